@@ -1,0 +1,82 @@
+#include "app/cli/CliCommon.h"
+#include "app/cli/ProjectJson.h"
+#include "catalogue/ListDataArray.h"
+#include "catalogue/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Command
+{
+    QString name;
+    QString synopsis;
+    qsizetype minArgs;
+    qsizetype maxArgs;
+    int (*run)(const QStringList& args);
+};
+
+int Dump(const QStringList& args)
+{
+    CListDataArray entries(true);
+    if (!Cli::LoadProject(args.at(0), entries))
+        return Cli::loadFailed;
+    Cli::PrintOut(QString::fromUtf8(QJsonDocument(ProjectToJson(entries)).toJson(QJsonDocument::Indented)));
+    return Cli::ok;
+}
+
+int Resave(const QStringList& args)
+{
+    CListDataArray entries(true);
+    if (!Cli::LoadProject(args.at(0), entries))
+        return Cli::loadFailed;
+    QString error;
+    if (!ProjectFile::Save(args.at(1), entries, nullptr, error)) {
+        Cli::PrintError(error);
+        return Cli::writeFailed;
+    }
+    return Cli::ok;
+}
+
+const QList<Command>& Commands()
+{
+    static const QList<Command> commands = {
+        {u"dump"_s, u"dump PROJEKT.pkat"_s, 1, 1, Dump},
+        {u"resave"_s, u"resave EIN.pkat AUS.pkat"_s, 2, 2, Resave},
+    };
+    return commands;
+}
+
+int Usage()
+{
+    QString text = u"Aufruf: lumikat-cli BEFEHL ...\nBefehle:\n"_s;
+    for (const Command& command : Commands())
+        text += u"  lumikat-cli "_s + command.synopsis + u'\n';
+    Cli::PrintError(text.trimmed());
+    return Cli::usage;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.first() == u"--help"_s || args.first() == u"-h"_s)
+        return Usage();
+    const QString name = args.takeFirst();
+    for (const Command& command : Commands()) {
+        if (command.name != name)
+            continue;
+        if (args.size() < command.minArgs || args.size() > command.maxArgs) {
+            Cli::PrintError(u"Aufruf: lumikat-cli "_s + command.synopsis);
+            return Cli::usage;
+        }
+        return command.run(args);
+    }
+    Cli::PrintError(u"Unbekannter Befehl „%1“."_s.arg(name));
+    return Usage();
+}

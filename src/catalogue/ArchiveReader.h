@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtEndian>
+#include <cstring>
+
+class QIODevice;
+
+// Reads the primitive encodings of a project file (little-endian integers, archive strings and string
+// lists) from a device through a buffer. A read past the end, or a length that claims more bytes than
+// the device has left, puts the reader into a failed state that sticks: later reads return zeros and
+// empty texts, so callers check Failed() once at the end and before every loop.
+class CArchiveReader
+{
+public:
+    explicit CArchiveReader(QIODevice& device);
+
+    bool Failed() const { return m_Failed; }
+    // Bytes read so far, counted from where the device stood.
+    qint64 Position() const { return m_Consumed + (m_Pos - m_Begin); }
+    qint64 Remaining() const { return (m_End - m_Pos) + m_DeviceRemaining; }
+
+    quint8 ReadByte() { return Read<quint8>(); }
+    quint16 ReadWord() { return Read<quint16>(); }
+    qint32 ReadInt32() { return Read<qint32>(); }
+    quint32 ReadUInt32() { return Read<quint32>(); }
+    qint64 ReadInt64() { return Read<qint64>(); }
+    double ReadDouble();
+    QString ReadString();
+    QStringList ReadStringList();
+    QByteArray ReadBytes(qint64 count);
+    void Skip(qint64 count);
+
+    // Whether `count` elements of at least `minBytes` each can still follow; fails the reader if not.
+    // Called before anything is allocated for a counted block.
+    bool CanHold(qint64 count, qint64 minBytes);
+    void Fail();
+
+private:
+    template <typename T> T Read()
+    {
+        if (m_End - m_Pos < qsizetype(sizeof(T)) && !Fill(sizeof(T)))
+            return T{};
+        const T value = qFromLittleEndian<T>(m_Pos);
+        m_Pos += sizeof(T);
+        return value;
+    }
+    bool Fill(qint64 count);
+    bool ReadRaw(void* destination, qint64 count);
+    qint64 ReadStringLength(bool& wide);
+
+    QIODevice& m_Device;
+    QByteArray m_Buffer;
+    const char* m_Begin = nullptr;
+    const char* m_Pos = nullptr;
+    const char* m_End = nullptr;
+    qint64 m_DeviceRemaining = 0;
+    qint64 m_Consumed = 0; // bytes before m_Begin
+    bool m_Failed = false;
+};

@@ -1,0 +1,83 @@
+#include "catalogue/ArchiveWriter.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr qsizetype kBufferSize = 1 << 20;
+
+} // namespace
+
+CArchiveWriter::CArchiveWriter(QIODevice& device) : m_Device(device), m_Buffer(kBufferSize, Qt::Uninitialized)
+{
+    m_Data = m_Buffer.data();
+}
+
+void CArchiveWriter::Drain()
+{
+    if (m_Used > 0 && !m_Failed && m_Device.write(m_Data, m_Used) != m_Used)
+        m_Failed = true;
+    m_Used = 0;
+}
+
+void CArchiveWriter::Put(const void* data, qsizetype size)
+{
+    if (m_Used + size > m_Buffer.size()) {
+        Drain();
+        if (size > m_Buffer.size()) {
+            if (!m_Failed && m_Device.write(static_cast<const char*>(data), size) != size)
+                m_Failed = true;
+            return;
+        }
+    }
+    std::memcpy(m_Data + m_Used, data, size_t(size));
+    m_Used += size;
+}
+
+void CArchiveWriter::WriteDouble(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Write(bits);
+}
+
+void CArchiveWriter::WriteString(const QString& text)
+{
+    const qsizetype length = text.size();
+    WriteByte(0xFF);
+    WriteWord(0xFFFE);
+    if (length < 0xFF) {
+        WriteByte(quint8(length));
+    } else if (length < 0xFFFE) {
+        WriteByte(0xFF);
+        WriteWord(quint16(length));
+    } else {
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteUInt32(quint32(length));
+    }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    Put(text.constData(), length * 2);
+#else
+    for (QChar c : text)
+        WriteWord(c.unicode());
+#endif
+}
+
+void CArchiveWriter::WriteStringList(const QStringList& list)
+{
+    if (list.size() < 0xFFFF) {
+        WriteWord(quint16(list.size()));
+    } else {
+        WriteWord(0xFFFF);
+        WriteUInt32(quint32(list.size()));
+    }
+    for (const QString& text : list)
+        WriteString(text);
+}
+
+bool CArchiveWriter::Flush()
+{
+    Drain();
+    return !m_Failed;
+}

@@ -1,0 +1,52 @@
+#include "catalogue/ListData.h"
+
+#include "catalogue/FolderRebase.h"
+
+std::unique_ptr<CListData> CListData::Clone() const
+{
+    auto copy = std::make_unique<CListData>();
+    if (m_pMediaInfo)
+        copy->m_pMediaInfo = std::make_unique<CMediaInfoData>(*m_pMediaInfo);
+    copy->m_Szenen = m_Szenen;
+    copy->m_Kameradaten.m_Records = m_Kameradaten.m_Records;
+    copy->m_Geodaten.m_Records = m_Geodaten.m_Records;
+    copy->m_Dateiname = m_Dateiname;
+    copy->m_Verzeichnis = m_Verzeichnis;
+    copy->m_Typ = m_Typ;
+    copy->m_VolumeSerial = m_VolumeSerial;
+    copy->m_Beschreibung = m_Beschreibung;
+    copy->m_Personen = m_Personen;
+    copy->m_Orte = m_Orte;
+    copy->m_Datum = m_Datum;
+    copy->m_Herkunft = m_Herkunft;
+    copy->m_Thumbnail = m_Thumbnail;
+    copy->m_Exists = m_Exists;
+    copy->m_Hidden = m_Hidden;
+    return copy;
+}
+
+const QString& CListData::GetResolvedFolder(CDriveProvider* drives)
+{
+    if (!drives || m_VolumeSerial == 0)
+        return m_Verzeichnis;
+    for (const CDriveInfo& drive : drives->DriveList()) {
+        if (drive.m_Serial == m_VolumeSerial) {
+            m_Verzeichnis = RebaseFolder(m_Verzeichnis, drive.m_RootPath);
+            break;
+        }
+    }
+    return m_Verzeichnis;
+}
+
+QString CListData::GetFullPath(CDriveProvider* drives)
+{
+    return GetResolvedFolder(drives) + m_Dateiname;
+}
+
+QString CListData::TypeOfFileName(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QStringLiteral("DVD");
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}

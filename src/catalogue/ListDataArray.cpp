@@ -1,0 +1,38 @@
+#include "catalogue/ListDataArray.h"
+
+qsizetype CListDataArray::IndexOf(const CListData* entry) const
+{
+    return m_Entries.indexOf(entry);
+}
+
+void CListDataArray::Add(std::unique_ptr<CListData> entry)
+{
+    Q_ASSERT(m_OwnsElements);
+    m_Entries.append(entry.release());
+}
+
+void CListDataArray::Add(CListData* entry)
+{
+    Q_ASSERT(!m_OwnsElements);
+    m_Entries.append(entry);
+}
+
+void CListDataArray::RemoveAt(qsizetype i)
+{
+    if (m_OwnsElements)
+        delete m_Entries.at(i);
+    m_Entries.removeAt(i);
+}
+
+void CListDataArray::RemoveAll()
+{
+    if (m_OwnsElements)
+        qDeleteAll(m_Entries);
+    m_Entries.clear();
+}
+
+void CListDataArray::Assign(QList<CListData*> entries)
+{
+    Q_ASSERT(!m_OwnsElements);
+    m_Entries = std::move(entries);
+}

@@ -1,0 +1,283 @@
+#include "catalogue/ProjectFile.h"
+
+#include "catalogue/ArchiveReader.h"
+#include "catalogue/ArchiveWriter.h"
+#include "catalogue/ListDataArray.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace ProjectFile {
+namespace {
+
+// The smallest records the reader can meet, to refuse counts the remaining bytes cannot hold.
+constexpr qint64 kMinEntryBytes = 4 + 5 * 1 + 8; // version 1: five empty 8-bit strings and 8 bytes
+constexpr qint64 kMinSceneBytes = 4 + 4 + 4 + 1;
+constexpr qint64 kMinRecordBytes = 4 + 1 + 2 + 2;
+
+void ReadMedia(CArchiveReader& in, CMediaInfoData& m)
+{
+    const qint32 version = in.ReadInt32();
+    m.m_FileSize = in.ReadInt64();
+    m.m_FileExtension = in.ReadString();
+    m.m_FileName = version >= 3 ? in.ReadString() : QString();
+    m.m_EncodedDate = in.ReadString();
+    m.m_FileModifiedDate = version >= 2 ? in.ReadString() : QString();
+    m.m_VideoCount = in.ReadInt32();
+    m.m_AudioCount = in.ReadInt32();
+    m.m_Format = in.ReadString();
+    m.m_FormatProfile = in.ReadString();
+    m.m_Duration = in.ReadInt64();
+    m.m_DurationString = in.ReadString();
+    m.m_Width = in.ReadInt32();
+    m.m_Height = in.ReadInt32();
+    m.m_VideoBitRate = in.ReadInt32();
+    m.m_DisplayAspectRatio = in.ReadString();
+    m.m_FrameRate = in.ReadDouble();
+    m.m_VideoBitRateMode = in.ReadString();
+    m.m_VideoCodec = in.ReadString();
+    m.m_VideoCodecProfile = in.ReadString();
+    m.m_VideoCodecSettings = in.ReadString();
+    m.m_VideoCodecInfo = in.ReadString();
+    m.m_VideoCodecId = in.ReadString();
+    m.m_FrameCount = in.ReadInt32();
+    m.m_AudioBitRate = in.ReadInt32();
+    m.m_SamplingRate = in.ReadInt32();
+    m.m_Channels = in.ReadInt32();
+    m.m_AudioFormat = in.ReadString();
+    m.m_AudioFormatVersion = in.ReadString();
+    m.m_AudioFormatProfile = in.ReadString();
+    m.m_AudioCodec = in.ReadString();
+    m.m_AudioCodecInfo = in.ReadString();
+    m.m_AudioCodecId = in.ReadString();
+}
+
+void WriteMedia(CArchiveWriter& out, const CMediaInfoData& m)
+{
+    out.WriteInt32(kMediaVersion);
+    out.WriteInt64(m.m_FileSize);
+    out.WriteString(m.m_FileExtension);
+    out.WriteString(m.m_FileName);
+    out.WriteString(m.m_EncodedDate);
+    out.WriteString(m.m_FileModifiedDate);
+    out.WriteInt32(m.m_VideoCount);
+    out.WriteInt32(m.m_AudioCount);
+    out.WriteString(m.m_Format);
+    out.WriteString(m.m_FormatProfile);
+    out.WriteInt64(m.m_Duration);
+    out.WriteString(m.m_DurationString);
+    out.WriteInt32(m.m_Width);
+    out.WriteInt32(m.m_Height);
+    out.WriteInt32(m.m_VideoBitRate);
+    out.WriteString(m.m_DisplayAspectRatio);
+    out.WriteDouble(m.m_FrameRate);
+    out.WriteString(m.m_VideoBitRateMode);
+    out.WriteString(m.m_VideoCodec);
+    out.WriteString(m.m_VideoCodecProfile);
+    out.WriteString(m.m_VideoCodecSettings);
+    out.WriteString(m.m_VideoCodecInfo);
+    out.WriteString(m.m_VideoCodecId);
+    out.WriteInt32(m.m_FrameCount);
+    out.WriteInt32(m.m_AudioBitRate);
+    out.WriteInt32(m.m_SamplingRate);
+    out.WriteInt32(m.m_Channels);
+    out.WriteString(m.m_AudioFormat);
+    out.WriteString(m.m_AudioFormatVersion);
+    out.WriteString(m.m_AudioFormatProfile);
+    out.WriteString(m.m_AudioCodec);
+    out.WriteString(m.m_AudioCodecInfo);
+    out.WriteString(m.m_AudioCodecId);
+}
+
+void ReadScenes(CArchiveReader& in, CArraySzene& scenes)
+{
+    in.ReadInt32(); // block version
+    const qint32 count = in.ReadInt32();
+    if (count <= 0 || !in.CanHold(count, kMinSceneBytes))
+        return;
+    scenes.reserve(scenes.size() + count);
+    for (qint32 i = 0; i < count && !in.Failed(); ++i) {
+        in.ReadInt32(); // scene version
+        CSzene scene;
+        scene.m_Begin = in.ReadInt32();
+        scene.m_End = in.ReadInt32();
+        scene.m_Beschreibung = in.ReadString();
+        scenes.append(std::move(scene));
+    }
+}
+
+void WriteScenes(CArchiveWriter& out, const CArraySzene& scenes)
+{
+    out.WriteInt32(1);
+    out.WriteInt32(qint32(scenes.size()));
+    for (const CSzene& scene : scenes) {
+        out.WriteInt32(1);
+        out.WriteInt32(scene.m_Begin);
+        out.WriteInt32(scene.m_End);
+        out.WriteString(scene.m_Beschreibung);
+    }
+}
+
+void ReadMetadata(CArchiveReader& in, CMetadaten& block)
+{
+    block.m_Records.clear();
+    in.ReadInt32(); // block version
+    in.ReadInt32(); // list version
+    const qint64 count = in.ReadInt64();
+    if (count <= 0 || !in.CanHold(count, kMinRecordBytes))
+        return;
+    block.m_Records.reserve(count);
+    for (qint64 i = 0; i < count && !in.Failed(); ++i) {
+        in.ReadInt32(); // record version
+        CPropValue record;
+        record.m_Gruppe = in.ReadString();
+        record.m_Namen = in.ReadStringList();
+        // Consecutive records usually carry the same names (every GPS sample has the same six):
+        // share one copy instead of keeping thousands of equal lists.
+        if (!block.m_Records.isEmpty() && block.m_Records.constLast().m_Namen == record.m_Namen)
+            record.m_Namen = block.m_Records.constLast().m_Namen;
+        record.m_Werte = in.ReadStringList();
+        block.m_Records.append(std::move(record));
+    }
+}
+
+void WriteMetadata(CArchiveWriter& out, const CMetadaten& block)
+{
+    out.WriteInt32(1);
+    out.WriteInt32(1);
+    out.WriteInt64(qint32(block.m_Records.size()));
+    for (const CPropValue& record : block.m_Records) {
+        out.WriteInt32(1);
+        out.WriteString(record.m_Gruppe);
+        out.WriteStringList(record.m_Namen);
+        out.WriteStringList(record.m_Werte);
+    }
+}
+
+QString CorruptMessage(const QString& path, qint64 position)
+{
+    return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
+                          "Die Daten ab Byte %2 passen nicht zum Ende der Datei.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(position);
+}
+
+} // namespace
+
+void ReadEntry(CArchiveReader& in, CListData& entry)
+{
+    const qint32 version = in.ReadInt32();
+    entry.m_Verzeichnis = in.ReadString();
+    entry.m_Dateiname = in.ReadString();
+    if (version <= 3)
+        in.Skip(8);
+    entry.m_Beschreibung = in.ReadString();
+    entry.m_Personen = in.ReadString();
+    entry.m_Orte = in.ReadString();
+    entry.m_Typ = CListData::TypeOfFileName(entry.m_Dateiname);
+    if (version > 1) {
+        entry.m_Datum.m_status = in.ReadInt32();
+        entry.m_Datum.m_dt = in.ReadDouble();
+    }
+    if (version > 2 && in.ReadInt32() == 1) {
+        entry.m_pMediaInfo = std::make_unique<CMediaInfoData>();
+        ReadMedia(in, *entry.m_pMediaInfo);
+    }
+    if (version > 4)
+        ReadScenes(in, entry.m_Szenen);
+    if (version > 5)
+        entry.m_Herkunft = in.ReadByte();
+    if (version > 6)
+        entry.m_VolumeSerial = in.ReadUInt32();
+    if (version > 7)
+        entry.m_Thumbnail = in.ReadBytes(in.ReadUInt32());
+    if (version > 8) {
+        ReadMetadata(in, entry.m_Kameradaten);
+        ReadMetadata(in, entry.m_Geodaten);
+    }
+}
+
+void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives)
+{
+    out.WriteInt32(kEntryVersion);
+    out.WriteString(entry.GetResolvedFolder(drives));
+    out.WriteString(entry.m_Dateiname);
+    out.WriteString(entry.m_Beschreibung);
+    out.WriteString(entry.m_Personen);
+    out.WriteString(entry.m_Orte);
+    out.WriteInt32(entry.m_Datum.m_status);
+    out.WriteDouble(entry.m_Datum.m_dt);
+    out.WriteInt32(entry.m_pMediaInfo ? 1 : 0);
+    if (entry.m_pMediaInfo)
+        WriteMedia(out, *entry.m_pMediaInfo);
+    WriteScenes(out, entry.m_Szenen);
+    out.WriteByte(entry.m_Herkunft);
+    out.WriteUInt32(entry.m_VolumeSerial);
+    out.WriteUInt32(entry.ThumbnailSize());
+    out.WriteBytes(entry.m_Thumbnail);
+    WriteMetadata(out, entry.m_Kameradaten);
+    WriteMetadata(out, entry.m_Geodaten);
+}
+
+bool Read(QIODevice& device, CListDataArray& entries, qint64* failedAt)
+{
+    CArchiveReader in(device);
+    in.ReadInt32(); // list version
+    const qint32 count = in.ReadInt32();
+    if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
+        entries.Reserve(entries.GetSize() + count);
+        for (qint32 i = 0; i < count && !in.Failed(); ++i) {
+            auto entry = std::make_unique<CListData>();
+            ReadEntry(in, *entry);
+            entries.Add(std::move(entry));
+        }
+    }
+    if (in.Failed()) {
+        entries.RemoveAll();
+        if (failedAt)
+            *failedAt = in.Position();
+        return false;
+    }
+    return true;
+}
+
+bool Write(QIODevice& device, const CListDataArray& entries, CDriveProvider* drives)
+{
+    CArchiveWriter out(device);
+    out.WriteInt32(kListVersion);
+    out.WriteInt32(qint32(entries.GetSize()));
+    for (CListData* entry : entries)
+        WriteEntry(out, *entry, drives);
+    return out.Flush();
+}
+
+bool Load(const QString& path, CListDataArray& entries, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    qint64 position = 0;
+    if (!Read(file, entries, &position)) {
+        error = CorruptMessage(path, position);
+        return false;
+    }
+    return true;
+}
+
+bool Save(const QString& path, const CListDataArray& entries, CDriveProvider* drives, QString& error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !Write(file, entries, drives) || !file.commit()) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProjectFile

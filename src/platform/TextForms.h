@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+struct COleDate;
+
+// The text forms in which entry values appear in the list, the panes and the exports.
+
+// "%02d:%02d:%02d" of a duration in milliseconds; whole days are dropped (25 hours show as 01:00:00).
+QString FormatSceneTime(qint64 milliseconds);
+
+// "h:m:s" (or "m:s", "s") read part by part as leading integers; the result in milliseconds.
+qint64 ParseSceneTime(QStringView text);
+
+// "%d.%m.%Y %H.%M.%S", empty for no date.
+QString FormatListDate(const COleDate& date);
+
+// "%d.%m.%Y", empty for no date.
+QString FormatDate(const COleDate& date);
+
+// "%0.Nf" with the German decimal comma.
+QString FormatDecimal(double value, int decimals);
+
+// "%I64d Byte", or "%0.3f KByte" / "MByte" / "GByte" with the decimal comma.
+QString FormatSizeText(qint64 bytes);
+
+// The leading integer of a text as the C runtime reads it: blanks, a sign, digits; 0 when none.
+qint64 LeadingInteger(QStringView text);
