@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Runs lumikat-cli as a user would and collects what it printed.
+struct CliResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliResult RunCli(const QStringList& args);
+// The same through /bin/sh with `shellPrefix` before the program (e.g. "ulimit -f 1;").
+CliResult RunCliInShell(const QString& shellPrefix, const QStringList& args);

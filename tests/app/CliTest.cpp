@@ -1,0 +1,143 @@
+// lumikat-cli as a user runs it: output, messages and exit codes.
+#include "CliRunner.h"
+#include "catalogue/ProjectFixtures.h"
+
+#include "catalogue/ProjectFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString SaveProject(const QTemporaryDir& dir, const QString& name, int entryCount)
+{
+    CListDataArray entries(true);
+    for (int i = 0; i < entryCount; ++i)
+        entries.Add(MakeFullEntry(i));
+    const QString path = dir.filePath(name);
+    QString error;
+    EXPECT_TRUE(ProjectFile::Save(path, entries, nullptr, error));
+    return path;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(Cli, DumpShowsEveryMember)
+{
+    QTemporaryDir dir;
+    const QString path = SaveProject(dir, u"Urlaub.pkat"_s, 2);
+    const CliResult result = RunCli({u"dump"_s, path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    const QJsonObject project = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(project[u"entryCount"_s].toInt(), 2);
+    const QJsonObject entry = project[u"entries"_s].toArray().at(1).toObject();
+    const auto expected = MakeFullEntry(1);
+    EXPECT_EQ(entry[u"fileName"_s].toString(), expected->m_Dateiname);
+    EXPECT_EQ(entry[u"persons"_s].toString(), u"Anna; Jürgen"_s);
+    EXPECT_EQ(entry[u"volumeSerial"_s].toInteger(), qint64(expected->m_VolumeSerial));
+    EXPECT_EQ(entry[u"date"_s][u"text"_s].toString(), u"15.07.2021 18.00.00"_s);
+    EXPECT_EQ(entry[u"media"_s][u"fileSize"_s].toInteger(), 5'000'000'001LL);
+    EXPECT_EQ(entry[u"media"_s][u"audioCodecId"_s].toString(), u"mp4a-40-2"_s);
+    EXPECT_EQ(entry[u"media"_s].toObject().size(), 32);
+    EXPECT_EQ(entry[u"scenes"_s][1][u"end"_s].toInt(), -1);
+    EXPECT_EQ(entry[u"geoData"_s].toArray().size(), 3);
+    EXPECT_EQ(entry[u"cameraData"_s][0][u"group"_s].toString(), u"Camera"_s);
+    EXPECT_EQ(entry[u"thumbnail"_s][u"size"_s].toInt(), expected->m_Thumbnail.size());
+    EXPECT_EQ(entry[u"thumbnail"_s][u"sha256"_s].toString(),
+              QString::fromLatin1(
+                  QCryptographicHash::hash(expected->m_Thumbnail, QCryptographicHash::Sha256).toHex()));
+}
+
+TEST(Cli, ResaveWritesTheNewestVersions)
+{
+    QTemporaryDir dir;
+    // A project with one version-1 entry becomes a version-9 file that loads with the same texts.
+    const QString old = dir.filePath(u"alt.pkat"_s);
+    WriteAll(old, CBytes()
+                      .I32(4)
+                      .I32(1)
+                      .I32(1)
+                      .AStr("C:\\Filme\\")
+                      .AStr("a.avi")
+                      .I64(0)
+                      .AStr("Geburtstag")
+                      .AStr("")
+                      .AStr("")
+                      .Data());
+    const QString out = dir.filePath(u"neu.pkat"_s);
+    const CliResult result = RunCli({u"resave"_s, old, out});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray bytes = ReadAll(out);
+    EXPECT_EQ(bytes.mid(8, 4), CBytes().I32(9).Data());
+    CListDataArray entries(true);
+    ASSERT_TRUE(ReadProjectBytes(bytes, entries));
+    EXPECT_EQ(entries[0]->m_Beschreibung, u"Geburtstag"_s);
+
+    // A current file comes out byte for byte.
+    const QString current = SaveProject(dir, u"aktuell.pkat"_s, 3);
+    ASSERT_EQ(RunCli({u"resave"_s, current, out}).exitCode, 0);
+    EXPECT_EQ(ReadAll(out), ReadAll(current));
+}
+
+TEST(Cli, ResaveOfABrokenProjectCreatesNothing)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(u"kaputt.pkat"_s);
+    WriteAll(broken, CBytes().I32(4).I32(5).I32(9).Data());
+    const QString out = dir.filePath(u"neu.pkat"_s);
+
+    const CliResult result = RunCli({u"resave"_s, broken, out});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.contains(u"ist beschädigt oder kein Lumikat-Projekt"_s)) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    EXPECT_EQ(RunCli({u"resave"_s, dir.filePath(u"fehlt.pkat"_s), out}).exitCode, 2);
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(Cli, ResaveThatCannotWriteKeepsTheOldTarget)
+{
+    QTemporaryDir dir;
+    const QString in = SaveProject(dir, u"gross.pkat"_s, 40);
+    const QString out = dir.filePath(u"ziel.pkat"_s);
+    WriteAll(out, "alter Inhalt");
+
+    // The file-size limit lets the write fail halfway, like a full disk.
+    const CliResult result = RunCliInShell(u"trap '' XFSZ; ulimit -f 8;"_s, {u"resave"_s, in, out});
+    EXPECT_EQ(result.exitCode, 3) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(u"kann nicht gespeichert werden"_s)) << result.err.toStdString();
+    EXPECT_EQ(ReadAll(out), QByteArray("alter Inhalt"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
+}
+
+TEST(Cli, UsageErrors)
+{
+    const QStringList calls[] = {{}, {u"gibtsnicht"_s}, {u"dump"_s}, {u"resave"_s, u"nur-eins.pkat"_s}};
+    for (const QStringList& args : calls) {
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.exitCode, 1) << args.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.contains(u"Aufruf: lumikat-cli"_s)) << result.err.toStdString();
+    }
+}
