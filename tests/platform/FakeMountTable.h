@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/MountTable.h"
+
+// A mount table that lists what the test put into it; the test may change it while it is in use.
+class CFakeMountTable : public CMountTable
+{
+public:
+    explicit CFakeMountTable(CMountRecordList records = {}) : m_Records(std::move(records)) {}
+    CMountRecordList MountedFileSystems() const override { return m_Records; }
+
+    CMountRecordList m_Records;
+};
+
+// A record of a stick or disk that udev knows: device file, UUID and label.
+inline CMountRecord MountedDevice(const QString& mountPoint, const QString& fileSystem, const QString& uuid,
+                                  const QString& label = QString())
+{
+    return {mountPoint, QStringLiteral("/dev/sdb1"), fileSystem, uuid, label, 0};
+}
