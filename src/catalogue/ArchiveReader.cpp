@@ -2,12 +2,16 @@
 
 #include "platform/Ansi.h"
 
+#include <QHashFunctions>
 #include <QIODevice>
 #include <algorithm>
 
 namespace {
 
 constexpr qint64 kChunk = 1 << 20;
+constexpr qsizetype kRecentTextSlots = 4096; // a power of two
+constexpr qint64 kMaxSharedLength = 128;
+constexpr qsizetype kRecentListCount = 8;
 
 } // namespace
 
@@ -153,6 +157,10 @@ QString CArchiveReader::ReadString()
         const QByteArray bytes = ReadBytes(length);
         return DecodeAnsi(bytes.constData(), bytes.size());
     }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (length <= kMaxSharedLength && m_End - m_Pos >= length * 2)
+        return SharedText(length);
+#endif
     QString text(length, Qt::Uninitialized);
     if (!ReadRaw(text.data(), length * 2))
         return {};
@@ -161,6 +169,22 @@ QString CArchiveReader::ReadString()
         c = QChar(qFromLittleEndian(c.unicode()));
 #endif
     return text;
+}
+
+QString CArchiveReader::SharedText(qint64 length)
+{
+    // A direct-mapped table of the texts met last: a text that repeats within a few thousand others
+    // costs a hash and a compare instead of an allocation.
+    if (m_RecentTexts.isEmpty())
+        m_RecentTexts.resize(kRecentTextSlots);
+    const auto bytes = size_t(length) * 2;
+    QString& slot = m_RecentTexts[qsizetype(qHashBits(m_Pos, bytes) & (kRecentTextSlots - 1))];
+    if (slot.size() != length || std::memcmp(slot.constData(), m_Pos, bytes) != 0) {
+        slot = QString(length, Qt::Uninitialized);
+        std::memcpy(slot.data(), m_Pos, bytes);
+    }
+    m_Pos += bytes;
+    return slot;
 }
 
 QStringList CArchiveReader::ReadStringList()
@@ -174,6 +198,23 @@ QStringList CArchiveReader::ReadStringList()
     list.reserve(count);
     for (qint64 i = 0; i < count && !m_Failed; ++i)
         list.append(ReadString());
+    return list;
+}
+
+QStringList CArchiveReader::ReadSharedStringList()
+{
+    QStringList list = ReadStringList();
+    if (list.isEmpty())
+        return list;
+    for (qsizetype i = 0; i < m_RecentLists.size(); ++i) {
+        if (m_RecentLists.at(i) == list) {
+            m_RecentLists.move(i, 0);
+            return m_RecentLists.constFirst();
+        }
+    }
+    if (m_RecentLists.size() == kRecentListCount)
+        m_RecentLists.removeLast();
+    m_RecentLists.prepend(list);
     return list;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -28,8 +29,13 @@ public:
     quint32 ReadUInt32() { return Read<quint32>(); }
     qint64 ReadInt64() { return Read<qint64>(); }
     double ReadDouble();
+    // Short texts recur all over a project (codec names, property labels, folders): equal ones are
+    // handed out as shared copies, so a large project keeps each of them once in memory.
     QString ReadString();
     QStringList ReadStringList();
+    // For lists that usually repeat through a file, such as the property names of metadata records:
+    // a list equal to one of the last few is handed out as a shared copy of that one.
+    QStringList ReadSharedStringList();
     QByteArray ReadBytes(qint64 count);
     void Skip(qint64 count);
 
@@ -50,6 +56,7 @@ private:
     bool Fill(qint64 count);
     bool ReadRaw(void* destination, qint64 count);
     qint64 ReadStringLength(bool& wide);
+    QString SharedText(qint64 length);
 
     QIODevice& m_Device;
     QByteArray m_Buffer;
@@ -59,4 +66,6 @@ private:
     qint64 m_DeviceRemaining = 0;
     qint64 m_Consumed = 0; // bytes before m_Begin
     bool m_Failed = false;
+    QList<QString> m_RecentTexts;     // by a hash of their bytes; empty until the first wide text
+    QList<QStringList> m_RecentLists; // most recently used first
 };

@@ -36,3 +36,15 @@ void CListDataArray::Assign(QList<CListData*> entries)
     Q_ASSERT(!m_OwnsElements);
     m_Entries = std::move(entries);
 }
+
+void CListDataArray::RemoveEntries(const QSet<const CListData*>& entries)
+{
+    qsizetype kept = 0;
+    for (CListData* entry : std::as_const(m_Entries)) {
+        if (!entries.contains(entry))
+            m_Entries[kept++] = entry;
+        else if (m_OwnsElements)
+            delete entry;
+    }
+    m_Entries.resize(kept);
+}

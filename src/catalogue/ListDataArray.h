@@ -3,6 +3,7 @@
 #include "catalogue/ListData.h"
 
 #include <QList>
+#include <QSet>
 #include <memory>
 
 // An ordered list of entries. An owning list (the master list) deletes its entries when they are
@@ -31,6 +32,9 @@ public:
     // Removes element i; an owning list deletes it.
     void RemoveAt(qsizetype i);
     void RemoveAll();
+    // Removes every element in `entries`, keeping the order of the others; an owning list deletes
+    // them.
+    void RemoveEntries(const QSet<const CListData*>& entries);
     // Replaces the pointers of a non-owning list.
     void Assign(QList<CListData*> entries);
 

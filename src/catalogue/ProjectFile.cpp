@@ -132,11 +132,9 @@ void ReadMetadata(CArchiveReader& in, CMetadaten& block)
         in.ReadInt32(); // record version
         CPropValue record;
         record.m_Gruppe = in.ReadString();
-        record.m_Namen = in.ReadStringList();
-        // Consecutive records usually carry the same names (every GPS sample has the same six):
-        // share one copy instead of keeping thousands of equal lists.
-        if (!block.m_Records.isEmpty() && block.m_Records.constLast().m_Namen == record.m_Namen)
-            record.m_Namen = block.m_Records.constLast().m_Namen;
+        // Records usually carry the same names (every GPS sample the same six, every entry of one
+        // camera the same labels): share one copy instead of keeping thousands of equal lists.
+        record.m_Namen = in.ReadSharedStringList();
         record.m_Werte = in.ReadStringList();
         block.m_Records.append(std::move(record));
     }

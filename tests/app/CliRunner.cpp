@@ -6,9 +6,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CliResult Run(const QString& program, const QStringList& args)
+CliResult Run(const QString& program, const QStringList& args, const QString& configHome = QString())
 {
     QProcess process;
+    if (!configHome.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_CONFIG_HOME"_s, configHome);
+        process.setProcessEnvironment(env);
+    }
     process.start(program, args);
     process.waitForFinished(120'000);
     CliResult result;
@@ -20,9 +25,9 @@ CliResult Run(const QString& program, const QStringList& args)
 
 } // namespace
 
-CliResult RunCli(const QStringList& args)
+CliResult RunCli(const QStringList& args, const QString& configHome)
 {
-    return Run(QStringLiteral(LUMIKAT_CLI), args);
+    return Run(QStringLiteral(LUMIKAT_CLI), args, configHome);
 }
 
 CliResult RunCliInShell(const QString& shellPrefix, const QStringList& args)

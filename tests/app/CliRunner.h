@@ -11,6 +11,7 @@ struct CliResult
     QString err;
 };
 
-CliResult RunCli(const QStringList& args);
+// Runs with XDG_CONFIG_HOME at `configHome` when given, so that the settings come from there.
+CliResult RunCli(const QStringList& args, const QString& configHome = QString());
 // The same through /bin/sh with `shellPrefix` before the program (e.g. "ulimit -f 1;").
 CliResult RunCliInShell(const QString& shellPrefix, const QStringList& args);

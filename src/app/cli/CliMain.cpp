@@ -1,4 +1,6 @@
+#include "app/cli/CatalogueCommands.h"
 #include "app/cli/CliCommon.h"
+#include "app/cli/DrivesCommand.h"
 #include "app/cli/ProjectJson.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ProjectFile.h"
@@ -46,6 +48,9 @@ const QList<Command>& Commands()
     static const QList<Command> commands = {
         {u"dump"_s, u"dump PROJEKT.pkat"_s, 1, 1, Dump},
         {u"resave"_s, u"resave EIN.pkat AUS.pkat"_s, 2, 2, Resave},
+        {u"add"_s, u"add PROJEKT.pkat PFAD... [--types AVI,MP4]"_s, 2, 100'000, Cli::Add},
+        {u"list"_s, u"list PROJEKT.pkat"_s, 1, 1, Cli::List},
+        {u"drives"_s, u"drives"_s, 0, 0, Cli::Drives},
     };
     return commands;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "catalogue/ProgressRecord.h"
+#include "catalogue/SelectedItemCursor.h"
+
+#include <QString>
+#include <memory>
+
+class CLumikatDoc;
+class CListData;
+class CListViewPort;
+class CMediaReader;
+class CUserMessages;
+
+// The operations of the catalogue list: marking, showing only marked rows, removing, the existence
+// test, the refresh steps and making entries. Marked rows are the selected rows of the list, which
+// index the document's displayed list. Every change is announced to the panes through the document.
+class CListOperations
+{
+public:
+    enum MarkMode { markAll = 1, markNone = 2, markInvert = 3 };
+    enum RefreshBits { mediaBit = 1, dateBit = 2 };
+
+    CListOperations(CLumikatDoc& doc, CListViewPort& view);
+
+    // The entry of the only marked row; null unless exactly one row is marked.
+    CListData* SingleMarkedEntry() const;
+
+    void Mark(MarkMode mode);
+    // A click in the thumbnail grid: Shift extends from the marked range, Ctrl toggles.
+    void ClickSelect(qsizetype row, bool shift, bool ctrl);
+    void ShowFirstMarkedRow();
+    void ShowOnlyMarked();
+    void ShowAll();
+    bool HasHiddenEntries() const;
+
+    // Removes the marked rows from the project, keeping the order of the others. With `deleteFiles`
+    // the entries' files are deleted too; a file that cannot be deleted is reported and skipped.
+    void RemoveMarked(bool deleteFiles, CUserMessages& messages);
+
+    // Marks every displayed entry as existing or missing.
+    void ExistenceTest();
+
+    // Refreshing the marked rows: Prepare asks the panes for pending edits and returns the record
+    // for the progress display; each Step does one row and returns whether rows remain; Finish
+    // announces the entry that was current before.
+    CProgressRecord PrepareRefresh(CListData*& current);
+    bool RefreshStep(int bits, CProgressRecord& record, CMediaReader* reader);
+    void FinishRefresh(CListData* current);
+
+    // Hands out the next marked row after `cursor`.
+    void GetSelectedItem(CSelectedItemCursor& cursor);
+
+    // Appends a new entry for a file, or for a DVD folder (ending in "/"), to both lists and marks
+    // its row; rows marked before stay marked.
+    CListData* AddFileEntry(const QString& path);
+    CListData* AddDvdEntry(const QString& folder);
+    // Appends an entry made elsewhere (the clipboard); the caller sets the modified flag.
+    CListData* AddEntryObject(std::unique_ptr<CListData> entry);
+
+private:
+    void AnnounceMarking();
+    CListData* AppendEntry(std::unique_ptr<CListData> entry);
+    void RefreshEntry(CListData& entry, const QString& path, int bits, CMediaReader* reader);
+
+    CLumikatDoc& m_Doc;
+    CListViewPort& m_View;
+};

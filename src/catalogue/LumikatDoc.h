@@ -1,0 +1,52 @@
+#pragma once
+
+#include "catalogue/DriveInfo.h"
+#include "catalogue/ListDataArray.h"
+#include "catalogue/PaneMessage.h"
+
+#include <QString>
+#include <functional>
+
+// One project: the master list that owns every entry, the displayed list the catalogue shows, the
+// mounted drives, and whether anything changed since the last save.
+class CLumikatDoc : public CDriveProvider
+{
+public:
+    using DriveReader = std::function<CArrayDriveInfo()>;
+
+    // `readDrives` lists the mounted volumes; `broadcaster` may be null (no panes).
+    CLumikatDoc(DriveReader readDrives, CPaneBroadcaster* broadcaster);
+
+    CListDataArray& MasterList() { return m_MasterList; }
+    CListDataArray& DisplayedList() { return m_DisplayedList; }
+
+    // The drive list, built first when it is empty.
+    const CArrayDriveInfo& DriveList() override;
+    void RebuildDriveList();
+
+    // Empties both lists; the master list deletes its entries.
+    void OnNewDocument();
+    // Reads a project into the emptied lists; on failure the project stays empty and `error` says why.
+    bool OnOpenDocument(const QString& path, QString& error);
+    // Asks the panes for pending edits, then writes the project; the old file survives a failure.
+    bool OnSaveDocument(const QString& path, QString& error);
+
+    void SetModifiedFlag(bool modified = true) { m_Modified = modified; }
+    bool IsModified() const { return m_Modified; }
+    const QString& GetPathName() const { return m_PathName; }
+    // The file name, or "Lumikat" for a new project, with " (*)" while there are unsaved changes.
+    QString GetTitle() const;
+
+    void Broadcast(PaneMessage message, CListData* entry = nullptr, void* request = nullptr);
+
+private:
+    void Reset();
+
+    CListDataArray m_DisplayedList{false};
+    CListDataArray m_MasterList{true};
+    CArrayDriveInfo m_DriveList;
+    DriveReader m_ReadDrives;
+    CPaneBroadcaster* m_Broadcaster;
+    QString m_PathName;
+    bool m_Modified = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class CListData;
+
+// The announcements that the list, the panes and the windows exchange through the main frame.
+enum class PaneMessage {
+    ResetDlg,          // forget the entry without writing back
+    DlgToListe,        // write pending edits into the current entry
+    ListeToDlg,        // show the announced entry (null unless exactly one row is marked)
+    ListeChange,       // the displayed list changed
+    ListeMark,         // the marking changed; scroll the announced entry into view
+    ThumbnailCreated,  // a thumbnail was made
+    ChangeVisualStyle, // take the new colours
+    GetSetPosition,    // get or set the playing position
+    GetSelectedItem,   // hand out the next marked row
+    PropertyGriddata,  // show the media record of a DVD title
+};
+
+// The registered name of a message, as logs and tests show it.
+QString PaneMessageName(PaneMessage message);
+
+struct PaneMessageArgs
+{
+    CListData* entry = nullptr;
+    void* request = nullptr;
+};
+
+// Whoever delivers announcements to the panes (the main frame), in their fixed order.
+class CPaneBroadcaster
+{
+public:
+    virtual ~CPaneBroadcaster() = default;
+    virtual void BroadcastToPanes(PaneMessage message, PaneMessageArgs& args) = 0;
+};

@@ -1,0 +1,97 @@
+#include "catalogue/PathAdder.h"
+
+#include "catalogue/FileTypenDataArray.h"
+#include "catalogue/ListOperations.h"
+#include "catalogue/LumikatDoc.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFileInfoList ListFolder(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                      QDir::Unsorted);
+}
+
+QString WithSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+CPathAdder::CPathAdder(CLumikatDoc& doc, CListOperations& operations, const CFileTypenDataArray& types)
+    : m_Doc(doc), m_Operations(operations), m_Types(types)
+{
+}
+
+int CPathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
+{
+    m_Added = 0;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
+            projectToOpen = path;
+            return m_Added;
+        }
+        if (info.isDir()) {
+            m_VisitedFolders.clear();
+            WalkFolder(WithSlash(path));
+        } else if (paths.size() == 1 || m_Types.IsTypeAccepted(info.suffix())) {
+            m_Operations.AddFileEntry(path);
+            ++m_Added;
+        }
+    }
+    m_Doc.Broadcast(PaneMessage::ListeChange);
+    return m_Added;
+}
+
+int CPathAdder::DvdTitleSetCount(const QFileInfoList& listing)
+{
+    int ifo = 0;
+    int bup = 0;
+    for (const QFileInfo& info : listing) {
+        if (info.isDir())
+            return 0;
+        const QString suffix = info.suffix();
+        if (suffix.compare(u"IFO"_s, Qt::CaseInsensitive) == 0)
+            ++ifo;
+        else if (suffix.compare(u"BUP"_s, Qt::CaseInsensitive) == 0)
+            ++bup;
+    }
+    return ifo == bup ? ifo - 1 : 0;
+}
+
+bool CPathAdder::IsDvdFolder(const QString& folder)
+{
+    return DvdTitleSetCount(ListFolder(folder)) > 0;
+}
+
+void CPathAdder::WalkFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || m_VisitedFolders.contains(canonical))
+        return;
+    m_VisitedFolders.insert(canonical);
+
+    // The folder is listed once; a DVD folder holds only files and becomes one entry.
+    const QFileInfoList listing = ListFolder(folder);
+    if (!listing.isEmpty() && DvdTitleSetCount(listing) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
+        m_Operations.AddDvdEntry(folder);
+        ++m_Added;
+        m_Doc.Broadcast(PaneMessage::ListeChange);
+        return;
+    }
+    for (const QFileInfo& info : listing) {
+        if (info.isDir()) {
+            WalkFolder(folder + info.fileName() + u'/');
+        } else if (m_Types.IsTypeAccepted(info.suffix())) {
+            m_Operations.AddFileEntry(folder + info.fileName());
+            ++m_Added;
+        }
+    }
+}

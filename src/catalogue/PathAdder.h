@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFileInfoList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class CFileTypenDataArray;
+class CListOperations;
+class CLumikatDoc;
+
+// Makes entries from dropped or pasted paths: single files, whole folder trees and DVD folders.
+class CPathAdder
+{
+public:
+    CPathAdder(CLumikatDoc& doc, CListOperations& operations, const CFileTypenDataArray& types);
+
+    // Adds the paths in their order and returns how many entries were made. A project file among
+    // them stops the work: its path is left in `projectToOpen` for the caller to open, and the
+    // announcement of the changed list is then the caller's. Otherwise the list change is announced.
+    int AddPaths(const QStringList& paths, QString& projectToOpen);
+
+    // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
+    // ".IFO" files, and more than the menu's own), else 0 or less.
+    static int DvdTitleSetCount(const QFileInfoList& listing);
+    static bool IsDvdFolder(const QString& folder);
+
+private:
+    void WalkFolder(const QString& folder);
+
+    CLumikatDoc& m_Doc;
+    CListOperations& m_Operations;
+    const CFileTypenDataArray& m_Types;
+    QSet<QString> m_VisitedFolders; // canonical paths, so that no folder is walked twice
+    int m_Added = 0;
+};

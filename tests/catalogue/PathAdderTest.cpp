@@ -1,0 +1,155 @@
+// Dropped files, folder trees and DVD folders becoming entries.
+#include "DocFixture.h"
+
+#include "catalogue/FileTypenDataArray.h"
+#include "catalogue/PathAdder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+void MakeDvdFolder(const QString& folder)
+{
+    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP", "VTS_01_0.IFO", "VTS_01_0.BUP", "VTS_01_1.VOB"})
+        Touch(folder + u'/' + QString::fromLatin1(name));
+}
+
+CFileTypenDataArray TypesWithDvd(bool dvdTicked)
+{
+    CFileTypenDataArray types = CFileTypenDataArray::DefaultTable();
+    for (qsizetype i = 0; i < types.GetSize(); ++i) {
+        if (types.GetAt(i).m_MenuText == u"DVD"_s)
+            types.ElementAt(i).m_Ticked = dvdTicked;
+    }
+    return types;
+}
+
+struct CAdderFixture : CDocFixture
+{
+    explicit CAdderFixture(bool dvdTicked = true) : m_Types(TypesWithDvd(dvdTicked)), m_Adder(m_Doc, m_Ops, m_Types) {}
+
+    int Add(const QStringList& paths)
+    {
+        m_ProjectToOpen.clear();
+        return m_Adder.AddPaths(paths, m_ProjectToOpen);
+    }
+    QStringList Paths()
+    {
+        QStringList paths;
+        for (CListData* entry : m_Doc.DisplayedList())
+            paths.append(entry->GetFullPath(&m_Doc));
+        paths.sort();
+        return paths;
+    }
+
+    CFileTypenDataArray m_Types;
+    CPathAdder m_Adder;
+    QString m_ProjectToOpen;
+};
+
+} // namespace
+
+TEST(PathAdder, SingleFilesAndTheTypeTable)
+{
+    QTemporaryDir dir;
+    const QString mpeg = dir.filePath(u"a.MPEG"_s), mp3 = dir.filePath(u"b.mp3"_s);
+    Touch(mpeg);
+    Touch(mp3);
+
+    CAdderFixture f;
+    EXPECT_EQ(f.Add({mpeg, mp3}), 1) << "two files: only ticked types";
+    EXPECT_EQ(f.Add({mp3}), 1) << "a single file is always taken";
+    EXPECT_EQ(f.Add({mp3, mp3}), 0);
+    EXPECT_EQ(f.Add({mpeg}), 1) << "the same file again is a new entry";
+    EXPECT_EQ(f.Paths(), QStringList({mpeg, mpeg, mp3}));
+    EXPECT_EQ(f.m_View.MarkedCount(), 3) << "every new row is marked";
+    EXPECT_TRUE(f.m_Doc.IsModified());
+    const CListData& entry = *f.m_Doc.DisplayedList()[0];
+    EXPECT_EQ(entry.m_Verzeichnis, dir.path() + u'/');
+    EXPECT_EQ(entry.m_Typ, u"MPEG"_s);
+    EXPECT_EQ(entry.m_pMediaInfo, nullptr) << "nothing is read while adding";
+}
+
+TEST(PathAdder, ProjectFileStopsTheList)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(u"a.avi"_s), b = dir.filePath(u"b.avi"_s);
+    Touch(a);
+    Touch(b);
+    CAdderFixture f;
+    EXPECT_EQ(f.Add({a, dir.filePath(u"Anderes.PKAT"_s), b}), 1);
+    EXPECT_EQ(f.m_ProjectToOpen, dir.filePath(u"Anderes.PKAT"_s));
+    EXPECT_EQ(f.Paths(), QStringList({a}));
+    EXPECT_FALSE(f.m_Panes.m_Log.contains(u"LUMIKAT_LISTE_CHANGE:-"_s)) << "announced by whoever opens it";
+}
+
+TEST(PathAdder, DvdFolders)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    MakeDvdFolder(root + u"/Hochzeit/VIDEO_TS"_s);
+    QDir().mkpath(root + u"/Hochzeit/AUDIO_TS"_s);
+    MakeDvdFolder(root + u"/Einzeln"_s);
+    Touch(root + u"/Reise/clip.mp4"_s);
+    Touch(root + u"/Reise/notiz.txt"_s);
+    // Not DVD folders: two IFO files but one BUP; a sub-folder beside the files.
+    Touch(root + u"/Halb/VIDEO_TS.IFO"_s);
+    Touch(root + u"/Halb/VTS_01_0.IFO"_s);
+    Touch(root + u"/Halb/VTS_01_0.BUP"_s);
+    MakeDvdFolder(root + u"/MitOrdner"_s);
+    QDir().mkpath(root + u"/MitOrdner/extra"_s);
+
+    CAdderFixture f;
+    f.Add({root});
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/Einzeln/"_s, root + u"/Hochzeit/VIDEO_TS/"_s,
+                                      root + u"/Reise/clip.mp4"_s}));
+    for (CListData* entry : f.m_Doc.DisplayedList()) {
+        if (entry->m_Typ == u"DVD"_s) {
+            EXPECT_TRUE(entry->m_Dateiname.isEmpty());
+        }
+    }
+    EXPECT_EQ(f.m_Panes.m_Log.count(u"LUMIKAT_LISTE_CHANGE:-"_s), 3) << "one per DVD entry and one at the end";
+
+    // With "DVD" unticked the folder's files count one by one, and none of them is of a ticked type.
+    CAdderFixture unticked(false);
+    unticked.Add({root + u"/Einzeln"_s});
+    EXPECT_TRUE(unticked.Paths().isEmpty());
+    unticked.m_Types.ElementAt(0).m_Extensions = u"VOB"_s; // AVI row now takes VOB files
+    unticked.Add({root + u"/Einzeln"_s});
+    EXPECT_EQ(unticked.Paths(), QStringList({root + u"/Einzeln/VTS_01_1.VOB"_s}));
+}
+
+TEST(PathAdder, DvdTitleSetCount)
+{
+    QTemporaryDir dir;
+    MakeDvdFolder(dir.path());
+    EXPECT_TRUE(CPathAdder::IsDvdFolder(dir.path()));
+    Touch(dir.filePath(u"VTS_02_0.IFO"_s));
+    EXPECT_FALSE(CPathAdder::IsDvdFolder(dir.path())) << "more IFO than BUP files";
+    Touch(dir.filePath(u"vts_02_0.bup"_s));
+    EXPECT_EQ(CPathAdder::DvdTitleSetCount(QDir(dir.path()).entryInfoList(QDir::Files)), 2);
+    EXPECT_FALSE(CPathAdder::IsDvdFolder(dir.filePath(u"fehlt"_s)));
+}
+
+TEST(PathAdder, SymlinkLoopsEndAndUnreadableFoldersGiveNothing)
+{
+    QTemporaryDir dir;
+    Touch(dir.filePath(u"a/film.avi"_s));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"a/zurueck"_s)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"b"_s)));
+    CAdderFixture f;
+    f.Add({dir.path(), dir.filePath(u"gibt-es-nicht"_s) + u'/'});
+    EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 1);
+}
