@@ -2,11 +2,62 @@
 
 #include "platform/OleDate.h"
 
+#include <QByteArray>
 #include <QList>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// Appends the run of digits at text[at] to number; returns how many there were.
+qsizetype TakeDigits(QStringView text, qsizetype& at, QByteArray& number)
+{
+    const qsizetype start = at;
+    while (at < text.size() && IsDigit(text[at]))
+        number += char(text[at++].unicode());
+    return at - start;
+}
+
+// "e", an optional sign and at least one digit; anything less is not part of the number.
+void TakeExponent(QStringView text, qsizetype at, QByteArray& number)
+{
+    if (at >= text.size() || (text[at] != u'e' && text[at] != u'E'))
+        return;
+    QByteArray exponent("e");
+    ++at;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+'))
+        exponent += char(text[at++].unicode());
+    if (TakeDigits(text, at, exponent) > 0)
+        number += exponent;
+}
+
+// Whether a number that a double cannot hold is too large (rather than too small): the power of ten of
+// its first significant digit is positive.
+bool IsTooLarge(const QByteArray& number)
+{
+    const qsizetype e = number.indexOf('e');
+    const QByteArray mantissa = e < 0 ? number : number.left(e);
+    const qsizetype point = mantissa.contains('.') ? mantissa.indexOf('.') : mantissa.size();
+    qsizetype first = 0;
+    while (first < mantissa.size() && (mantissa[first] == '0' || mantissa[first] == '.'))
+        ++first;
+    const qint64 power = first < point ? point - first - 1 : point - first;
+    return power + (e < 0 ? 0 : LeadingInteger(QString::fromLatin1(number.mid(e + 1)))) > 0;
+}
 
 QString TwoDigits(int value)
 {
@@ -85,4 +136,29 @@ QString FormatSizeText(qint64 bytes)
     if (bytes >= qint64(1) << 10)
         return FormatDecimal(bytes / kKilo, 3) + u" KByte"_s;
     return QString::number(bytes) + u" Byte"_s;
+}
+
+double LeadingDouble(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    QByteArray number;
+    qsizetype digits = TakeDigits(text, i, number);
+    if (i < text.size() && text[i] == u'.') {
+        number += '.';
+        digits += TakeDigits(text, ++i, number);
+    }
+    if (digits == 0)
+        return 0.0;
+    TakeExponent(text, i, number);
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.cbegin(), number.cend(), value);
+    if (error == std::errc::result_out_of_range)
+        value = IsTooLarge(number) ? HUGE_VAL : 0.0;
+    return negative ? -value : value;
 }

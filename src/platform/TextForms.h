@@ -27,3 +27,7 @@ QString FormatSizeText(qint64 bytes);
 
 // The leading integer of a text as the C runtime reads it: blanks, a sign, digits; 0 when none.
 qint64 LeadingInteger(QStringView text);
+
+// The leading decimal floating-point number of a text as the C runtime reads it, always with a decimal
+// point: blanks, a sign, digits with an optional fraction and exponent; 0.0 when none.
+double LeadingDouble(QStringView text);

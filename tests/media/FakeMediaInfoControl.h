@@ -1,0 +1,32 @@
+#pragma once
+
+#include "media/MediaInfoLibrary.h"
+
+#include <QString>
+#include <QStringList>
+
+// Steers the fake media-information library (FakeMediaInfo.cpp). It holds its own reference to the
+// module, so the fake's answers and call log outlive every CMediaInfoLibrary loaded from it.
+class CFakeMediaInfoControl
+{
+public:
+    explicit CFakeMediaInfoControl(const char* libraryPath);
+    ~CFakeMediaInfoControl();
+    CFakeMediaInfoControl(const CFakeMediaInfoControl&) = delete;
+    CFakeMediaInfoControl& operator=(const CFakeMediaInfoControl&) = delete;
+
+    bool IsLoaded() const { return m_module != nullptr; }
+    void Reset();
+    void SetAnswer(CMediaInfoLibrary::StreamKind kind, const QString& parameter, const QString& value);
+    void SetFallbackAnswer(const QString& value);
+    // One line per call: "New", "Open <path>", "Get <kind> <number> <parameter> <info> <search>",
+    // "Close", "Delete".
+    QStringList Log() const;
+
+private:
+    void* m_module;
+    void (*m_reset)() = nullptr;
+    void (*m_setAnswer)(int, const wchar_t*, const wchar_t*) = nullptr;
+    void (*m_setFallbackAnswer)(const wchar_t*) = nullptr;
+    const wchar_t* (*m_log)() = nullptr;
+};
