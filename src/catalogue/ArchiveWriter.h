@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstring>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
-#include <cstring>
 
 class QIODevice;
 

@@ -20,8 +20,8 @@ QString Kbps(qint32 bitRate)
 QString Header(int column)
 {
     static const QString headers[kCount] = {
-        u"Dateiname"_s, u"Verzeichnis"_s, u"Typ"_s,          u"Spieldauer"_s,   u"Datum"_s,
-        u"Verhältnis"_s, u"Breite"_s,     u"Höhe"_s,         u"Bilder/Sek."_s,  u"Video-Bitrate"_s,
+        u"Dateiname"_s,  u"Verzeichnis"_s,   u"Typ"_s,           u"Spieldauer"_s,  u"Datum"_s,
+        u"Verhältnis"_s, u"Breite"_s,        u"Höhe"_s,          u"Bilder/Sek."_s, u"Video-Bitrate"_s,
         u"Bildanzahl"_s, u"Audio-Bitrate"_s, u"Anz. Geodaten"_s,
     };
     return column >= 0 && column < kCount ? headers[column] : QString();

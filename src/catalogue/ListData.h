@@ -6,15 +6,21 @@
 #include "catalogue/Szene.h"
 #include "platform/OleDate.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 // One catalogue entry: a media file or a DVD folder with everything the project knows about it.
 class CListData
 {
 public:
-    enum Herkunft : quint8 { unbekannt = 0, eigenerFilm = 1, ausDemInternet = 2, gekaufterFilm = 3 };
+    enum Herkunft : quint8
+    {
+        unbekannt = 0,
+        eigenerFilm = 1,
+        ausDemInternet = 2,
+        gekaufterFilm = 3
+    };
 
     CListData() = default;
     CListData(const CListData&) = delete;

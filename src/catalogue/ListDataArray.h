@@ -2,9 +2,9 @@
 
 #include "catalogue/ListData.h"
 
+#include <memory>
 #include <QList>
 #include <QSet>
-#include <memory>
 
 // An ordered list of entries. An owning list (the master list) deletes its entries when they are
 // removed or the list is emptied; a non-owning one (the displayed list) only forgets the pointers.

@@ -150,7 +150,8 @@ void CListOperations::RemoveMarked(bool deleteFiles, CUserMessages& messages)
     for (const QString& path : files) {
         QFile file(path);
         if (QFileInfo::exists(path) && !file.remove())
-            messages.ShowMessage(u"Die Datei „%1“ konnte nicht gelöscht werden.\n%2"_s.arg(path, file.errorString()));
+            messages.ShowMessage(
+                u"Die Datei „%1“ konnte nicht gelöscht werden.\n%2"_s.arg(path, file.errorString()));
     }
 
     m_View.SetRowCount(0);
@@ -212,8 +213,9 @@ void CListOperations::RefreshEntry(CListData& entry, const QString& path, int bi
         reader->ReadMediaProperties(path, *entry.m_pMediaInfo);
     }
     if (bits & dateBit) {
-        const COleDate mediaDate = entry.m_pMediaInfo ? COleDate::Parse(entry.m_pMediaInfo->m_FileModifiedDate)
-                                                      : COleDate::Invalid();
+        const COleDate mediaDate = entry.m_pMediaInfo
+                                       ? COleDate::Parse(entry.m_pMediaInfo->m_FileModifiedDate)
+                                       : COleDate::Invalid();
         if (mediaDate.m_status == COleDate::valid)
             entry.m_Datum = mediaDate;
         else if (const QDateTime modified = info.lastModified(); modified.isValid())

@@ -3,8 +3,8 @@
 #include "catalogue/ProgressRecord.h"
 #include "catalogue/SelectedItemCursor.h"
 
-#include <QString>
 #include <memory>
+#include <QString>
 
 class CLumikatDoc;
 class CListData;
@@ -18,8 +18,17 @@ class CUserMessages;
 class CListOperations
 {
 public:
-    enum MarkMode { markAll = 1, markNone = 2, markInvert = 3 };
-    enum RefreshBits { mediaBit = 1, dateBit = 2 };
+    enum MarkMode
+    {
+        markAll = 1,
+        markNone = 2,
+        markInvert = 3
+    };
+    enum RefreshBits
+    {
+        mediaBit = 1,
+        dateBit = 2
+    };
 
     CListOperations(CLumikatDoc& doc, CListViewPort& view);
 

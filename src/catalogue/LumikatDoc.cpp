@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 CLumikatDoc::CLumikatDoc(DriveReader readDrives, CPaneBroadcaster* broadcaster)
     : m_ReadDrives(std::move(readDrives)), m_Broadcaster(broadcaster)
-{
-}
+{}
 
 const CArrayDriveInfo& CLumikatDoc::DriveList()
 {

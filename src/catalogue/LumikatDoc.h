@@ -4,8 +4,8 @@
 #include "catalogue/ListDataArray.h"
 #include "catalogue/PaneMessage.h"
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 // One project: the master list that owns every entry, the displayed list the catalogue shows, the
 // mounted drives, and whether anything changed since the last save.

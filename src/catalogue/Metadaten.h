@@ -5,7 +5,11 @@
 // A block of metadata records: kind 1 holds camera data, kind 2 geo data (one record per GPS sample).
 struct CMetadaten
 {
-    enum Kind : qint32 { kamera = 1, geo = 2 };
+    enum Kind : qint32
+    {
+        kamera = 1,
+        geo = 2
+    };
 
     explicit CMetadaten(qint32 kind) : m_Kind(kind) {}
 

@@ -5,7 +5,8 @@
 class CListData;
 
 // The announcements that the list, the panes and the windows exchange through the main frame.
-enum class PaneMessage {
+enum class PaneMessage
+{
     ResetDlg,          // forget the entry without writing back
     DlgToListe,        // write pending edits into the current entry
     ListeToDlg,        // show the announced entry (null unless exactly one row is marked)

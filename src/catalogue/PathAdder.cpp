@@ -26,8 +26,7 @@ QString WithSlash(const QString& folder)
 
 CPathAdder::CPathAdder(CLumikatDoc& doc, CListOperations& operations, const CFileTypenDataArray& types)
     : m_Doc(doc), m_Operations(operations), m_Types(types)
-{
-}
+{}
 
 int CPathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {

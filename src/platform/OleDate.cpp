@@ -1,7 +1,7 @@
 #include "platform/OleDate.h"
 
-#include <QList>
 #include <cmath>
+#include <QList>
 
 namespace {
 

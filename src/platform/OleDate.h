@@ -7,7 +7,12 @@
 // fraction, plus a status. Wall-clock time without a time zone.
 struct COleDate
 {
-    enum Status : qint32 { valid = 0, invalid = 1, null = 2 };
+    enum Status : qint32
+    {
+        valid = 0,
+        invalid = 1,
+        null = 2
+    };
 
     double m_dt = 0.0;
     qint32 m_status = valid;

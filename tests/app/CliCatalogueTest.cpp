@@ -1,10 +1,10 @@
 // lumikat-cli add and list: entries made from paths by the user's file-type table.
 #include "CliRunner.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -96,8 +96,8 @@ TEST(CliCatalogue, ProjectFilesAndBadCalls)
 {
     CCliFolder f;
     const QString project = f.Path(u"p.pkat"_s);
-    const CliResult result =
-        f.Run({u"add"_s, project, f.Path(u"Filme/a.mp4"_s), f.Path(u"x.pkat"_s), f.Path(u"Filme/Reise/b.MOV"_s)});
+    const CliResult result = f.Run(
+        {u"add"_s, project, f.Path(u"Filme/a.mp4"_s), f.Path(u"x.pkat"_s), f.Path(u"Filme/Reise/b.MOV"_s)});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, u"1 Einträge hinzugefügt.\n"_s);
     EXPECT_TRUE(result.err.contains(u"ist eine Projektdatei"_s)) << result.err.toStdString();

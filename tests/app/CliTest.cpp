@@ -1,9 +1,10 @@
 // lumikat-cli as a user runs it: output, messages and exit codes.
-#include "CliRunner.h"
 #include "catalogue/ProjectFixtures.h"
+#include "CliRunner.h"
 
 #include "catalogue/ProjectFile.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -110,7 +110,8 @@ TEST(Cli, ResaveOfABrokenProjectCreatesNothing)
 
     const CliResult result = RunCli({u"resave"_s, broken, out});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(result.err.contains(u"ist beschädigt oder kein Lumikat-Projekt"_s)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(u"ist beschädigt oder kein Lumikat-Projekt"_s))
+        << result.err.toStdString();
     EXPECT_FALSE(QFile::exists(out));
 
     EXPECT_EQ(RunCli({u"resave"_s, dir.filePath(u"fehlt.pkat"_s), out}).exitCode, 2);

@@ -22,7 +22,7 @@ private:
 TEST(ListData, TypeOfFileName)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"film.tar.gz"_s, u"gz"_s}, {u"film"_s, QString()},   {QString(), u"DVD"_s},
+        {u"film.tar.gz"_s, u"gz"_s}, {u"film"_s, QString()},      {QString(), u"DVD"_s},
         {u"a.MP4"_s, u"MP4"_s},      {u".hidden"_s, u"hidden"_s}, {u"ende."_s, QString()},
     };
     for (const auto& [name, type] : cases)

@@ -5,9 +5,9 @@
 #include "catalogue/MediaReader.h"
 #include "platform/TextForms.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +30,18 @@ TEST(ListOperations, MarkModes)
         QStringList announced;
     };
     const Case cases[] = {
-        {CListOperations::markAll, {1}, Rows({0, 1, 2}), {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
-        {CListOperations::markNone, {0, 2}, Rows({}), {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
-        {CListOperations::markInvert, {}, Rows({0, 1, 2}), {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
+        {CListOperations::markAll,
+         {1},
+         Rows({0, 1, 2}),
+         {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
+        {CListOperations::markNone,
+         {0, 2},
+         Rows({}),
+         {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
+        {CListOperations::markInvert,
+         {},
+         Rows({0, 1, 2}),
+         {u"LUMIKAT_LISTE_TO_DLG:-"_s, u"LUMIKAT_LISTE_MARK:-"_s}},
         {CListOperations::markInvert,
          {0, 2},
          Rows({1}),
@@ -61,10 +70,10 @@ TEST(ListOperations, ClickSelect)
         {{2}, 5, false, false, Rows({5})},
         {{2, 4}, 3, false, true, Rows({2, 3, 4})},
         {{2, 3}, 3, false, true, Rows({2})},
-        {{2, 6}, 4, true, false, Rows({2, 3, 4})},   // below the first marked row: first..row
+        {{2, 6}, 4, true, false, Rows({2, 3, 4})},       // below the first marked row: first..row
         {{3, 5}, 1, true, false, Rows({1, 2, 3, 4, 5})}, // above it: row..last
         {{}, 4, true, false, Rows({4})},
-        {{1}, 3, true, true, Rows({1, 2, 3})},       // Shift wins over Ctrl
+        {{1}, 3, true, true, Rows({1, 2, 3})}, // Shift wins over Ctrl
     };
     for (const Case& c : cases) {
         CDocFixture f;

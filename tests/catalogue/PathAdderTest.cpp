@@ -4,10 +4,10 @@
 #include "catalogue/FileTypenDataArray.h"
 #include "catalogue/PathAdder.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +38,9 @@ CFileTypenDataArray TypesWithDvd(bool dvdTicked)
 
 struct CAdderFixture : CDocFixture
 {
-    explicit CAdderFixture(bool dvdTicked = true) : m_Types(TypesWithDvd(dvdTicked)), m_Adder(m_Doc, m_Ops, m_Types) {}
+    explicit CAdderFixture(bool dvdTicked = true)
+        : m_Types(TypesWithDvd(dvdTicked)), m_Adder(m_Doc, m_Ops, m_Types)
+    {}
 
     int Add(const QStringList& paths)
     {
@@ -120,7 +122,8 @@ TEST(PathAdder, DvdFolders)
             EXPECT_TRUE(entry->m_Dateiname.isEmpty());
         }
     }
-    EXPECT_EQ(f.m_Panes.m_Log.count(u"LUMIKAT_LISTE_CHANGE:-"_s), 3) << "one per DVD entry and one at the end";
+    EXPECT_EQ(f.m_Panes.m_Log.count(u"LUMIKAT_LISTE_CHANGE:-"_s), 3)
+        << "one per DVD entry and one at the end";
 
     // With "DVD" unticked the folder's files count one by one, and none of them is of a ticked type.
     CAdderFixture unticked(false);

@@ -3,9 +3,9 @@
 
 #include "catalogue/ProjectFile.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +39,7 @@ TEST(ProjectFileBroken, ClaimsBeyondTheEndFailWithoutAllocating)
         const char* what;
         QByteArray bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"entry count", CBytes().I32(4).I32(0x7FFFFFFF).Data()},
         {"wide string length 32-bit", EntryHead().U8(0xFF).U16(0xFFFE).U8(0xFF).U16(0xFFFF).I32(0x7FFFFFF0).Data()},
@@ -58,6 +59,7 @@ TEST(ProjectFileBroken, ClaimsBeyondTheEndFailWithoutAllocating)
              .WStr({}).WStr({}).WStr({}).I32(0).Dbl(0).I32(0).I32(1).I32(0).U8(0).I32(0).I32(0)
              .I32(1).I32(1).I64(1).I32(1).WStr({}).U16(0xFFFF).I32(-1).Data()},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CListDataArray read(true);
         EXPECT_FALSE(ReadProjectBytes(c.bytes, read)) << c.what;
@@ -71,6 +73,7 @@ TEST(ProjectFileBroken, NegativeCountsReadNothing)
     EXPECT_TRUE(ReadProjectBytes(CBytes().I32(4).I32(-3).Data(), read));
     EXPECT_EQ(read.GetSize(), 0);
 
+    // clang-format off
     const QByteArray negativeBlocks = EntryHead()
                                           .WStr({}).WStr({}).WStr({}).I32(0).Dbl(0).I32(0)
                                           .I32(1).I32(-2) // scenes
@@ -78,6 +81,7 @@ TEST(ProjectFileBroken, NegativeCountsReadNothing)
                                           .I32(1).I32(1).I64(-1) // camera data
                                           .EmptyMetadata()
                                           .Data();
+    // clang-format on
     ASSERT_TRUE(ReadProjectBytes(negativeBlocks, read));
     ASSERT_EQ(read.GetSize(), 1);
     EXPECT_TRUE(read[0]->m_Szenen.isEmpty());

@@ -91,8 +91,10 @@ TEST(ProjectFileLayout, StringLengthForms)
         {254, QByteArray::fromHex("fffefffe")},
         {255, QByteArray::fromHex("fffeffffff00")},
         {0xFFFD, QByteArray::fromHex("fffefffffdff")},
-        {0xFFFE, QByteArray::fromHex("fffeffffffff" "feff0000")},
-        {70000, QByteArray::fromHex("fffeffffffff" "70110100")},
+        {0xFFFE, QByteArray::fromHex("fffeffffffff"
+                                     "feff0000")},
+        {70000, QByteArray::fromHex("fffeffffffff"
+                                    "70110100")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -195,7 +197,8 @@ TEST(ProjectFileLayout, MediaFlagOtherThanOneMeansNoRecord)
     for (qint32 flag : {0, 2, -1}) {
         CBytes entry;
         entry.I32(3).AStr("/v/").AStr("a.mp4").I64(0).AStr("").AStr("").AStr("").I32(0).Dbl(2.0).I32(flag);
-        const QByteArray file = CBytes().I32(4).I32(2).Raw(entry.Data()).Raw(DefaultEntryBytes().Data()).Data();
+        const QByteArray file =
+            CBytes().I32(4).I32(2).Raw(entry.Data()).Raw(DefaultEntryBytes().Data()).Data();
         CListDataArray entries(true);
         ASSERT_TRUE(ReadProjectBytes(file, entries)) << flag;
         EXPECT_EQ(entries[0]->m_pMediaInfo, nullptr);

@@ -2,9 +2,9 @@
 
 #include "catalogue/ProjectFile.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -145,10 +145,10 @@ std::unique_ptr<CListData> MakeFullEntry(int seed)
                                   u"GPS-Zeit (Atomuhr)"_s,
                                   u"Erstellungsdatum/-uhrzeit"_s};
     for (int i = 0; i < 3; ++i) {
-        entry->m_Geodaten.m_Records.append(
-            {QString(), geoNames,
-             {u"54 deg 8' %1\" N"_s.arg(i), u"10 deg 58' 1.5\" E"_s, u"3 m"_s, u"0"_s,
-              u"16:22:0%1"_s.arg(i), u"2021:07:14 18:22:05"_s}});
+        entry->m_Geodaten.m_Records.append({QString(),
+                                            geoNames,
+                                            {u"54 deg 8' %1\" N"_s.arg(i), u"10 deg 58' 1.5\" E"_s, u"3 m"_s,
+                                             u"0"_s, u"16:22:0%1"_s.arg(i), u"2021:07:14 18:22:05"_s}});
     }
     return entry;
 }

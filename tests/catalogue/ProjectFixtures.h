@@ -2,9 +2,9 @@
 
 #include "catalogue/ListDataArray.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 // Project bytes put together by hand, the way older releases wrote them.
 class CBytes

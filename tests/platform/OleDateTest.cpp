@@ -15,8 +15,8 @@ TEST(OleDate, ParsesTheGermanForms)
     const Case cases[] = {
         {u"15.03.2020"_s, 43905.0},
         {u"5.3.20"_s, 43895.0},
-        {u"15.03.45"_s, 16511.0},      // 30-99 -> 19xx
-        {u"01.01.29"_s, 47119.0},      // 00-29 -> 20xx
+        {u"15.03.45"_s, 16511.0}, // 30-99 -> 19xx
+        {u"01.01.29"_s, 47119.0}, // 00-29 -> 20xx
         {u"15.03.2020 12:00"_s, 43905.5},
         {u" 15.03.2020 18:00:00 "_s, 43905.75},
         {u"2020-03-15 06:00:00"_s, 43905.25},
@@ -57,8 +57,10 @@ TEST(OleDate, ConvertsToAndFromLocalTime)
 
 TEST(OleDate, NoDateShowsAsEmptyText)
 {
-    const COleDate noDates[] = {
-        {0.0, COleDate::valid}, {43905.5, COleDate::invalid}, {43905.5, COleDate::null}, {1e300, COleDate::valid}};
+    const COleDate noDates[] = {{0.0, COleDate::valid},
+                                {43905.5, COleDate::invalid},
+                                {43905.5, COleDate::null},
+                                {1e300, COleDate::valid}};
     for (const COleDate& date : noDates) {
         EXPECT_TRUE(FormatListDate(date).isEmpty()) << date.m_dt;
         EXPECT_TRUE(FormatDate(date).isEmpty()) << date.m_dt;

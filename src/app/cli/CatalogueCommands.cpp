@@ -21,7 +21,9 @@ namespace {
 
 CLumikatDoc::DriveReader SystemDrives()
 {
-    return [] { return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes()); };
+    return [] {
+        return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes());
+    };
 }
 
 // Ticks exactly the listed types; a type the table does not know gets a row of its own.

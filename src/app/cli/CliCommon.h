@@ -8,7 +8,8 @@ class CListDataArray;
 namespace Cli {
 
 // Exit codes of lumikat-cli.
-enum ExitCode : int {
+enum ExitCode : int
+{
     ok = 0,
     usage = 1,       // unknown command or wrong arguments
     loadFailed = 2,  // a project could not be read

@@ -54,9 +54,8 @@ QJsonArray ScenesToJson(const CArraySzene& scenes)
 {
     QJsonArray array;
     for (const CSzene& scene : scenes) {
-        array.append(QJsonObject{{u"begin"_s, scene.m_Begin},
-                                 {u"end"_s, scene.m_End},
-                                 {u"description"_s, scene.m_Beschreibung}});
+        array.append(QJsonObject{
+            {u"begin"_s, scene.m_Begin}, {u"end"_s, scene.m_End}, {u"description"_s, scene.m_Beschreibung}});
     }
     return array;
 }
