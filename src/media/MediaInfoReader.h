@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/MediaReader.h"
+
 #include <QString>
 
 class CMediaInfoLibrary;
@@ -7,7 +9,7 @@ struct CMediaInfoData;
 
 // Fills a media-property record from the media-information library: one open, a fixed list of queries
 // on the first general, video and audio stream, one close.
-class CMediaInfoReader
+class CMediaInfoReader : public CMediaReader
 {
 public:
     // Read modes, combinable as bits.
@@ -20,6 +22,12 @@ public:
     // Does nothing when the library is not loaded. A file the library cannot open or recognise answers
     // every query with an empty text, so a full read empties the record.
     void ReadMediaInfo(const QString& path, int mode, CMediaInfoData& target, int title = 0);
+
+    // The full read that refreshing a list row does.
+    void ReadMediaProperties(const QString& fullPath, CMediaInfoData& data) override
+    {
+        ReadMediaInfo(fullPath, kFullRead, data);
+    }
 
     // The file of a DVD folder that describes a title: "VIDEO_TS.IFO" for 0 (the menu), "VTS_%02d_0.IFO"
     // for title set n.

@@ -1,0 +1,87 @@
+// Camera and geo data of 200 small files in one ExifTool run each, parsed into entries.
+
+#include "catalogue/ListData.h"
+#include "media/ProgressMetadaten.h"
+#include "platform/UserMessages.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kFileCount = 200;
+
+class CIgnoredMessages : public CUserMessages
+{
+public:
+    void ShowMessage(const QString&) override {}
+};
+
+// Copies of the GPS picture, so ExifTool opens a file of its own for each entry.
+const QStringList& Files()
+{
+    static QTemporaryDir dir;
+    static const QStringList files = [] {
+        QStringList made;
+        for (int i = 0; i < kFileCount; ++i) {
+            const QString path = dir.filePath(u"bild-%1.jpg"_s.arg(i, 3, 10, QChar(u'0')));
+            QFile::copy(QStringLiteral(LUMIKAT_GPS_FIXTURE), path);
+            made << path;
+        }
+        return made;
+    }();
+    return files;
+}
+
+void RunMode(benchmark::State& state, int mode)
+{
+    CIgnoredMessages messages;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<CListData>> owned;
+        QList<CListData*> entries;
+        for (const QString& path : Files()) {
+            auto entry = std::make_unique<CListData>();
+            const qsizetype slash = path.lastIndexOf(u'/');
+            entry->m_Verzeichnis = path.left(slash + 1);
+            entry->m_Dateiname = path.mid(slash + 1);
+            entries.append(entry.get());
+            owned.push_back(std::move(entry));
+        }
+        CProgressMetadaten progress(mode, u"Titel"_s, messages, nullptr);
+        progress.Open(entries);
+        if (!progress.Run()) {
+            state.SkipWithError("exiftool cannot be started");
+            return;
+        }
+        const CMetadaten& first = mode == 1 ? entries.last()->m_Kameradaten : entries.last()->m_Geodaten;
+        if (first.m_Records.isEmpty()) {
+            state.SkipWithError("the last file got no records");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+
+void BM_CameraData(benchmark::State& state)
+{
+    RunMode(state, 1);
+}
+
+void BM_GeoData(benchmark::State& state)
+{
+    RunMode(state, 2);
+}
+
+} // namespace
+
+BENCHMARK(BM_CameraData)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_GeoData)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include "app/cli/MetadataCommand.h"
+
+#include "app/cli/CliCommon.h"
+#include "catalogue/LumikatDoc.h"
+#include "media/ProgressMetadaten.h"
+#include "platform/UserMessages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Cli {
+namespace {
+
+class CErrorOutput : public CUserMessages
+{
+public:
+    void ShowMessage(const QString& text) override { PrintError(text); }
+};
+
+qsizetype RecordCount(const CListData& entry, int mode)
+{
+    return (mode == CProgressMetadaten::kamera ? entry.m_Kameradaten : entry.m_Geodaten).m_Records.size();
+}
+
+} // namespace
+
+int Metadata(const QStringList& args)
+{
+    const QString synopsis = u"Aufruf: lumikat-cli metadata PROJEKT.pkat --camera|--geo"_s;
+    if (args.size() != 2 || (args.at(1) != u"--camera"_s && args.at(1) != u"--geo"_s)) {
+        PrintError(synopsis);
+        return usage;
+    }
+    const QString& project = args.at(0);
+    const int mode = args.at(1) == u"--camera"_s ? CProgressMetadaten::kamera : CProgressMetadaten::geo;
+
+    CLumikatDoc doc(SystemDrives(), nullptr);
+    if (!OpenProject(doc, project))
+        return loadFailed;
+    QList<CListData*> entries(doc.MasterList().begin(), doc.MasterList().end());
+    QList<qsizetype> before;
+    for (const CListData* entry : entries)
+        before.append(RecordCount(*entry, mode));
+
+    CErrorOutput messages;
+    const QString title =
+        mode == CProgressMetadaten::kamera ? u"Kameradaten aktualisieren"_s : u"Geodaten aktualisieren"_s;
+    CProgressMetadaten progress(mode, title, messages, &doc);
+    if (progress.Open(entries) && !progress.Run())
+        return toolFailed;
+
+    qsizetype gotRecords = 0;
+    qsizetype added = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype grown = RecordCount(*entries.at(i), mode) - before.at(i);
+        added += grown;
+        gotRecords += grown > 0 ? 1 : 0;
+    }
+    if (!SaveProject(doc, project))
+        return writeFailed;
+    PrintOut(u"%1 von %2 Einträgen mit %3: %4 Datensätze hinzugefügt.\n"_s.arg(gotRecords)
+                 .arg(entries.size())
+                 .arg(mode == CProgressMetadaten::kamera ? u"Kameradaten"_s : u"Geodaten"_s)
+                 .arg(added));
+    return ok;
+}
+
+} // namespace Cli

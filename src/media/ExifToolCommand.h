@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How ExifTool is called for camera data and for geo data: the program, its arguments and the file
+// list it reads from standard input.
+class CExifToolCommand
+{
+public:
+    enum Mode : int
+    {
+        kamera = 1,
+        geo = 2
+    };
+
+    // `exiftool` from PATH, or the program named by the environment variable LUMIKAT_EXIFTOOL.
+    static QString Program();
+    static QStringList Arguments(int mode);
+    // The lines written to ExifTool's standard input for these full paths.
+    static QStringList InputLines(const QStringList& paths);
+};

@@ -1,0 +1,281 @@
+#include "media/ProgressMetadaten.h"
+
+#include "catalogue/ListData.h"
+#include "media/ExifToolCommand.h"
+#include "media/StartProg.h"
+#include "platform/UserMessages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCameraHeader = u"======== "_s;
+const QString kGroupStart = u"---- "_s;
+const QString kGroupEnd = u" ----"_s;
+
+QString TrimBlanks(QString text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == u' ')
+        ++begin;
+    qsizetype end = text.size();
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+bool IsGeoHeader(const QString& line)
+{
+    return line.size() >= 8 && line.startsWith(u"*** "_s) && line.endsWith(u" ***"_s);
+}
+
+// A file name as the Windows form of the program compared it: separators unified, case ignored.
+bool SamePath(QString a, QString b)
+{
+    a.replace(u'/', u'\\');
+    b.replace(u'/', u'\\');
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString SyntaxError(const char* method, int number)
+{
+    return u"Syntaxfehler in CDlgProgressMetadaten::%1 (%2)"_s.arg(QLatin1StringView(method)).arg(number);
+}
+
+} // namespace
+
+CProgressMetadaten::CProgressMetadaten(int mode, const QString& title, CUserMessages& messages,
+                                       CDriveProvider* drives, QObject* parent)
+    : QObject(parent), m_Mode(mode), m_Line1(title), m_Messages(messages), m_Drives(drives)
+{}
+
+QString CProgressMetadaten::Caption()
+{
+    return u"Fortschrittsanzeige"_s;
+}
+
+QString CProgressMetadaten::CancelQuestion()
+{
+    return u"Soll das Bilden der Metadaten abgebrochen werden ?"_s;
+}
+
+int CProgressMetadaten::Percent() const
+{
+    return m_Count == 0 ? 0 : int(qint64(m_Done) * 100 / m_Count);
+}
+
+QString CProgressMetadaten::PercentText() const
+{
+    return u"%1%"_s.arg(Percent());
+}
+
+bool CProgressMetadaten::Open(const QList<CListData*>& entries)
+{
+    m_Done = 0;
+    m_Running = false;
+    m_Cancel = false;
+    m_Line2.clear();
+    m_Entries = entries;
+    m_Count = int(entries.size());
+    m_Paths.clear();
+    for (CListData* entry : entries)
+        m_Paths.append(entry->GetFullPath(m_Drives));
+    Q_EMIT Changed();
+    return !m_Entries.isEmpty();
+}
+
+std::optional<CProgressMetadaten::Output> CProgressMetadaten::ReadOutput()
+{
+    m_Running = true;
+    CStartProg runner(m_Messages);
+    QObject::connect(&runner, &CStartProg::HeaderRead, this, &CProgressMetadaten::OnHeaderRead);
+    Output output;
+    const bool ran = runner.Run(CExifToolCommand::Program(), CExifToolCommand::Arguments(m_Mode),
+                                CExifToolCommand::InputLines(m_Paths), output.m_Lines, m_Cancel);
+    output.m_Announced = runner.HeaderCount();
+    m_Running = false;
+    if (!ran)
+        return std::nullopt;
+    return output;
+}
+
+void CProgressMetadaten::Parse(const Output& output)
+{
+    if (m_Mode == kamera)
+        KameradatenAktualisieren(output);
+    else
+        GeodatenAktualisieren(output);
+}
+
+bool CProgressMetadaten::Run()
+{
+    const std::optional<Output> output = ReadOutput();
+    if (!output)
+        return false;
+    Parse(*output);
+    return true;
+}
+
+void CProgressMetadaten::OnHeaderRead(const QString& name, int counter)
+{
+    ShowFile(name, counter);
+}
+
+void CProgressMetadaten::ShowFile(const QString& name, int done)
+{
+    m_Line2 = name;
+    m_Done = done;
+    Q_EMIT Changed();
+}
+
+CListData* CProgressMetadaten::EntryForHeader(const QString& name, qsizetype& next, bool byFullPath)
+{
+    for (qsizetype i = next; i < m_Entries.size(); ++i) {
+        const QString known = byFullPath ? m_Paths.at(i) : m_Entries.at(i)->m_Dateiname;
+        if (SamePath(name, known)) {
+            next = i + 1;
+            return m_Entries.at(i);
+        }
+    }
+    ++next;
+    return nullptr;
+}
+
+qsizetype CProgressMetadaten::SkipRepeats(const QStringList& lines, qsizetype i)
+{
+    qsizetype next = i + 1;
+    while (next < lines.size() && lines.at(next) == lines.at(i))
+        ++next;
+    return next;
+}
+
+bool CProgressMetadaten::StopAtHeader(int fileCounter, const Output& output) const
+{
+    // A cancel stops at the first header that was read after it: the files before it were read
+    // completely and keep their records.
+    return m_Cancel && fileCounter >= output.m_Announced;
+}
+
+void CProgressMetadaten::KameradatenAktualisieren(const Output& output)
+{
+    m_Line1 = u"Kameradaten verarbeiten"_s;
+    m_Done = 0;
+    Q_EMIT Changed();
+    const QStringList& lines = output.m_Lines;
+    CListData* entry = nullptr;
+    CameraRecord record;
+    qsizetype next = 0;
+    int fileCounter = 0;
+    for (qsizetype i = 0; i < lines.size();) {
+        const QString& line = lines.at(i);
+        if (line.startsWith(kCameraHeader)) {
+            if (StopAtHeader(fileCounter, output) || next >= m_Entries.size())
+                return;
+            const QString name = line.mid(kCameraHeader.size());
+            ShowFile(name, fileCounter++);
+            entry = EntryForHeader(name, next, true);
+            if (!entry)
+                m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 1));
+            ++i;
+            continue;
+        }
+        // ExifTool prints no header line when it reads a single file.
+        if (!entry && m_Entries.size() == 1)
+            entry = m_Entries.first();
+        const qsizetype after = SkipRepeats(lines, i);
+        if (!entry) {
+            m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 2));
+            return;
+        }
+        if (!AddCameraLine(line, *entry, record)) {
+            m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 3));
+            return;
+        }
+        i = after;
+    }
+}
+
+bool CProgressMetadaten::AddCameraLine(const QString& line, CListData& entry, CameraRecord& record)
+{
+    if (line.startsWith(kGroupStart)) {
+        const QString rest = line.mid(kGroupStart.size());
+        const qsizetype end = rest.indexOf(kGroupEnd);
+        if (end < 0)
+            return false;
+        CPropValue group;
+        group.m_Gruppe = rest.left(end);
+        entry.m_Kameradaten.m_Records.append(group);
+        record.m_Block = &entry.m_Kameradaten;
+        record.m_Index = entry.m_Kameradaten.m_Records.size() - 1;
+        return true;
+    }
+    const qsizetype colon = line.indexOf(u':');
+    if (!record.m_Block || colon < 0)
+        return true;
+    const QString name = TrimBlanks(line.left(colon));
+    if (name == record.m_PreviousName)
+        return true;
+    CPropValue& target = record.m_Block->m_Records[record.m_Index];
+    target.m_Namen.append(name);
+    target.m_Werte.append(TrimBlanks(line.mid(colon + 1)));
+    record.m_PreviousName = name;
+    return true;
+}
+
+void CProgressMetadaten::GeodatenAktualisieren(const Output& output)
+{
+    m_Line1 = u"Geodaten verarbeiten"_s;
+    m_Done = 0;
+    Q_EMIT Changed();
+    const QStringList& lines = output.m_Lines;
+    CListData* entry = nullptr;
+    qsizetype next = 0;
+    int fileCounter = 0;
+    for (qsizetype i = 0; i < lines.size();) {
+        const QString& line = lines.at(i);
+        if (IsGeoHeader(line)) {
+            const std::optional<QString> name = CStartProg::HeaderName(line);
+            ++i;
+            // "*** - ***" heads an embedded sample of the same file (a track point), not a new file.
+            if (!name)
+                continue;
+            if (StopAtHeader(fileCounter, output) || next >= m_Entries.size())
+                return;
+            ShowFile(*name, fileCounter++);
+            entry = EntryForHeader(*name, next, false);
+            if (!entry)
+                m_Messages.ShowMessage(SyntaxError("GeodatenAktualisieren", 1));
+            continue;
+        }
+        const qsizetype after = SkipRepeats(lines, i);
+        if (!entry) {
+            m_Messages.ShowMessage(SyntaxError("GeodatenAktualisieren", 3));
+            return;
+        }
+        AddGeoLine(line, *entry);
+        i = after;
+    }
+}
+
+void CProgressMetadaten::AddGeoLine(const QString& line, CListData& entry)
+{
+    static const QStringList names = {u"Geografische Breite"_s,
+                                      u"Geografische Länge"_s,
+                                      u"Höhe"_s,
+                                      u"Geschwindigkeit des GPS-Empfängers"_s,
+                                      u"GPS-Zeit (Atomuhr)"_s,
+                                      u"Erstellungsdatum/-uhrzeit"_s};
+    const QStringList parts = line.split(u'|');
+    if (parts.size() != names.size()) {
+        m_Messages.ShowMessage(SyntaxError("GeodatenAktualisieren", 2));
+        return;
+    }
+    const bool latitude = parts.at(0).endsWith(u'N') || parts.at(0).endsWith(u'S');
+    const bool longitude = parts.at(1).endsWith(u'E') || parts.at(1).endsWith(u'W');
+    if (!latitude || !longitude)
+        return;
+    CPropValue sample;
+    sample.m_Namen = names;
+    sample.m_Werte = parts;
+    entry.m_Geodaten.m_Records.append(sample);
+}

@@ -1,0 +1,96 @@
+#include "media/StartProg.h"
+
+#include "platform/UserMessages.h"
+
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kBlockSize = 4096;
+// How long one wait for output may take before the cancel flag is looked at again.
+constexpr int kWaitMs = 100;
+
+} // namespace
+
+CStartProg::CStartProg(CUserMessages& messages, QObject* parent) : QObject(parent), m_Messages(messages) {}
+
+std::optional<QString> CStartProg::HeaderName(const QString& line)
+{
+    if (line.size() >= 8 && line.startsWith(u"*** "_s) && line.endsWith(u" ***"_s)) {
+        const QString name = line.mid(4, line.size() - 8);
+        if (name == u"-"_s)
+            return std::nullopt;
+        return name;
+    }
+    if (line.startsWith(u"======== "_s))
+        return line.mid(9);
+    return std::nullopt;
+}
+
+bool CStartProg::Run(const QString& program, const QStringList& arguments, const QStringList& inputLines,
+                     QStringList& outputLines, const std::atomic_bool& cancel)
+{
+    m_HeaderCounter = 0;
+    QProcess process;
+    // Like a child that inherits the console: its warnings are not ours to parse.
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1)) {
+        m_Messages.ShowMessage(u"„%1“ kann nicht gestartet werden: %2"_s.arg(program, process.errorString()));
+        m_Messages.ShowMessage(u"Create process failed with"_s);
+        return false;
+    }
+
+    for (const QString& line : inputLines) {
+        if (process.write(line.toUtf8() + '\n') < 0)
+            m_Messages.ShowMessage(u"Fehler bei WriteFile"_s);
+    }
+    process.closeWriteChannel();
+
+    QByteArray pending;
+    for (;;) {
+        const bool ready = process.waitForReadyRead(kWaitMs);
+        while (process.bytesAvailable() > 0) {
+            pending += process.read(kBlockSize);
+            TakeLines(pending, outputLines, cancel, false);
+        }
+        if (cancel) {
+            process.kill();
+            process.waitForFinished(-1);
+            return true;
+        }
+        if (!ready && process.state() == QProcess::NotRunning)
+            break;
+    }
+    pending += process.readAllStandardOutput();
+    TakeLines(pending, outputLines, cancel, true);
+    return true;
+}
+
+void CStartProg::TakeLines(QByteArray& pending, QStringList& outputLines, const std::atomic_bool& cancel,
+                           bool atEnd)
+{
+    // Lines are cut as bytes first, so a UTF-8 character split between two blocks stays whole.
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = pending.indexOf('\n', start);
+        if (end < 0 && !(atEnd && start < pending.size()))
+            break;
+        const qsizetype next = end < 0 ? pending.size() : end + 1;
+        if (end < 0)
+            end = pending.size();
+        QByteArrayView bytes(pending.constData() + start, end - start);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString line = QString::fromUtf8(bytes);
+        outputLines.append(line);
+        if (const std::optional<QString> name = HeaderName(line); name && !cancel) {
+            Q_EMIT HeaderRead(*name, m_HeaderCounter);
+            ++m_HeaderCounter;
+        }
+        start = next;
+    }
+    pending.remove(0, start);
+}

@@ -1,0 +1,231 @@
+// ExifTool itself over the fixtures, and the process runner.
+#include "ExifToolTestSupport.h"
+#include "media/ExifToolCommand.h"
+#include "media/ProgressMetadaten.h"
+#include "media/StartProg.h"
+#include "MediaInfoTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const CPropValue* FindGroup(const CMetadaten& block, const QString& group)
+{
+    for (const CPropValue& record : block.m_Records) {
+        if (record.m_Gruppe == group)
+            return &record;
+    }
+    return nullptr;
+}
+
+QString ValueOf(const CPropValue* record, const QString& name)
+{
+    if (!record)
+        return u"<keine Gruppe>"_s;
+    const qsizetype i = record->m_Namen.indexOf(name);
+    return i < 0 ? u"<fehlt>"_s : record->m_Werte.at(i);
+}
+
+struct CRun
+{
+    CRun(int mode, const QStringList& fixtures)
+        : m_Entries([&] {
+              QStringList paths;
+              for (const QString& name : fixtures)
+                  paths.append(MediaFixture(name));
+              return paths;
+          }()),
+          m_Progress(mode, u"Titel"_s, m_Messages, nullptr)
+    {
+        QObject::connect(&m_Progress, &CProgressMetadaten::Changed, &m_Progress,
+                         [this] { m_Shown.append(m_Progress.Line2()); });
+    }
+    bool Run()
+    {
+        EXPECT_TRUE(m_Progress.Open(m_Entries.Pointers()));
+        return m_Progress.Run();
+    }
+
+    CEntries m_Entries;
+    CRecordingUserMessages m_Messages;
+    CProgressMetadaten m_Progress;
+    QStringList m_Shown; // line 2 at every change
+};
+
+TEST(ExifToolRun, CameraOneFileHasNoHeader)
+{
+    CRun run(1, {u"gps.jpg"_s});
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    const CMetadaten& camera = run.m_Entries[0].m_Kameradaten;
+    EXPECT_EQ(ValueOf(FindGroup(camera, u"Camera"_s), u"Kameramodell"_s), u"Testkamera"_s);
+    EXPECT_EQ(ValueOf(FindGroup(camera, u"Camera"_s), u"Gerätehersteller"_s), u"Lumikat"_s);
+    EXPECT_EQ(ValueOf(FindGroup(camera, u"Location"_s), u"Geografische Breite"_s), u"47 22 36.84000000 N"_s);
+    EXPECT_EQ(ValueOf(FindGroup(camera, u"Time"_s), u"Erstellungsdatum/-uhrzeit"_s),
+              u"2021.07.04 12:30:00"_s);
+    EXPECT_TRUE(run.m_Entries[0].m_Geodaten.m_Records.isEmpty());
+}
+
+TEST(ExifToolRun, CameraTwoFilesWithNonAsciiName)
+{
+    CRun run(1, {u"gps.jpg"_s, u"Überraschung äöü.mp4"_s});
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    EXPECT_EQ(ValueOf(FindGroup(run.m_Entries[0].m_Kameradaten, u"Camera"_s), u"Kameramodell"_s),
+              u"Testkamera"_s);
+    const CMetadaten& second = run.m_Entries[1].m_Kameradaten;
+    EXPECT_EQ(ValueOf(FindGroup(second, u"Other"_s), u"Dateiname"_s), u"Überraschung äöü.mp4"_s);
+    EXPECT_EQ(FindGroup(second, u"Camera"_s), nullptr);
+    EXPECT_TRUE(run.m_Shown.contains(MediaFixture(u"Überraschung äöü.mp4"_s)))
+        << "the file in work is shown while the output is read";
+}
+
+TEST(ExifToolRun, GeoTrackGivesEveryPoint)
+{
+    CRun run(2, {u"gps-track.mov"_s, u"h264-aac.mp4"_s});
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    const CPropValueArray& points = run.m_Entries[0].m_Geodaten.m_Records;
+    ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(points[0].m_Namen, (QStringList{u"Geografische Breite"_s, u"Geografische Länge"_s, u"Höhe"_s,
+                                              u"Geschwindigkeit des GPS-Empfängers"_s,
+                                              u"GPS-Zeit (Atomuhr)"_s, u"Erstellungsdatum/-uhrzeit"_s}));
+    EXPECT_EQ(points[0].m_Werte.mid(0, 3), (QStringList{u"48.117300 N"_s, u" 11.516667 E"_s, u" 545 m"_s}));
+    EXPECT_EQ(points[3].m_Werte.mid(0, 3), (QStringList{u"48.117800 N"_s, u" 11.517667 E"_s, u" 548 m"_s}));
+    EXPECT_TRUE(run.m_Entries[1].m_Geodaten.m_Records.isEmpty());
+
+    // A second run appends the same points again.
+    ASSERT_TRUE(run.Run());
+    EXPECT_EQ(run.m_Entries[0].GeoCount(), 8);
+}
+
+TEST(ExifToolRun, GeoOfSinglePictures)
+{
+    CRun run(2, {u"h264-aac.mp4"_s, u"gps.jpg"_s, u"fehlt.mp4"_s, u"Überraschung äöü.mp4"_s, u"gps.mp4"_s});
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    EXPECT_EQ(run.m_Entries[0].GeoCount(), 0);
+    ASSERT_EQ(run.m_Entries[1].GeoCount(), 1);
+    EXPECT_EQ(run.m_Entries[1].m_Geodaten.m_Records[0].m_Werte,
+              (QStringList{u"47.376900 N"_s, u" 8.541700 E"_s, u" 408 m Above Sea Level"_s, u" 12.5 km/h"_s,
+                           u" 10:30:00"_s, u" 2021-07-04T12:30:00Z"_s}));
+    EXPECT_EQ(run.m_Entries[2].GeoCount(), 0) << "a missing file makes no header";
+    EXPECT_EQ(run.m_Entries[3].GeoCount(), 0);
+    EXPECT_EQ(run.m_Entries[4].GeoCount(), 1) << "the entries after a missing file still get theirs";
+}
+
+TEST(ExifToolRun, CancelKeepsTheFilesReadBefore)
+{
+    CRun run(2, {u"gps.jpg"_s, u"gps.mp4"_s, u"gps-track.mov"_s});
+    QObject::connect(&run.m_Progress, &CProgressMetadaten::Changed, &run.m_Progress, [&] {
+        if (!run.m_Progress.Line2().isEmpty())
+            run.m_Progress.Cancel();
+    });
+    ASSERT_TRUE(run.Run());
+    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    EXPECT_EQ(run.m_Entries[0].GeoCount(), 1);
+    EXPECT_EQ(run.m_Entries[1].GeoCount(), 0);
+    EXPECT_EQ(run.m_Entries[2].GeoCount(), 0);
+    EXPECT_EQ(run.m_Shown.filter(u"gps-track.mov"_s), QStringList()) << "no header is taken after the cancel";
+}
+
+TEST(ExifToolRun, ProgramThatCannotStart)
+{
+    const QByteArray missing = "/nirgends/exiftool-fehlt";
+    CScopedEnvironment env("LUMIKAT_EXIFTOOL", missing);
+    CRun run(1, {u"gps.jpg"_s});
+    EXPECT_FALSE(run.Run());
+    ASSERT_EQ(run.m_Messages.m_Messages.size(), 2);
+    EXPECT_TRUE(run.m_Messages.m_Messages[0].contains(QString::fromUtf8(missing)));
+    EXPECT_EQ(run.m_Messages.m_Messages[1], u"Create process failed with"_s);
+    EXPECT_TRUE(run.m_Entries[0].m_Kameradaten.m_Records.isEmpty());
+    EXPECT_FALSE(run.m_Progress.IsRunning());
+}
+
+TEST(ExifToolCommand, ProgramFromEnvironment)
+{
+    {
+        CScopedEnvironment env("LUMIKAT_EXIFTOOL", "/opt/et/exiftool");
+        EXPECT_EQ(CExifToolCommand::Program(), u"/opt/et/exiftool"_s);
+    }
+    CScopedEnvironment env("LUMIKAT_EXIFTOOL", "");
+    EXPECT_EQ(CExifToolCommand::Program(), u"exiftool"_s);
+}
+
+// A file whose name looks like an option is read as a file, not obeyed.
+TEST(ExifToolCommand, FileNamesAreNeverOptions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"-ver"_s);
+    ASSERT_TRUE(QFile::copy(MediaFixture(u"gps.jpg"_s), path));
+    QDir::setCurrent(dir.path());
+    CEntries entries({path});
+    entries[0].m_Verzeichnis.clear(); // the bare name "-ver", as a project could hold it
+    CRecordingUserMessages messages;
+    CProgressMetadaten progress(1, u"Titel"_s, messages, nullptr);
+    ASSERT_TRUE(progress.Open(entries.Pointers()));
+    ASSERT_TRUE(progress.Run());
+    QDir::setCurrent(QDir::rootPath());
+    EXPECT_EQ(ValueOf(FindGroup(entries[0].m_Kameradaten, u"Camera"_s), u"Kameramodell"_s), u"Testkamera"_s);
+}
+
+struct HeaderCase
+{
+    QString line;
+    std::optional<QString> name;
+};
+
+TEST(StartProg, HeaderName)
+{
+    const HeaderCase cases[] = {
+        {u"*** a.mp4 ***"_s, u"a.mp4"_s},
+        {u"*** Überraschung äöü.mp4 ***"_s, u"Überraschung äöü.mp4"_s},
+        {u"======== /v/a b.jpg"_s, u"/v/a b.jpg"_s},
+        {u"*** - ***"_s, std::nullopt},
+        {u"*** ***"_s, std::nullopt},
+        {u"***  ***"_s, u""_s},
+        {u"**** a ***"_s, std::nullopt},
+        {u"---- Camera ----"_s, std::nullopt},
+        {u"48.1 N| 11.5 E| -| - -| -| -"_s, std::nullopt},
+    };
+    for (const HeaderCase& c : cases)
+        EXPECT_EQ(CStartProg::HeaderName(c.line), c.name) << c.line.toStdString();
+}
+
+TEST(StartProg, LinesComeBackWholeAndInOrder)
+{
+    // More than many read blocks of text with multi-byte characters, through `cat`.
+    QStringList input;
+    for (int i = 0; i < 5'000; ++i)
+        input.append(u"Zeile %1 äöü ß € 🎬"_s.arg(i));
+    input.append(u"*** Ende.mp4 ***"_s);
+    CRecordingUserMessages messages;
+    CStartProg runner(messages);
+    QStringList announced;
+    QObject::connect(&runner, &CStartProg::HeaderRead, &runner, [&](const QString& name, int counter) {
+        announced.append(name + u'#' + QString::number(counter));
+    });
+    QStringList output;
+    const std::atomic_bool cancel = false;
+    ASSERT_TRUE(runner.Run(u"cat"_s, {}, input, output, cancel));
+    EXPECT_EQ(output, input);
+    EXPECT_EQ(announced, QStringList{u"Ende.mp4#0"_s});
+    EXPECT_TRUE(messages.m_Messages.isEmpty());
+}
+
+TEST(StartProg, CarriageReturnsAndAnUnfinishedLastLine)
+{
+    CRecordingUserMessages messages;
+    CStartProg runner(messages);
+    QStringList output;
+    const std::atomic_bool cancel = false;
+    ASSERT_TRUE(runner.Run(u"printf"_s, {u"a\\r\\nb\\n\\nc"_s}, {}, output, cancel));
+    EXPECT_EQ(output, (QStringList{u"a"_s, u"b"_s, u""_s, u"c"_s}));
+}
+
+} // namespace
