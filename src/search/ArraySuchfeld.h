@@ -1,0 +1,29 @@
+#pragma once
+
+#include "search/Suchfeld.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The alternatives typed into one search text field: ";" separates alternatives, "+" joins words
+// that must all occur. An empty list takes no part in a search.
+class CArraySuchfeld
+{
+public:
+    // Rebuilds the list from the text as typed. Nothing is trimmed and empty pieces are skipped.
+    void Parse(QStringView text);
+
+    // Whether one alternative occurs in `upperText`, which must already be upper case.
+    bool Match(QStringView upperText) const;
+    // The same for an entry's text as stored; an empty text never matches. Not for use by two threads
+    // at once: the upper-case copy of the text reuses one buffer.
+    bool MatchesEntryText(QStringView text) const;
+
+    bool IsEmpty() const { return m_Alternatives.isEmpty(); }
+    const QList<Suchfeld>& Alternatives() const { return m_Alternatives; }
+
+private:
+    QList<Suchfeld> m_Alternatives;
+    mutable QString m_UpperText;
+};

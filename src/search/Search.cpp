@@ -1,0 +1,89 @@
+#include "search/Search.h"
+
+#include "catalogue/ListViewPort.h"
+#include "catalogue/LumikatDoc.h"
+#include "search/PageResult.h"
+
+namespace {
+
+// Applies one page result to `include`; true when the remaining pages cannot change it.
+bool CombineStep(quint32 pageResult, bool undSeiten, bool& include)
+{
+    const bool passes = PageResult::Passes(pageResult);
+    // A page without text criteria that passes neither adds nor removes the entry.
+    if (passes && PageResult::HasNoTextCriteria(pageResult))
+        return false;
+    if (!passes) {
+        include = false;
+        return undSeiten;
+    }
+    if (undSeiten)
+        return false;
+    include = true;
+    return true;
+}
+
+} // namespace
+
+void CSearch::ReadCriteria(const Input& input)
+{
+    m_Allgemein.ReadCriteria(input.m_Allgemein);
+    m_Weitere.ReadCriteria(input.m_Weitere);
+    m_UndSeiten = input.m_UndSeiten;
+    m_Umdrehen = input.m_Umdrehen;
+}
+
+bool CSearch::Includes(CListData& entry, CDriveProvider* drives) const
+{
+    bool include = true;
+    if (!CombineStep(m_Allgemein.TestEntry(entry), m_UndSeiten, include))
+        CombineStep(m_Weitere.TestEntry(entry, drives), m_UndSeiten, include);
+    return include != m_Umdrehen;
+}
+
+bool CSearch::Combine(const QList<quint32>& pageResults, bool undSeiten, bool umdrehen)
+{
+    bool include = true;
+    for (const quint32 result : pageResults) {
+        if (CombineStep(result, undSeiten, include))
+            break;
+    }
+    return include != umdrehen;
+}
+
+QList<CListData*> CSearch::Collect(CLumikatDoc& doc, const CListViewPort& view, Scope scope) const
+{
+    const CListDataArray& source = scope == currentProject ? doc.MasterList() : doc.DisplayedList();
+    QList<CListData*> found;
+    const auto take = [&](CListData* entry) {
+        if (Includes(*entry, &doc))
+            found.append(entry);
+    };
+    if (scope == markedRows) {
+        for (const qsizetype row : view.MarkedRows()) {
+            if (row >= 0 && row < source.GetSize())
+                take(source[row]);
+        }
+    } else {
+        for (CListData* entry : source)
+            take(entry);
+    }
+    return found;
+}
+
+void CSearch::Filter(CLumikatDoc& doc, CListViewPort& view, Scope scope) const
+{
+    doc.Broadcast(PaneMessage::ResetDlg);
+    const QList<CListData*> found = Collect(doc, view, scope);
+    // An entry that "show only marked" had hidden is shown again by the search; clearing its flag keeps
+    // "show all" from appending it a second time.
+    for (CListData* entry : found)
+        entry->m_Hidden = 0;
+    doc.DisplayedList().Assign(found);
+    // Marks index rows, and the rows now show other entries: keeping them would mark entries the user
+    // never chose, for the next removal among others.
+    view.SetRowCount(0);
+    view.SetRowCount(found.size());
+    view.RedrawAll();
+    doc.Broadcast(PaneMessage::ListeChange);
+}
