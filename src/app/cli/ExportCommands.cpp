@@ -1,0 +1,84 @@
+#include "app/cli/ExportCommands.h"
+
+#include "app/cli/CliCommon.h"
+#include "catalogue/LumikatDoc.h"
+#include "export/CsvWriter.h"
+#include "export/ListColumnsSource.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace Cli {
+namespace {
+
+// Splits the options off the arguments; false on an unknown or incomplete option.
+bool TakeOptions(QStringList& args, CCsvOptions& options)
+{
+    for (qsizetype i = 0; i < args.size();) {
+        QString value;
+        if (IsOption(args[i], u"--separator"_s)) {
+            if (!TakeValue(args, i, u"--separator"_s, value))
+                return false;
+            options.m_Separator = CCsvOptions::SeparatorFromText(value);
+        } else if (IsOption(args[i], u"--enclose"_s)) {
+            if (!TakeValue(args, i, u"--enclose"_s, value))
+                return false;
+            options.m_Enclose = CCsvOptions::EncloseFromText(value);
+        } else if (args[i] == u"--no-header"_s) {
+            options.m_MitUeberschrift = false;
+            args.removeAt(i);
+        } else if (args[i].startsWith(u"--"_s)) {
+            return false;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString ExportCsvSynopsis()
+{
+    return u"export-csv PROJEKT.pkat AUS.csv [--separator \";\"] [--enclose \"\\\"\"] [--no-header]"_s;
+}
+
+int ExportCsv(const QStringList& arguments)
+{
+    QStringList args = arguments;
+    CCsvOptions options;
+    if (!TakeOptions(args, options) || args.size() != 2) {
+        PrintError(u"Aufruf: lumikat-cli "_s + ExportCsvSynopsis());
+        return usage;
+    }
+    const QString& target = args.at(1);
+    if (target.isEmpty()) {
+        PrintError(CCsvWriter::kMsgDateinameLeer.toString());
+        return usage;
+    }
+
+    // A slip of the fingers must not replace the project with its own list.
+    const QString project = QFileInfo(args.at(0)).canonicalFilePath();
+    if (!project.isEmpty() && project == QFileInfo(target).canonicalFilePath()) {
+        PrintError(
+            u"„%1“ ist die Projektdatei selbst; bitte einen anderen Namen für die CSV-Datei wählen."_s.arg(
+                QDir::toNativeSeparators(target)));
+        return usage;
+    }
+
+    CLumikatDoc doc(SystemDrives(), nullptr);
+    if (!OpenProject(doc, args.at(0)))
+        return loadFailed;
+    QString error;
+    const CListColumnsSource source(doc.MasterList(), &doc);
+    if (!CCsvWriter(options).Export(source, target, error)) {
+        PrintError(u"„%1“: %2"_s.arg(QDir::toNativeSeparators(target), error));
+        return writeFailed;
+    }
+    PrintOut(u"%1 Einträge exportiert.\n"_s.arg(source.RowCount()));
+    return ok;
+}
+
+} // namespace Cli

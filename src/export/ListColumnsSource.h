@@ -1,0 +1,32 @@
+#pragma once
+
+#include "export/TableSource.h"
+
+#include <QList>
+
+class CDriveProvider;
+class CListDataArray;
+
+// The catalogue list as a table: the given entries (normally the displayed list) as rows and the
+// list columns in the order they stand on screen.
+class CListColumnsSource : public CTableSource
+{
+public:
+    // `order[i]` is the list column at display position i; `drives` re-bases the folders and may be
+    // null. The entries must outlive the source.
+    CListColumnsSource(const CListDataArray& entries, CDriveProvider* drives,
+                       QList<int> order = DefaultOrder());
+
+    // All thirteen columns in their original order.
+    static QList<int> DefaultOrder();
+
+    int ColumnCount() const override { return int(m_Order.size()); }
+    QString Header(int column) const override;
+    qsizetype RowCount() const override;
+    QString CellText(qsizetype row, int column) const override;
+
+private:
+    const CListDataArray& m_Entries;
+    CDriveProvider* m_Drives;
+    QList<int> m_Order;
+};
