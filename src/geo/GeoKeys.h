@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Profile.h"
+
+// The settings of the GPX output and of the map page.
+namespace GeoKeys {
+
+inline constexpr QStringView kSectionGeodatenausgabe = u"Geodatenausgabe";
+inline constexpr CStringEntry kVerz{kSectionGeodatenausgabe, u"Verz", u""};
+inline constexpr CStringEntry kZusatz{kSectionGeodatenausgabe, u"Zusatz", u""};
+inline constexpr CIntEntry kLinienfarbe{kSectionGeodatenausgabe, u"Linienfarbe", 9};
+
+// The map service is a setting, so that no key is ever built into the program; without a key the
+// page still loads the script and the service shows its own error in the map area.
+inline constexpr QStringView kSectionGeodatenanzeige = u"Geodatenanzeige";
+inline constexpr CStringEntry kSkriptAdresse{kSectionGeodatenanzeige, u"SkriptAdresse",
+                                             u"https://maps.googleapis.com/maps/api/js"};
+inline constexpr CStringEntry kApiSchluessel{kSectionGeodatenanzeige, u"ApiSchluessel", u""};
+
+// The line options of the map window start from these values every time the window opens; only the
+// command line reads them from the profile.
+inline constexpr CStringEntry kKartentyp{kSectionGeodatenanzeige, u"Kartentyp", u"ROADMAP"};
+inline constexpr CIntEntry kLinienbreite{kSectionGeodatenanzeige, u"Linienbreite", 3};
+// The transparency slider's position, 0 to 10; the opacity is a tenth of it.
+inline constexpr CIntEntry kLinientransparenz{kSectionGeodatenanzeige, u"Linientransparenz", 8};
+inline constexpr CStringEntry kLinienfarbeKarte{kSectionGeodatenanzeige, u"Linienfarbe", u"0000FF"};
+inline constexpr CIntEntry kOhneSteuerelemente{kSectionGeodatenanzeige, u"OhneSteuerelemente", 0};
+
+} // namespace GeoKeys

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CListData;
+class CProfile;
+
+// The rules of the dialog "GPX-Dateien schreiben": its settings, the checks of the output folder, the
+// output name of an entry and the writing of one GPX file per entry with geo data.
+class CGeodatenAusgabe
+{
+public:
+    static constexpr QStringView kKeinVerzeichnis = u"Kein Ausgabeverzeichnis angegeben.";
+    static constexpr QStringView kVerzeichnisFehlt = u"Ausgabeverzeichnis kann nicht angelegt werden.";
+    static constexpr QStringView kNichtGebildet = u"Folgende Ausgabedateien konnten nicht gebildet werden:";
+
+    // Called before each entry: rows done so far (1 for the first), all rows, and the output path of
+    // this entry (empty for an entry without geo data, which is only counted).
+    using Progress = std::function<void(int done, int count, const QString& outputPath)>;
+
+    explicit CGeodatenAusgabe(CProfile& profile);
+
+    // "Verz", "Zusatz" and "Linienfarbe" from the profile; a colour outside the table reads as "Rot".
+    void ReadSettings();
+
+    QString m_Verz;
+    QString m_Zusatz;
+    // Index into the colour table; -1 when no colour is selected.
+    int m_Linienfarbe;
+
+    // "Start": PrepareFolder(), then the settings are written. False with the German message when the
+    // run cannot start.
+    bool Start(QString& message);
+    // The checks of "Start" without writing the settings: the folder must be given and must exist
+    // after creating it and its parents; no colour selected gives "Red", index 0.
+    bool PrepareFolder(QString& message);
+
+    // Writes the GPX files of `entries` in order into the folder; files that fail are collected.
+    // Call after Start() or PrepareFolder() returned true.
+    void Run(const QList<CListData*>& entries, const Progress& progress = {});
+
+    // folder (ending in a separator) + file name without its extension + "_" + suffix + ".gpx";
+    // the "_" only with a suffix.
+    static QString OutputPath(const QString& folder, const QString& fileName, const QString& suffix);
+
+    const QStringList& FailedFiles() const { return m_FailedFiles; }
+    const QStringList& WrittenFiles() const { return m_WrittenFiles; }
+    // The message after a run with failed files: the heading, then each path, each line ended by
+    // CR LF. Empty when nothing failed.
+    QString FailureMessage() const;
+
+    // The moment named in the files; the current time unless set.
+    void SetCreated(const QDateTime& created) { m_Created = created; }
+
+private:
+    void Write(const QString& path, const CListData& entry);
+
+    CProfile& m_Profile;
+    QString m_Folder; // the output folder of the run, ending in a separator
+    QString m_ColourName;
+    QStringList m_FailedFiles;
+    QStringList m_WrittenFiles;
+    QDateTime m_Created;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "catalogue/PropValue.h"
+#include "geo/MapOptions.h"
+
+#include <QSize>
+#include <QString>
+
+class CDriveProvider;
+class CListData;
+class CProfile;
+
+// The HTML page of the map window: the track of one entry drawn as a polyline over a map of the
+// Google Maps JavaScript API, with markers at its ends.
+class CMapPage
+{
+public:
+    // `scriptAddress` is where the page loads the map script from; `apiKey` is handed to it.
+    CMapPage(const QString& scriptAddress, const QString& apiKey);
+    // The script address and key of the profile section "Geodatenanzeige".
+    static CMapPage FromProfile(const CProfile& profile);
+
+    // The map page for `points` when at least one of them has a usable coordinate pair, otherwise
+    // the page "Keine Geodaten vorhanden". `browserSize` is the client size of the browser.
+    // Only plain numbers reach the page's script: a point whose latitude or longitude is anything
+    // else is left out.
+    QString Page(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const;
+    static QString NoDataPage();
+
+    // The script address with the query keys `key` and `sensor`, as the page names it. An address
+    // that is not a valid http, https or file address is replaced by the service's own.
+    QString ScriptUrl() const;
+
+    // "(48.123456,-11.500000)" for a track point; empty when a coordinate is not a number.
+    static QString CoordinatePair(const CPropValue& point);
+
+    // The window caption: "Geodaten", and for an entry "   (" full path ")".
+    static QString Caption(CListData* entry, CDriveProvider* drives);
+
+private:
+    static QString MapProperties(const QString& center, const CMapOptions& options);
+    static QString Track(const QStringList& pairs, const CMapOptions& options);
+    static QString Markers(qsizetype count);
+    QString Head() const;
+
+    QString m_ScriptAddress;
+    QString m_ApiKey;
+};
