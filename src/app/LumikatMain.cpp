@@ -1,5 +1,6 @@
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ProjectFile.h"
+#include "platform/ProcessLocale.h"
 #include "shell/MainFrame.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("Lumikat"));
+    EnsureUtf8CType();
 
     CMainFrame frame;
     CListDataArray entries(true);

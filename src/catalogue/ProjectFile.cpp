@@ -269,7 +269,10 @@ bool Load(const QString& path, CListDataArray& entries, QString& error)
 bool Save(const QString& path, const CListDataArray& entries, CDriveProvider* drives, QString& error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !Write(file, entries, drives) || !file.commit()) {
+    // Unbuffered: a buffered QSaveFile may report a short final write as a successful commit, which
+    // would replace the project with a cut-off copy. The writer buffers on its own.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write(file, entries, drives) ||
+        !file.commit()) {
         error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
                     .arg(QDir::toNativeSeparators(path), file.errorString());
         file.cancelWriting();

@@ -31,3 +31,9 @@ qint64 LeadingInteger(QStringView text);
 // The leading decimal floating-point number of a text as the C runtime reads it, always with a decimal
 // point: blanks, a sign, digits with an optional fraction and exponent; 0.0 when none.
 double LeadingDouble(QStringView text);
+
+// Upper case as the German runtime locale gives it: letter by letter, so "ä" becomes "Ä" while "ß",
+// which has no single upper-case letter, stays "ß" and the text keeps its length.
+QString UpperGerman(QStringView text);
+// The same into `upper`, whose storage is reused when it is large enough.
+void UpperGerman(QStringView text, QString& upper);

@@ -121,16 +121,20 @@ TEST(Cli, ResaveOfABrokenProjectCreatesNothing)
 TEST(Cli, ResaveThatCannotWriteKeepsTheOldTarget)
 {
     QTemporaryDir dir;
-    const QString in = SaveProject(dir, u"gross.pkat"_s, 40);
+    const QString large = SaveProject(dir, u"gross.pkat"_s, 40);
     const QString out = dir.filePath(u"ziel.pkat"_s);
     WriteAll(out, "alter Inhalt");
 
-    // The file-size limit lets the write fail halfway, like a full disk.
-    const CliResult result = RunCliInShell(u"trap '' XFSZ; ulimit -f 8;"_s, {u"resave"_s, in, out});
-    EXPECT_EQ(result.exitCode, 3) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains(u"kann nicht gespeichert werden"_s)) << result.err.toStdString();
-    EXPECT_EQ(ReadAll(out), QByteArray("alter Inhalt"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
+    const QString small = SaveProject(dir, u"klein.pkat"_s, 1);
+    // The file-size limit lets the write fail halfway, like a full disk: in the middle of a large
+    // project, and in the very last write of a small one.
+    for (const QString& in : {large, small}) {
+        const CliResult result = RunCliInShell(u"trap '' XFSZ; ulimit -f 1;"_s, {u"resave"_s, in, out});
+        EXPECT_EQ(result.exitCode, 3) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(u"kann nicht gespeichert werden"_s)) << result.err.toStdString();
+        EXPECT_EQ(ReadAll(out), QByteArray("alter Inhalt"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no temporary file is left behind";
+    }
 }
 
 TEST(Cli, UsageErrors)

@@ -8,8 +8,6 @@
 #include "catalogue/PathAdder.h"
 #include "catalogue/PlainListView.h"
 #include "platform/Profile.h"
-#include "platform/SystemMountTable.h"
-#include "platform/Volumes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,13 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace Cli {
 namespace {
-
-CLumikatDoc::DriveReader SystemDrives()
-{
-    return [] {
-        return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes());
-    };
-}
 
 // Ticks exactly the listed types; a type the table does not know gets a row of its own.
 void TickOnly(CFileTypenDataArray& types, const QStringList& wanted)
@@ -49,20 +40,17 @@ void TickOnly(CFileTypenDataArray& types, const QStringList& wanted)
 // Splits "--types X" off the arguments; false on a malformed option.
 bool TakeTypesOption(QStringList& args, std::optional<QStringList>& types)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
+    for (qsizetype i = 0; i < args.size();) {
         QString value;
-        if (args[i] == u"--types"_s && i + 1 < args.size()) {
-            value = args.takeAt(i + 1);
-            args.removeAt(i);
-        } else if (args[i].startsWith(u"--types="_s)) {
-            value = args.takeAt(i).mid(8);
+        if (IsOption(args[i], u"--types"_s)) {
+            if (!TakeValue(args, i, u"--types"_s, value))
+                return false;
+            types = value.split(u',', Qt::SkipEmptyParts);
         } else if (args[i].startsWith(u"--"_s)) {
             return false;
         } else {
-            continue;
+            ++i;
         }
-        types = value.split(u',', Qt::SkipEmptyParts);
-        --i;
     }
     return true;
 }
@@ -79,15 +67,8 @@ int Add(const QStringList& arguments)
     }
     const QString project = args.takeFirst();
     CLumikatDoc doc(SystemDrives(), nullptr);
-    if (QFileInfo::exists(project)) {
-        QString error;
-        if (!doc.OnOpenDocument(project, error)) {
-            PrintError(error);
-            return loadFailed;
-        }
-        for (CListData* entry : doc.MasterList())
-            doc.DisplayedList().Add(entry);
-    }
+    if (QFileInfo::exists(project) && !OpenProject(doc, project))
+        return loadFailed;
 
     CFileTypenDataArray types;
     const CProfile profile;
@@ -108,11 +89,8 @@ int Add(const QStringList& arguments)
         PrintError(u"„%1“ ist eine Projektdatei und wird nicht hinzugefügt; die Pfade danach wurden "
                    u"übergangen."_s.arg(QDir::toNativeSeparators(otherProject)));
 
-    QString error;
-    if (!doc.OnSaveDocument(project, error)) {
-        PrintError(error);
+    if (!SaveProject(doc, project))
         return writeFailed;
-    }
     PrintOut(u"%1 Einträge hinzugefügt.\n"_s.arg(added));
     return ok;
 }
@@ -120,13 +98,8 @@ int Add(const QStringList& arguments)
 int List(const QStringList& args)
 {
     CLumikatDoc doc(SystemDrives(), nullptr);
-    QString error;
-    if (!doc.OnOpenDocument(args.at(0), error)) {
-        PrintError(error);
+    if (!OpenProject(doc, args.at(0)))
         return loadFailed;
-    }
-    for (CListData* entry : doc.MasterList())
-        doc.DisplayedList().Add(entry);
     CPlainListView view;
     CListOperations(doc, view).ExistenceTest();
 

@@ -1,6 +1,8 @@
 #include "app/cli/CliCommon.h"
 
 #include "catalogue/ProjectFile.h"
+#include "platform/SystemMountTable.h"
+#include "platform/Volumes.h"
 
 #include <cstdio>
 
@@ -22,6 +24,50 @@ bool LoadProject(const QString& path, CListDataArray& entries)
 {
     QString error;
     if (ProjectFile::Load(path, entries, error))
+        return true;
+    PrintError(error);
+    return false;
+}
+
+bool IsOption(const QString& arg, const QString& name)
+{
+    return arg == name || arg.startsWith(name + u'=');
+}
+
+bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& value)
+{
+    if (args[i] == name) {
+        if (i + 1 >= args.size())
+            return false;
+        value = args.takeAt(i + 1);
+    } else {
+        value = args[i].mid(name.size() + 1);
+    }
+    args.removeAt(i);
+    return true;
+}
+
+CLumikatDoc::DriveReader SystemDrives()
+{
+    return [] { return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes()); };
+}
+
+bool OpenProject(CLumikatDoc& doc, const QString& path)
+{
+    QString error;
+    if (!doc.OnOpenDocument(path, error)) {
+        PrintError(error);
+        return false;
+    }
+    for (CListData* entry : doc.MasterList())
+        doc.DisplayedList().Add(entry);
+    return true;
+}
+
+bool SaveProject(CLumikatDoc& doc, const QString& path)
+{
+    QString error;
+    if (doc.OnSaveDocument(path, error))
         return true;
     PrintError(error);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/LumikatDoc.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,7 @@ enum ExitCode : int
     usage = 1,       // unknown command or wrong arguments
     loadFailed = 2,  // a project could not be read
     writeFailed = 3, // a file could not be written
+    toolFailed = 4,  // an outside program (ExifTool) could not be started; nothing was changed
 };
 
 void PrintOut(const QString& text);
@@ -21,5 +24,19 @@ void PrintError(const QString& text);
 
 // Loads a project for a command; prints the reason and returns false when it cannot be read.
 bool LoadProject(const QString& path, CListDataArray& entries);
+
+// Whether `arg` is the option `name`, as "--name" or "--name=VALUE".
+bool IsOption(const QString& arg, const QString& name);
+// Takes the option `name` at position i, with its value from "--name VALUE" or "--name=VALUE", off
+// the arguments; false when the value is missing.
+bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& value);
+
+// The volumes mounted now, for a document's drive list.
+CLumikatDoc::DriveReader SystemDrives();
+// Opens a project as the window shows it after loading, every entry displayed; prints the reason
+// and returns false when it cannot be read.
+bool OpenProject(CLumikatDoc& doc, const QString& path);
+// Saves the document; prints the reason and returns false when it cannot be written.
+bool SaveProject(CLumikatDoc& doc, const QString& path);
 
 } // namespace Cli

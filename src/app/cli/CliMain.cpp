@@ -1,9 +1,15 @@
 #include "app/cli/CatalogueCommands.h"
 #include "app/cli/CliCommon.h"
 #include "app/cli/DrivesCommand.h"
+#include "app/cli/MetadataCommand.h"
+#include "app/cli/ExportCommands.h"
+#include "app/cli/GeoCommands.h"
 #include "app/cli/ProjectJson.h"
+#include "app/cli/RefreshCommand.h"
+#include "app/cli/SearchCommand.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ProjectFile.h"
+#include "platform/ProcessLocale.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -51,6 +57,12 @@ const QList<Command>& Commands()
         {u"add"_s, u"add PROJEKT.pkat PFAD... [--types AVI,MP4]"_s, 2, 100'000, Cli::Add},
         {u"list"_s, u"list PROJEKT.pkat"_s, 1, 1, Cli::List},
         {u"drives"_s, u"drives"_s, 0, 0, Cli::Drives},
+        {u"refresh"_s, u"refresh PROJEKT.pkat [--no-date]"_s, 1, 2, Cli::Refresh},
+        {u"export-csv"_s, Cli::ExportCsvSynopsis(), 2, 7, Cli::ExportCsv},
+        {u"search"_s, Cli::SearchSynopsis(), 1, 100, Cli::Search},
+        {u"metadata"_s, u"metadata PROJEKT.pkat --camera|--geo"_s, 2, 2, Cli::Metadata},
+        {u"export-gpx"_s, Cli::ExportGpxSynopsis(), 2, 6, Cli::ExportGpx},
+        {u"map-page"_s, u"map-page PROJEKT.pkat INDEX"_s, 2, 2, Cli::MapPage},
     };
     return commands;
 }
@@ -69,6 +81,9 @@ int Usage()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Tannwerk"_s);
+    QCoreApplication::setApplicationName(u"Lumikat"_s);
+    EnsureUtf8CType();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == u"--help"_s || args.first() == u"-h"_s)
         return Usage();
