@@ -86,8 +86,11 @@ void CGeodatenAusgabe::Write(const QString& path, const CListData& entry)
 
 QString CGeodatenAusgabe::OutputPath(const QString& folder, const QString& fileName, const QString& suffix)
 {
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    QString path = folder + (dot < 0 ? fileName : fileName.left(dot));
+    // Only the name's last part: a project file is outside input, and a stored name like
+    // "../../x" must not lead the output out of the chosen folder.
+    const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    QString path = folder + (dot < 0 ? name : name.left(dot));
     if (!suffix.isEmpty())
         path += u'_' + suffix;
     return path + u".gpx"_s;

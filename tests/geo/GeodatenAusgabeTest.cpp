@@ -60,6 +60,7 @@ TEST(GeodatenAusgabeRules, OutputPath)
         {u"/daten/GPX/"_s, u"film.tar.gz"_s, u"x"_s, u"/daten/GPX/film.tar_x.gpx"_s},
         {u"/daten/GPX/"_s, u"ohne Endung"_s, u""_s, u"/daten/GPX/ohne Endung.gpx"_s},
         {u"/daten/GPX/"_s, u"Straße.MP4"_s, u"ß"_s, u"/daten/GPX/Straße_ß.gpx"_s},
+        {u"/daten/GPX/"_s, u"../../etc/passwd.mp4"_s, u""_s, u"/daten/GPX/passwd.gpx"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CGeodatenAusgabe::OutputPath(c.folder, c.fileName, c.suffix), c.expected)
