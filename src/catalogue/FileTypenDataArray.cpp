@@ -35,14 +35,6 @@ constexpr std::array<CDefaultRow, 19> kDefaultRows{{
     {u"PNG", u"", u"", false, false},
 }};
 
-// Character by character, as the German runtime locale does it: "ß" stays "ß" instead of "SS".
-QString UpperCase(QString text)
-{
-    for (QChar& c : text)
-        c = c.toUpper();
-    return text;
-}
-
 bool IsSet(const QString& field)
 {
     return LeadingInteger(field) != 0;
@@ -72,9 +64,9 @@ CFileTypenData ParseRow(const QString& value)
     if (count > 1)
         row.m_Separator = IsSet(fields[1]);
     if (count > 2)
-        row.m_Extensions = UpperCase(fields[2]);
+        row.m_Extensions = UpperGerman(fields[2]);
     if (count > 3)
-        row.m_MenuText = UpperCase(fields[3]);
+        row.m_MenuText = UpperGerman(fields[3]);
     if (count > 4)
         row.m_Tooltip = fields[4];
     if (count > 5)
@@ -145,8 +137,8 @@ void CFileTypenDataArray::Save(CProfile& profile)
     profile.WriteInt(FileTypenKeys::kAnzahl, int(m_Rows.size()));
     for (qsizetype i = 0; i < m_Rows.size(); ++i) {
         CFileTypenData& row = m_Rows[i];
-        row.m_Extensions = UpperCase(StorableText(row.m_Extensions));
-        row.m_MenuText = UpperCase(StorableText(row.m_MenuText));
+        row.m_Extensions = UpperGerman(StorableText(row.m_Extensions));
+        row.m_MenuText = UpperGerman(StorableText(row.m_MenuText));
         row.m_Tooltip = StorableText(row.m_Tooltip);
         profile.WriteString(FileTypenKeys::kSection, RowKey(int(i)), StoredRow(row));
     }
@@ -158,7 +150,7 @@ bool CFileTypenDataArray::IsTypeAccepted(QStringView extension) const
         extension = extension.mid(1);
     if (extension.isEmpty())
         return false;
-    const QString wanted = UpperCase(extension.toString());
+    const QString wanted = UpperGerman(extension);
     for (const CFileTypenData& row : m_Rows) {
         if (!row.m_Ticked)
             continue;
