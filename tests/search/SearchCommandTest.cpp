@@ -16,7 +16,7 @@ namespace {
 // Four entries in this project order: two holiday films, a bought one and a DVD folder.
 QString SaveProject(const QTemporaryDir& dir)
 {
-    const SearchEntrySpec specs[] = {
+    const SearchEntryFields rows[] = {
         {.beschreibung = u"Sommerurlaub am Strand"_s,
          .personen = u"Anna"_s,
          .orte = u"Köln"_s,
@@ -43,8 +43,8 @@ QString SaveProject(const QTemporaryDir& dir)
          .typ = u"DVD"_s},
     };
     CListDataArray entries(true);
-    for (const SearchEntrySpec& spec : specs)
-        entries.Add(MakeSearchEntry(spec));
+    for (const SearchEntryFields& fields : rows)
+        entries.Add(MakeSearchEntry(fields));
     const QString path = dir.filePath(u"Filme.pkat"_s);
     QString error;
     EXPECT_TRUE(ProjectFile::Save(path, entries, nullptr, error)) << error.toStdString();

@@ -16,11 +16,11 @@ using Weitere = CMoreFieldsPageCriteria::Input;
 constexpr std::array<bool, 4> kOnlyBought{false, false, false, true};
 constexpr std::array<bool, 4> kNoOrigin{false, false, false, false};
 
-bool Finds(const CSearch::Input& input, const SearchEntrySpec& spec, CDriveProvider* drives = nullptr)
+bool Finds(const CSearch::Input& input, const SearchEntryFields& fields, CDriveProvider* drives = nullptr)
 {
     CSearch search;
     search.ReadCriteria(input);
-    const auto entry = MakeSearchEntry(spec);
+    const auto entry = MakeSearchEntry(fields);
     return search.Includes(*entry, drives);
 }
 
@@ -45,7 +45,7 @@ TEST(SearchCriteria, EdgeCases)
     {
         const char* what;
         CSearch::Input input;
-        SearchEntrySpec entry;
+        SearchEntryFields entry;
         bool found;
     };
     const Case cases[] = {
@@ -294,7 +294,7 @@ TEST(SearchCriteria, PageResults)
     {
         const char* what;
         Allgemein input;
-        SearchEntrySpec entry;
+        SearchEntryFields entry;
         quint32 result;
     };
     const Case cases[] = {

@@ -1,17 +1,17 @@
 #include "SearchEntryBuilder.h"
 
-std::unique_ptr<CListData> MakeSearchEntry(const SearchEntrySpec& spec)
+std::unique_ptr<CListData> MakeSearchEntry(const SearchEntryFields& fields)
 {
     auto entry = std::make_unique<CListData>();
-    entry->m_Beschreibung = spec.beschreibung;
-    entry->m_Personen = spec.personen;
-    entry->m_Orte = spec.orte;
-    for (const QString& description : spec.szenen)
+    entry->m_Beschreibung = fields.beschreibung;
+    entry->m_Personen = fields.personen;
+    entry->m_Orte = fields.orte;
+    for (const QString& description : fields.szenen)
         entry->m_Szenen.append(CSzene{0, 10, description});
-    entry->m_Datum = spec.datum.isEmpty() ? COleDate{0.0, COleDate::valid} : COleDate::Parse(spec.datum);
-    entry->m_Herkunft = spec.herkunft;
-    entry->m_Dateiname = spec.dateiname;
-    entry->m_Verzeichnis = spec.verzeichnis;
-    entry->m_Typ = spec.typ;
+    entry->m_Datum = fields.datum.isEmpty() ? COleDate{0.0, COleDate::valid} : COleDate::Parse(fields.datum);
+    entry->m_Herkunft = fields.herkunft;
+    entry->m_Dateiname = fields.dateiname;
+    entry->m_Verzeichnis = fields.verzeichnis;
+    entry->m_Typ = fields.typ;
     return entry;
 }

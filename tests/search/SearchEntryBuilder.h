@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The members of an entry that a search looks at, with harmless values where a test names none.
-struct SearchEntrySpec
+struct SearchEntryFields
 {
     QString beschreibung{};
     QString personen{};
@@ -19,4 +19,4 @@ struct SearchEntrySpec
     QString typ = QStringLiteral("mp4");
 };
 
-std::unique_ptr<CListData> MakeSearchEntry(const SearchEntrySpec& spec);
+std::unique_ptr<CListData> MakeSearchEntry(const SearchEntryFields& fields);
