@@ -16,6 +16,42 @@ bool MatchesAlternative(const Suchfeld& alternative, QStringView upperText)
         [upperText](const QString& part) { return upperText.contains(part, Qt::CaseSensitive); });
 }
 
+// A character as UpperGerman turns it; most letters are ASCII and need no table.
+inline char16_t UpperChar(char16_t u)
+{
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u;
+    return QChar::toUpper(u);
+}
+
+// Whether the upper-case `needle` occurs in `text` once that is upper-cased, without making the
+// upper-case copy: a search runs this for every field of every entry.
+bool ContainsUpper(QStringView text, QStringView needle)
+{
+    const qsizetype length = needle.size();
+    if (length == 0)
+        return true;
+    const char16_t first = needle[0].unicode();
+    for (qsizetype i = 0; i + length <= text.size(); ++i) {
+        if (UpperChar(text[i].unicode()) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < length && UpperChar(text[i + k].unicode()) == needle[k].unicode())
+            ++k;
+        if (k == length)
+            return true;
+    }
+    return false;
+}
+
+bool MatchesAlternativeIgnoringCase(const Suchfeld& alternative, QStringView text)
+{
+    if (!alternative.m_Term.isEmpty())
+        return ContainsUpper(text, alternative.m_Term);
+    return std::all_of(alternative.m_Parts.cbegin(), alternative.m_Parts.cend(),
+                       [text](const QString& part) { return ContainsUpper(text, part); });
+}
+
 } // namespace
 
 void CArraySuchfeld::Parse(QStringView text)
@@ -44,6 +80,7 @@ bool CArraySuchfeld::MatchesEntryText(QStringView text) const
 {
     if (text.isEmpty())
         return false;
-    UpperGerman(text, m_UpperText);
-    return Match(m_UpperText);
+    return std::any_of(m_Alternatives.cbegin(), m_Alternatives.cend(), [text](const Suchfeld& alternative) {
+        return MatchesAlternativeIgnoringCase(alternative, text);
+    });
 }

@@ -16,8 +16,8 @@ public:
 
     // Whether one alternative occurs in `upperText`, which must already be upper case.
     bool Match(QStringView upperText) const;
-    // The same for an entry's text as stored; an empty text never matches. Not for use by two threads
-    // at once: the upper-case copy of the text reuses one buffer.
+    // The same for an entry's text as stored, compared as if upper-cased; an empty text never
+    // matches.
     bool MatchesEntryText(QStringView text) const;
 
     bool IsEmpty() const { return m_Alternatives.isEmpty(); }
@@ -25,5 +25,4 @@ public:
 
 private:
     QList<Suchfeld> m_Alternatives;
-    mutable QString m_UpperText;
 };

@@ -23,6 +23,16 @@ bool CombineStep(quint32 pageResult, bool undSeiten, bool& include)
     return true;
 }
 
+// Asks the processor to fetch memory that a later step reads; a hint only.
+inline void Prefetch(const void* address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
 } // namespace
 
 void CSearch::ReadCriteria(const Input& input)
@@ -65,8 +75,19 @@ QList<CListData*> CSearch::Collect(CLumikatDoc& doc, const CListViewPort& view, 
                 take(source[row]);
         }
     } else {
-        for (CListData* entry : source)
-            take(entry);
+        // Entries and their texts lie all over the heap, and testing one takes long enough that the
+        // processor would wait for each of them in turn: fetch the entries a few steps ahead, and their
+        // descriptions once the entries have arrived.
+        constexpr qsizetype kEntryAhead = 16;
+        constexpr qsizetype kTextAhead = 4;
+        const qsizetype count = source.GetSize();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i + kEntryAhead < count)
+                Prefetch(&source[i + kEntryAhead]->m_Beschreibung);
+            if (i + kTextAhead < count)
+                Prefetch(source[i + kTextAhead]->m_Beschreibung.constData());
+            take(source[i]);
+        }
     }
     return found;
 }
