@@ -175,7 +175,7 @@ void UpperGerman(QStringView text, QString& upper)
     upper.resize(text.size());
     QChar* out = upper.data();
     for (const QChar c : text) {
-        // Searches upper-case every text of every entry; most letters are ASCII and need no table.
+        // Most letters are ASCII and need no table.
         const char16_t u = c.unicode();
         *out++ = u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u) : c.toUpper();
     }
