@@ -2,7 +2,6 @@
 
 #include "platform/Ansi.h"
 
-#include <QHashFunctions>
 #include <QIODevice>
 #include <algorithm>
 
@@ -12,6 +11,23 @@ constexpr qint64 kChunk = 1 << 20;
 constexpr qsizetype kRecentTextSlots = 4096; // a power of two
 constexpr qint64 kMaxSharedLength = 128;
 constexpr qsizetype kRecentListCount = 8;
+
+// Qt's general hash is several times slower on short keys; a collision here only costs an allocation.
+quint64 HashBytes(const char* data, size_t size)
+{
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
+    quint64 hash = size * kMultiplier;
+    for (; size >= 8; data += 8, size -= 8) {
+        quint64 word;
+        std::memcpy(&word, data, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, data, size);
+    hash = (hash ^ tail) * kMultiplier;
+    return hash ^ (hash >> 29);
+}
 
 } // namespace
 
@@ -37,7 +53,9 @@ void CArchiveReader::Fail()
 
 bool CArchiveReader::CanHold(qint64 count, qint64 minBytes)
 {
-    if (m_Failed || count < 0 || count > Remaining() / minBytes) {
+    // Called for every text read, so a multiplication rather than a division.
+    qint64 bytes = 0;
+    if (m_Failed || count < 0 || qMulOverflow(count, minBytes, &bytes) || bytes > Remaining()) {
         Fail();
         return false;
     }
@@ -173,25 +191,40 @@ QString CArchiveReader::ReadString()
 
 QString CArchiveReader::SharedText(qint64 length)
 {
-    // A direct-mapped table of the texts met last: a text that repeats within a few thousand others
-    // costs a hash and a compare instead of an allocation.
+    // A direct-mapped table of the texts met last, keyed by a hash of their bytes. A text is kept for
+    // sharing only once its hash has come round a second time: texts that never repeat (coordinates,
+    // times) then cost no more than before, and a miss never touches the memory of an old text.
     if (m_RecentTexts.isEmpty())
         m_RecentTexts.resize(kRecentTextSlots);
     const auto bytes = size_t(length) * 2;
-    QString& slot = m_RecentTexts[qsizetype(qHashBits(m_Pos, bytes) & (kRecentTextSlots - 1))];
-    if (slot.size() != length || std::memcmp(slot.constData(), m_Pos, bytes) != 0) {
-        slot = QString(length, Qt::Uninitialized);
-        std::memcpy(slot.data(), m_Pos, bytes);
+    const quint64 hash = HashBytes(m_Pos, bytes);
+    RecentText& slot = m_RecentTexts[qsizetype(hash & (kRecentTextSlots - 1))];
+    if (slot.hash == hash && slot.text.size() == length &&
+        std::memcmp(slot.text.constData(), m_Pos, bytes) == 0) {
+        m_Pos += bytes;
+        return slot.text;
     }
+    QString text(length, Qt::Uninitialized);
+    std::memcpy(text.data(), m_Pos, bytes);
     m_Pos += bytes;
-    return slot;
+    if (slot.hash == hash) {
+        slot.text = text;
+    } else {
+        slot.hash = hash;
+        slot.text.clear();
+    }
+    return text;
+}
+
+qint64 CArchiveReader::ReadListCount()
+{
+    const qint64 count = ReadWord();
+    return count == 0xFFFF ? ReadUInt32() : count;
 }
 
 QStringList CArchiveReader::ReadStringList()
 {
-    qint64 count = ReadWord();
-    if (count == 0xFFFF)
-        count = ReadUInt32();
+    const qint64 count = ReadListCount();
     QStringList list;
     if (count == 0 || !CanHold(count, 1))
         return list;
@@ -201,17 +234,52 @@ QStringList CArchiveReader::ReadStringList()
     return list;
 }
 
+bool CArchiveReader::SkipIfNext(const QString& text)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const qsizetype length = text.size();
+    if (length >= 0xFF)
+        return false;
+    const auto bytes = size_t(length) * 2;
+    if (m_End - m_Pos < qsizetype(4 + bytes))
+        return false;
+    const auto* header = reinterpret_cast<const uchar*>(m_Pos);
+    if (header[0] != 0xFF || header[1] != 0xFE || header[2] != 0xFF || header[3] != length ||
+        std::memcmp(m_Pos + 4, text.constData(), bytes) != 0)
+        return false;
+    m_Pos += 4 + bytes;
+    return true;
+#else
+    Q_UNUSED(text);
+    return false;
+#endif
+}
+
 QStringList CArchiveReader::ReadSharedStringList()
 {
-    QStringList list = ReadStringList();
-    if (list.isEmpty())
-        return list;
-    for (qsizetype i = 0; i < m_RecentLists.size(); ++i) {
-        if (m_RecentLists.at(i) == list) {
-            m_RecentLists.move(i, 0);
+    const qint64 count = ReadListCount();
+    if (count == 0 || !CanHold(count, 1))
+        return {};
+    // Compared on the bytes against the last list of the same length, so that a repeated list costs
+    // neither allocations nor reference counting for its texts.
+    qsizetype recent = 0;
+    while (recent < m_RecentLists.size() && m_RecentLists.at(recent).size() != count)
+        ++recent;
+    QStringList list;
+    qint64 i = 0;
+    if (recent < m_RecentLists.size()) {
+        const QStringList& candidate = m_RecentLists.at(recent);
+        while (i < count && SkipIfNext(candidate.at(i)))
+            ++i;
+        if (i == count) {
+            m_RecentLists.move(recent, 0);
             return m_RecentLists.constFirst();
         }
+        list = candidate.first(i);
     }
+    list.reserve(count);
+    for (; i < count && !m_Failed; ++i)
+        list.append(ReadString());
     if (m_RecentLists.size() == kRecentListCount)
         m_RecentLists.removeLast();
     m_RecentLists.prepend(list);

@@ -29,12 +29,12 @@ public:
     quint32 ReadUInt32() { return Read<quint32>(); }
     qint64 ReadInt64() { return Read<qint64>(); }
     double ReadDouble();
-    // Short texts recur all over a project (codec names, property labels, folders): equal ones are
-    // handed out as shared copies, so a large project keeps each of them once in memory.
+    // Short texts recur all over a project (codec names, property labels, folders): once a text has
+    // come round again, equal ones are handed out as shared copies, so a large project keeps it once.
     QString ReadString();
     QStringList ReadStringList();
     // For lists that usually repeat through a file, such as the property names of metadata records:
-    // a list equal to one of the last few is handed out as a shared copy of that one.
+    // a list equal to the last one of the same length is handed out as a shared copy of it.
     QStringList ReadSharedStringList();
     QByteArray ReadBytes(qint64 count);
     void Skip(qint64 count);
@@ -57,6 +57,9 @@ private:
     bool ReadRaw(void* destination, qint64 count);
     qint64 ReadStringLength(bool& wide);
     QString SharedText(qint64 length);
+    qint64 ReadListCount();
+    // Consumes the next string if it is `text` written as wide text with a one-byte length.
+    bool SkipIfNext(const QString& text);
 
     QIODevice& m_Device;
     QByteArray m_Buffer;
@@ -66,6 +69,11 @@ private:
     qint64 m_DeviceRemaining = 0;
     qint64 m_Consumed = 0; // bytes before m_Begin
     bool m_Failed = false;
-    QList<QString> m_RecentTexts;     // by a hash of their bytes; empty until the first wide text
+    struct RecentText
+    {
+        quint64 hash = 0;
+        QString text;
+    };
+    QList<RecentText> m_RecentTexts;  // empty until the first wide text
     QList<QStringList> m_RecentLists; // most recently used first
 };

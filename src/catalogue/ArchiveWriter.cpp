@@ -44,6 +44,17 @@ void CArchiveWriter::WriteDouble(double value)
 void CArchiveWriter::WriteString(const QString& text)
 {
     const qsizetype length = text.size();
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Nearly every text is short and fits the buffer: marker, length and characters in one step.
+    if (length < 0xFF && m_Used + 4 + length * 2 <= m_Buffer.size()) {
+        char* out = m_Data + m_Used;
+        const quint8 header[4] = {0xFF, 0xFE, 0xFF, quint8(length)};
+        std::memcpy(out, header, 4);
+        std::memcpy(out + 4, text.constData(), size_t(length) * 2);
+        m_Used += 4 + length * 2;
+        return;
+    }
+#endif
     WriteByte(0xFF);
     WriteWord(0xFFFE);
     if (length < 0xFF) {
