@@ -137,6 +137,13 @@ TEST(Cli, ResaveThatCannotWriteKeepsTheOldTarget)
     }
 }
 
+TEST(Cli, HelpGoesToStandardOutput)
+{
+    const CliResult result = RunCli({u"--help"_s});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.contains(u"lumikat-cli search PROJEKT.pkat"_s)) << result.out.toStdString();
+}
+
 TEST(Cli, UsageErrors)
 {
     const QStringList calls[] = {{}, {u"gibtsnicht"_s}, {u"dump"_s}, {u"resave"_s, u"nur-eins.pkat"_s}};

@@ -67,12 +67,17 @@ const QList<Command>& Commands()
     return commands;
 }
 
-int Usage()
+QString UsageText()
 {
     QString text = u"Aufruf: lumikat-cli BEFEHL ...\nBefehle:\n"_s;
     for (const Command& command : Commands())
         text += u"  lumikat-cli "_s + command.synopsis + u'\n';
-    Cli::PrintError(text.trimmed());
+    return text;
+}
+
+int Usage()
+{
+    Cli::PrintError(UsageText().trimmed());
     return Cli::usage;
 }
 
@@ -85,8 +90,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(u"Lumikat"_s);
     EnsureUtf8CType();
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == u"--help"_s || args.first() == u"-h"_s)
+    if (args.isEmpty())
         return Usage();
+    if (args.first() == u"--help"_s || args.first() == u"-h"_s) {
+        Cli::PrintOut(UsageText());
+        return Cli::ok;
+    }
     const QString name = args.takeFirst();
     for (const Command& command : Commands()) {
         if (command.name != name)
