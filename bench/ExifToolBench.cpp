@@ -4,9 +4,9 @@
 #include "media/ProgressMetadaten.h"
 #include "platform/UserMessages.h"
 
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "FixtureCopies.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -27,16 +27,8 @@ public:
 // Copies of the GPS picture, so ExifTool opens a file of its own for each entry.
 const QStringList& Files()
 {
-    static QTemporaryDir dir;
-    static const QStringList files = [] {
-        QStringList made;
-        for (int i = 0; i < kFileCount; ++i) {
-            const QString path = dir.filePath(u"bild-%1.jpg"_s.arg(i, 3, 10, QChar(u'0')));
-            QFile::copy(QStringLiteral(LUMIKAT_GPS_FIXTURE), path);
-            made << path;
-        }
-        return made;
-    }();
+    static const QStringList files =
+        FixtureCopies(QStringLiteral(LUMIKAT_GPS_FIXTURE), u"bild-%1.jpg"_s, kFileCount);
     return files;
 }
 

@@ -6,10 +6,10 @@
 #include "media/MediaInfoReader.h"
 #include "platform/ProcessLocale.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "FixtureCopies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,16 +22,8 @@ constexpr int kFileCount = 200;
 // Copies of the MP4 fixture, so every read opens a file of its own as a refresh does.
 const QStringList& Files()
 {
-    static QTemporaryDir dir;
-    static const QStringList files = [] {
-        QStringList made;
-        for (int i = 0; i < kFileCount; ++i) {
-            const QString path = dir.filePath(u"film-%1.mp4"_s.arg(i, 3, 10, QChar(u'0')));
-            QFile::copy(QStringLiteral(LUMIKAT_MEDIA_FIXTURE), path);
-            made << path;
-        }
-        return made;
-    }();
+    static const QStringList files =
+        FixtureCopies(QStringLiteral(LUMIKAT_MEDIA_FIXTURE), u"film-%1.mp4"_s, kFileCount);
     return files;
 }
 
