@@ -8,12 +8,14 @@ packages=(
   g++ cmake ninja-build pkg-config ccache clang
   # toolkit and panes
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev qt6-webengine-dev
-  qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
   # player, media properties, camera and geo data
   libvlc-dev vlc-plugin-base vlc-plugin-video-output libmediainfo-dev libimage-exiftool-perl
   # tests, fixtures, peers and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg mediainfo dvdauthor libxml2-utils gpsbabel
   poppler-utils xvfb xauth imagemagick python3
+  # screen-reader checks of the window (AT-SPI)
+  at-spi2-core python3-pyatspi dbus dbus-x11
 )
 
 missing=()

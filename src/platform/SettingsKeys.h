@@ -10,6 +10,9 @@ inline constexpr QStringView kSectionWorkspace = u"Workspace";
 // Layout sections filled by the window's state store.
 inline constexpr QStringView kSectionAnsicht1 = u"Ansicht1";
 inline constexpr QStringView kSectionAnsicht2 = u"Ansicht2";
+// The entries of a layout section: the docking state and the window's placement, as Base64 text.
+inline constexpr QStringView kLayoutState = u"State";
+inline constexpr QStringView kLayoutGeometry = u"Geometry";
 
 inline constexpr CIntEntry kMediadatenBilden{kSectionIni, u"MediadatenBilden", 1};
 inline constexpr CIntEntry kTestAufExistenz{kSectionIni, u"TestAufExistenz", 1};

@@ -1,19 +1,262 @@
 #include "shell/MainFrame.h"
 
-#include <QFileInfo>
-#include <QLabel>
+#include "shell/MessageBoxes.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+#include "platform/Profile.h"
+#include "platform/SettingsKeys.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DockPane.h"
+#include "shell/DocumentCommands.h"
+#include "shell/FileTypeCommands.h"
+#include "shell/GuiMessages.h"
+#include "shell/IconSet.h"
+#include "shell/ListModel.h"
+#include "shell/LumikatView.h"
+#include "shell/RibbonBar.h"
+#include "shell/StatusIndicators.h"
+#include "shell/StringTable.h"
+#include "shell/ViewCommands.h"
+#include "shell/WindowCommands.h"
+#include "shell/VisualStyles.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+// The panes in the order the broadcast reaches them, with their captions' strings.
+struct PaneSpec
 {
-    resize(1024, 700);
-    ShowProject(QString(), 0);
+    int m_Id;
+    int m_Caption;
+};
+constexpr PaneSpec kPanes[] = {{kPaneProperties, 160}, {kPaneVlcPlayer, 161}, {kPanePlayer, 159},
+                               {kPaneText, 295}, {kPaneThumbnails, 308}};
+
+} // namespace
+
+CMainFrame::CMainFrame(const CFrameServices& services, QWidget* parent)
+    : QMainWindow(parent), m_Profile(services.m_Profile), m_Strings(services.m_Strings),
+      m_MediaReader(services.m_MediaReader), m_Doc(services.m_ReadDrives, this),
+      m_Messages(std::make_unique<CGuiMessages>(this))
+{
+    setObjectName(u"MAIN_LUMIKAT"_s);
+    setWindowIcon(IconSet::Application());
+    resize(1280, 800);
+    m_Commands = new CCommandTable(m_Strings, this);
+
+    ReadOptions();
+    ApplyLook(m_Options.m_ApplicationLook);
+    CreateView();
+    CreateRibbon();
+    ClearStateIfAsked();
+    CreateStatusBar();
+    CreatePanes();
+    DockPanes();
+    m_DocumentCommands = std::make_unique<CDocumentCommands>(*this, m_Profile);
+    m_ViewCommands = std::make_unique<CViewCommands>(*this, m_MediaReader);
+    m_FileTypeCommands = std::make_unique<CFileTypeCommands>(*this, m_Profile);
+    m_WindowCommands = std::make_unique<CWindowCommands>(*this);
+    BuildProgramMenu();
+    connect(m_Commands, &CCommandTable::NotAvailable, this,
+            [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
+    RestoreLayout();
+    m_View->OnInitialUpdate(false);
+    connect(m_Commands, &CCommandTable::Updated, this, &CMainFrame::UpdateStatus);
+    m_Commands->UpdateCommandUI();
 }
 
-void CMainFrame::ShowProject(const QString& path, qsizetype entryCount)
+CMainFrame::~CMainFrame()
 {
-    const QString name = path.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path).fileName();
-    setWindowTitle(QStringLiteral("%1 (%2 Einträge) - Lumikat").arg(name).arg(entryCount));
-    auto* label = new QLabel(QStringLiteral("%1 Einträge").arg(entryCount), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    // Panes and the view point into the document's entries; they go before the document does.
+    m_Doc.Broadcast(PaneMessage::ResetDlg);
+}
+
+// --- Creation steps ------------------------------------------------------------------------------
+
+void CMainFrame::ReadOptions()
+{
+    m_Options.Load(m_Profile);
+    m_Programme.Load(m_Profile);
+    m_FileTypes.Load(m_Profile);
+}
+
+void CMainFrame::ApplyLook(int look)
+{
+    m_Options.m_ApplicationLook = VisualStyles::IsLook(look) ? look : kLookDefault;
+    VisualStyles::Apply(m_Options.m_ApplicationLook);
+}
+
+void CMainFrame::CreateView()
+{
+    m_View = new CLumikatView(m_Doc, m_FileTypes, *m_Messages, this);
+    setCentralWidget(m_View);
+    m_View->RestoreColumnOrder(m_Options.m_ColumnOrder);
+    connect(m_View->model(), &QAbstractItemModel::rowsInserted, m_Commands, &CCommandTable::ScheduleUpdate);
+    connect(m_View->model(), &QAbstractItemModel::rowsRemoved, m_Commands, &CCommandTable::ScheduleUpdate);
+    connect(m_View->model(), &QAbstractItemModel::dataChanged, m_Commands, &CCommandTable::ScheduleUpdate);
+}
+
+void CMainFrame::CreateRibbon()
+{
+    m_Ribbon = new CRibbonBar(*m_Commands, m_Strings, this);
+    setMenuWidget(m_Ribbon);
+    m_Ribbon->SetThumbnailSizePosition(m_Options.m_SliderThumbnailSize);
+    m_ThumbnailCell = ThumbnailCellSize(m_Options.m_SliderThumbnailSize);
+}
+
+void CMainFrame::ClearStateIfAsked()
+{
+    if (!m_Options.m_ClearState)
+        return;
+    m_Profile.Delete(SettingsKeys::kSectionWorkspace, SettingsKeys::kLayoutState);
+    m_Profile.Delete(SettingsKeys::kSectionWorkspace, SettingsKeys::kLayoutGeometry);
+    m_Options.m_ClearState = false;
+    m_Profile.WriteInt(SettingsKeys::kClearState, 0);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_Status = new CStatusIndicators(*statusBar(), m_Strings.Str(kIdlePrompt));
+}
+
+void CMainFrame::CreatePanes()
+{
+    for (const PaneSpec& spec : kPanes) {
+        // The player pane needs the player library, which this program does not load yet.
+        if (spec.m_Id == kPaneVlcPlayer)
+            continue;
+        auto* pane = new CDockPane(spec.m_Id, m_Strings.Str(spec.m_Caption), this);
+        pane->setWindowIcon(IconSet::ForPane(spec.m_Id));
+        connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
+        m_Panes.insert(spec.m_Id, pane);
+    }
+}
+
+void CMainFrame::DockPanes()
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    addDockWidget(Qt::LeftDockWidgetArea, Pane(kPanePlayer));
+    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneText));
+    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneThumbnails));
+    splitDockWidget(Pane(kPanePlayer), Pane(kPaneProperties), Qt::Vertical);
+    if (CDockPane* vlc = Pane(kPaneVlcPlayer))
+        splitDockWidget(Pane(kPanePlayer), vlc, Qt::Horizontal);
+    const QSize client = size();
+    resizeDocks({Pane(kPanePlayer)}, {client.width() / 3}, Qt::Horizontal);
+    resizeDocks({Pane(kPanePlayer)}, {client.height() / 2}, Qt::Vertical);
+}
+
+void CMainFrame::RestoreLayout()
+{
+    LoadLayout(SettingsKeys::kSectionWorkspace);
+}
+
+void CMainFrame::SaveLayout(QStringView section)
+{
+    m_Profile.WriteString(section, SettingsKeys::kLayoutState, QString::fromLatin1(saveState().toBase64()));
+    m_Profile.WriteString(section, SettingsKeys::kLayoutGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+bool CMainFrame::LoadLayout(QStringView section)
+{
+    const auto read = [&](QStringView key) {
+        return QByteArray::fromBase64(m_Profile.GetString(section, key, QString()).toLatin1());
+    };
+    const QByteArray geometry = read(SettingsKeys::kLayoutGeometry);
+    const QByteArray state = read(SettingsKeys::kLayoutState);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    return !state.isEmpty() && restoreState(state);
+}
+
+QSize CMainFrame::ThumbnailCellSize(int position)
+{
+    static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};
+    const double factor = factors[std::clamp(position, 0, 4)];
+    return QSize(int(80 * factor), int(45 * factor));
+}
+
+void CMainFrame::BuildProgramMenu()
+{
+    QList<int> ids;
+    for (const CProgramm& programm : m_Programme) {
+        const int id = programm.m_CommandNumber;
+        m_Commands->Add(id, programm.m_Menutext, programm.m_Tooltip, programm.m_Tooltip);
+        ids.append(id);
+    }
+    m_Ribbon->SetProgramItems(ids);
+}
+
+// --- Broadcast and status ------------------------------------------------------------------------
+
+void CMainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
+{
+    for (const PaneSpec& spec : kPanes) {
+        if (CDockPane* pane = Pane(spec.m_Id))
+            pane->OnPaneMessage(message, args);
+    }
+    if (m_View)
+        m_View->OnPaneMessage(message, args);
+    if (message == PaneMessage::ListeToDlg && m_Status)
+        m_Status->SetPath(args.entry ? args.entry->GetFullPath(&m_Doc) : QString());
+    m_Commands->ScheduleUpdate();
+}
+
+void CMainFrame::UpdateStatus()
+{
+    m_Status->SetCounts(m_View->RowCount(), m_View->MarkedCount(), m_View->Model().MissingCount());
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString title = m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() : m_Doc.GetTitle() + u" - Lumikat"_s;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && m_Status) {
+        m_Status->SetPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// --- Start and close -----------------------------------------------------------------------------
+
+void CMainFrame::OpenStartProject(const QString& path)
+{
+    m_DocumentCommands->OpenProject(path, false);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_DocumentCommands->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    WriteSettings();
+    event->accept();
+}
+
+void CMainFrame::WriteSettings()
+{
+    m_Options.m_SliderThumbnailSize = m_Ribbon->ThumbnailSizePosition();
+    m_Options.m_ColumnOrder = m_View->ColumnOrder();
+    m_Options.Save(m_Profile);
+    m_Programme.Save(m_Profile);
+    m_FileTypes.Save(m_Profile);
+    m_DocumentCommands->SaveRecentFiles();
+    SaveLayout(SettingsKeys::kSectionWorkspace);
+    if (!m_Profile.Flush())
+        m_Messages->ShowMessage(m_Profile.ErrorText());
 }

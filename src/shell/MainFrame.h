@@ -1,15 +1,123 @@
 #pragma once
 
-#include <QMainWindow>
+#include "catalogue/FileTypenDataArray.h"
+#include "catalogue/LumikatDoc.h"
+#include "catalogue/PaneMessage.h"
+#include "platform/ProgramOptions.h"
+#include "shell/RecentFiles.h"
+#include "tools/ProgrammArray.h"
 
-// The program's main window.
-class CMainFrame : public QMainWindow
+#include <functional>
+#include <memory>
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+
+class CCommandTable;
+class CDockPane;
+class CDocumentCommands;
+class CFileTypeCommands;
+class CGuiMessages;
+class CLumikatView;
+class CMediaReader;
+class CProfile;
+class CRibbonBar;
+class CStatusIndicators;
+class CStringTable;
+class CViewCommands;
+class CWindowCommands;
+
+// What the main window is given by the application: the settings, the strings, the media reader
+// (null without the media-information library) and the reader of the mounted drives.
+struct CFrameServices
+{
+    CProfile& m_Profile;
+    const CStringTable& m_Strings;
+    CMediaReader* m_MediaReader = nullptr;
+    CLumikatDoc::DriveReader m_ReadDrives;
+};
+
+// The program's main window: ribbon, catalogue list, five docking panes and the status bar. It
+// reads the options when it is made and writes them when it closes, and it delivers the list's
+// announcements to the panes in their fixed order. The commands live with the areas that own them.
+class CMainFrame : public QMainWindow, public CPaneBroadcaster
 {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    explicit CMainFrame(const CFrameServices& services, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
-    // Shows which project is open and how many entries it holds.
-    void ShowProject(const QString& path, qsizetype entryCount);
+    void BroadcastToPanes(PaneMessage message, PaneMessageArgs& args) override;
+
+    CLumikatDoc& Document() { return m_Doc; }
+    CLumikatView& View() { return *m_View; }
+    CCommandTable& Commands() { return *m_Commands; }
+    CRibbonBar& Ribbon() { return *m_Ribbon; }
+    CStatusIndicators& Status() { return *m_Status; }
+    CDocumentCommands& DocumentCommands() { return *m_DocumentCommands; }
+    CProgramOptions& Options() { return m_Options; }
+    CFileTypenDataArray& FileTypes() { return m_FileTypes; }
+    CGuiMessages& Messages() { return *m_Messages; }
+    // The pane with this number; null when it does not exist (352 without the player library).
+    CDockPane* Pane(int id) const { return m_Panes.value(id); }
+    int Look() const { return m_Options.m_ApplicationLook; }
+    // Installs a look (210 to 218; another number gives the default) and remembers it.
+    void ApplyLook(int look);
+    CProgrammArray& Programme() { return m_Programme; }
+    CMediaReader* MediaReader() const { return m_MediaReader; }
+    const CStringTable& Strings() const { return m_Strings; }
+    CProfile& Profile() { return m_Profile; }
+    // The cell size of the thumbnail grid.
+    QSize ThumbnailCell() const { return m_ThumbnailCell; }
+    void SetThumbnailCell(QSize size) { m_ThumbnailCell = size; }
+
+    // Opens a project given on the command line; a file that cannot be read is reported and an
+    // empty project is shown.
+    void OpenStartProject(const QString& path);
+    // Writes the options, the file types, the programs and the layout (also done when closing).
+    void WriteSettings();
+    // The thumbnail cells' size for a slider position (0 to 4).
+    static QSize ThumbnailCellSize(int position);
+    // Saves or loads the window's layout (docking and placement) in a settings section.
+    void SaveLayout(QStringView section);
+    bool LoadLayout(QStringView section);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The creation steps, in their order.
+    void ReadOptions();
+    void CreateRibbon();
+    void ClearStateIfAsked();
+    void CreateStatusBar();
+    void CreateView();
+    void CreatePanes();
+    void DockPanes();
+    void BuildProgramMenu();
+    void RestoreLayout();
+
+    void UpdateStatus();
+    void UpdateTitle();
+
+    CProfile& m_Profile;
+    const CStringTable& m_Strings;
+    CMediaReader* m_MediaReader;
+    CLumikatDoc m_Doc;
+    std::unique_ptr<CGuiMessages> m_Messages;
+    CCommandTable* m_Commands = nullptr;
+    CProgramOptions m_Options;
+    CFileTypenDataArray m_FileTypes;
+    CProgrammArray m_Programme;
+    CRibbonBar* m_Ribbon = nullptr;
+    CStatusIndicators* m_Status = nullptr;
+    CLumikatView* m_View = nullptr;
+    QMap<int, CDockPane*> m_Panes;
+    std::unique_ptr<CDocumentCommands> m_DocumentCommands;
+    std::unique_ptr<CViewCommands> m_ViewCommands;
+    std::unique_ptr<CFileTypeCommands> m_FileTypeCommands;
+    std::unique_ptr<CWindowCommands> m_WindowCommands;
+    QSize m_ThumbnailCell{80, 45};
 };

@@ -1,0 +1,158 @@
+// The main window with large projects: showing a million rows, sorting them, one pass of the
+// command rules with the status counters, and opening a project in the window compared with
+// reading the same file alone.
+#include "ProjectGenerator.h"
+
+#include "catalogue/ListDataArray.h"
+#include "catalogue/ListSort.h"
+#include "catalogue/ProjectFile.h"
+#include "platform/Profile.h"
+#include "shell/CommandTable.h"
+#include "shell/DocumentCommands.h"
+#include "shell/ListModel.h"
+#include "shell/LumikatView.h"
+#include "shell/MainFrame.h"
+#include "shell/StringTable.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr qsizetype kMillion = 1000000;
+
+// A window whose settings live in a temporary folder; the existence test stays off so that the
+// figures show the window's own work.
+struct CBenchWindow
+{
+    CBenchWindow()
+        : m_Profile(m_Dir.filePath(QStringLiteral("Lumikat.ini"))),
+          m_Frame(CFrameServices{m_Profile, m_Strings, nullptr, [] { return CArrayDriveInfo(); }})
+    {
+        m_Frame.Options().m_TestAufExistenz = false;
+        m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+        m_Frame.resize(1280, 800);
+        m_Frame.show();
+    }
+
+    // Puts `count` generated entries into the document and shows them all.
+    void Fill(qsizetype count)
+    {
+        CProjectGenerator generator;
+        generator.Fill(m_Frame.Document().MasterList(), count);
+        m_Frame.View().OnInitialUpdate(false);
+    }
+
+    QTemporaryDir m_Dir;
+    CProfile m_Profile;
+    CStringTable m_Strings;
+    CMainFrame m_Frame;
+};
+
+void BM_ShowMillionRows(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.Fill(kMillion);
+    CLumikatView& view = window.m_Frame.View();
+    for (auto _ : state) {
+        view.SetRowCount(0);
+        view.SetRowCount(kMillion);
+        view.scrollToBottom();
+        view.viewport()->repaint();
+        view.scrollToTop();
+        view.viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ShowMillionRows)->Unit(benchmark::kMillisecond);
+
+void BM_SortMillionRows(benchmark::State& state)
+{
+    const int column = int(state.range(0));
+    CListDataArray entries(true);
+    CProjectGenerator generator;
+    generator.Fill(entries, kMillion);
+    const QList<CListData*> list(entries.begin(), entries.end());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListSort::SortedOrder(list, column, true, nullptr));
+}
+BENCHMARK(BM_SortMillionRows)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+void BM_SortMillionRowsInWindow(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.Fill(kMillion);
+    CLumikatView& view = window.m_Frame.View();
+    view.SetMarked(10, true);
+    int column = 0;
+    for (auto _ : state) {
+        view.Sort(column, true);
+        column = (column + 3) % 13;
+    }
+}
+BENCHMARK(BM_SortMillionRowsInWindow)->Unit(benchmark::kMillisecond)->Iterations(13);
+
+void BM_UpdateCommandUIWithCounters(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.Fill(kMillion);
+    CLumikatView& view = window.m_Frame.View();
+    for (qsizetype row = 0; row < kMillion; row += 3)
+        view.SetMarked(row, true);
+    window.m_Frame.Commands().UpdateCommandUI();
+    for (auto _ : state)
+        window.m_Frame.Commands().UpdateCommandUI();
+}
+BENCHMARK(BM_UpdateCommandUIWithCounters)->Unit(benchmark::kMicrosecond);
+
+// The file both open benchmarks read: 100,000 generated entries (LUMIKAT_BENCH_ENTRIES overrides).
+const QString& ProjectPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("gross.pkat"));
+        const qsizetype count = qEnvironmentVariableIntValue("LUMIKAT_BENCH_ENTRIES") > 0
+                                    ? qEnvironmentVariableIntValue("LUMIKAT_BENCH_ENTRIES")
+                                    : CProjectGenerator::kDefaultCount;
+        QString error;
+        if (!CProjectGenerator::WriteProject(file, count, error))
+            qFatal("%s", qPrintable(error));
+        return file;
+    }();
+    return path;
+}
+
+void BM_LoadProjectAlone(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CListDataArray entries(true);
+        QString error;
+        ProjectFile::Load(ProjectPath(), entries, error);
+        benchmark::DoNotOptimize(entries.GetSize());
+    }
+}
+BENCHMARK(BM_LoadProjectAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenProjectInWindow(benchmark::State& state)
+{
+    CBenchWindow window;
+    for (auto _ : state) {
+        window.m_Frame.DocumentCommands().OpenProject(ProjectPath(), false);
+        window.m_Frame.View().viewport()->repaint();
+    }
+}
+BENCHMARK(BM_OpenProjectInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "media/DlgProgressMetadaten.h"
+
+#include "shell/GuiMessages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CDlgProgressMetadaten::CDlgProgressMetadaten(int mode, const QString& title, const QList<CListData*>& entries,
+                                             CDriveProvider* drives, CUserMessages& messages, QWidget* parent)
+    : QDialog(parent), m_Progress(mode, title, messages, drives)
+{
+    setWindowTitle(CProgressMetadaten::Caption());
+    setModal(true);
+    CreateControls();
+    connect(&m_Progress, &CProgressMetadaten::Changed, this, &CDlgProgressMetadaten::UpdateDisplay);
+    connect(&m_Worker, &QFutureWatcher<Result>::finished, this, &CDlgProgressMetadaten::OnWorkerFinished);
+    // The paths are resolved here, on the user-interface thread; the worker only gets to read them.
+    m_HadEntries = m_Progress.Open(entries);
+    UpdateDisplay();
+}
+
+CDlgProgressMetadaten::~CDlgProgressMetadaten()
+{
+    if (m_Worker.isRunning()) {
+        m_Progress.Cancel();
+        m_Worker.waitForFinished();
+    }
+}
+
+void CDlgProgressMetadaten::CreateControls()
+{
+    m_Line1 = new QLabel(this);
+    m_Line1->setObjectName(u"line1"_s);
+    m_Line2 = new QLabel(this);
+    m_Line2->setObjectName(u"line2"_s);
+    // Long paths are cut off instead of widening the dialog.
+    m_Line2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_Line2->setTextFormat(Qt::PlainText);
+    m_Bar = new QProgressBar(this);
+    m_Bar->setObjectName(u"progress"_s);
+    m_Bar->setTextVisible(false);
+    m_Percent = new QLabel(this);
+    m_Percent->setObjectName(u"percent"_s);
+    m_CancelButton = new QPushButton(u"Abbrechen"_s, this);
+    m_CancelButton->setObjectName(u"cancel"_s);
+    connect(m_CancelButton, &QPushButton::clicked, this, &CDlgProgressMetadaten::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_Percent);
+    bottom->addStretch();
+    bottom->addWidget(m_CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Line1);
+    layout->addWidget(m_Line2);
+    layout->addWidget(m_Bar);
+    layout->addLayout(bottom);
+    setMinimumWidth(420);
+    m_CancelButton->setFocus();
+}
+
+int CDlgProgressMetadaten::exec()
+{
+    if (!m_HadEntries)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void CDlgProgressMetadaten::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_HadEntries && !m_Started) {
+        m_Started = true;
+        m_Running = true;
+        // Started from the event loop, so that the dialog is painted before ExifTool's output
+        // begins to arrive.
+        QTimer::singleShot(0, this, &CDlgProgressMetadaten::StartWorker);
+    }
+}
+
+void CDlgProgressMetadaten::StartWorker()
+{
+    // ReadOutput touches no entry: it reads the paths collected above, and announces file headers
+    // to m_Progress, which lives on this thread, through queued calls.
+    m_Worker.setFuture(QtConcurrent::run([progress = &m_Progress] { return progress->ReadOutput(); }));
+}
+
+void CDlgProgressMetadaten::OnWorkerFinished()
+{
+    // The work ended while the cancel question was open: the answer no longer matters.
+    if (m_Question)
+        m_Question->done(QMessageBox::No);
+    const Result output = m_Worker.result();
+    if (output)
+        m_Progress.Parse(*output);
+    m_Running = false;
+    if (m_Progress.IsCancelled())
+        QDialog::reject();
+    else
+        accept();
+}
+
+void CDlgProgressMetadaten::reject()
+{
+    if (!m_Running) {
+        QDialog::reject();
+        return;
+    }
+    if (m_Question)
+        return;
+    if (AskCancel() && m_Running)
+        m_Progress.Cancel();
+}
+
+bool CDlgProgressMetadaten::AskCancel()
+{
+    QMessageBox box(QMessageBox::Question, CGuiMessages::Title(), CProgressMetadaten::CancelQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(u"Ja"_s);
+    box.button(QMessageBox::No)->setText(u"Nein"_s);
+    box.setDefaultButton(QMessageBox::No);
+    m_Question = &box;
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CDlgProgressMetadaten::UpdateDisplay()
+{
+    m_Line1->setText(m_Progress.Line1());
+    m_Line2->setText(m_Progress.Line2());
+    m_Bar->setAccessibleName(m_Progress.Line1());
+    // A range of 0..0 would turn the bar into a busy indicator.
+    m_Bar->setRange(0, qMax(1, m_Progress.Count()));
+    m_Bar->setValue(qMin(m_Progress.Done(), m_Progress.Count()));
+    m_Percent->setText(m_Progress.PercentText());
+}

@@ -1,0 +1,42 @@
+#include "shell/BasisDialog.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+CBasisDialog::CBasisDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Filled from the palette, so the dialog follows the current face colour and its changes.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+}
+
+void CBasisDialog::AddToolTip(QWidget* control, const QString& text)
+{
+    // Qt reports an empty accessible description as the tool tip, so setting the tip is enough.
+    control->setToolTip(text);
+}
+
+QPushButton* CBasisDialog::AddButton(const QString& text, const QString& toolTip)
+{
+    auto* button = new QPushButton(text, this);
+    AddToolTip(button, toolTip);
+    return button;
+}
+
+QPushButton* CBasisDialog::AddOkButton(const QString& toolTip)
+{
+    QPushButton* button = AddButton(u"OK"_s, toolTip);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+QPushButton* CBasisDialog::AddCancelButton(const QString& toolTip)
+{
+    QPushButton* button = AddButton(u"Abbrechen"_s, toolTip);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
+}

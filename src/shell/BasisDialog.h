@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+
+// The base of the program's dialogs: the face colour as background, tool tips on the controls and
+// the German "OK" and "Abbrechen" buttons. A derived dialog that applies something on "OK" does so
+// in its own accept().
+class CBasisDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CBasisDialog(QWidget* parent = nullptr);
+
+    // Gives a control its tool tip. Screen readers announce the tip as the control's description;
+    // its name stays its visible label.
+    static void AddToolTip(QWidget* control, const QString& text);
+
+protected:
+    // A push button of this dialog with its label and tool tip.
+    QPushButton* AddButton(const QString& text, const QString& toolTip);
+    // "OK", the default button, which calls accept(); "Abbrechen", which calls reject().
+    QPushButton* AddOkButton(const QString& toolTip);
+    QPushButton* AddCancelButton(const QString& toolTip);
+};

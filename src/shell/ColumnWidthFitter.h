@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFontMetrics>
+#include <QList>
+
+class CDriveProvider;
+class CListData;
+
+// The widths that fit the catalogue list's columns: the widest of the header and the cell texts,
+// plus 12 pixels. Measuring every cell of a large list would take seconds, so each column measures
+// only the texts that can be the widest: the longest ones of text columns and the extreme values of
+// number columns, whose texts grow with their digits.
+class CColumnWidthFitter
+{
+public:
+    static constexpr int kPadding = 12;
+    // Text columns measure this many of their longest texts; proportional letters can make a
+    // slightly shorter text the wider one.
+    static constexpr int kCandidates = 16;
+
+    CColumnWidthFitter(const QFontMetrics& metrics, CDriveProvider* drives) : m_Metrics(metrics), m_Drives(drives)
+    {}
+
+    // Widths of all thirteen columns over `entries`, at least the header's.
+    QList<int> Fit(const QList<CListData*>& entries) const;
+    // The width one row needs in each column.
+    QList<int> RowWidths(CListData& entry) const;
+    int TextWidth(const QString& text) const;
+
+private:
+    int FitColumn(const QList<CListData*>& entries, int column) const;
+    int FitTextColumn(const QList<CListData*>& entries, int column) const;
+    int FitNumberColumn(const QList<CListData*>& entries, int column) const;
+
+    QFontMetrics m_Metrics;
+    CDriveProvider* m_Drives;
+};

@@ -1,0 +1,39 @@
+#include "shell/LumikatApp.h"
+
+#include "platform/AppFolders.h"
+#include "platform/SystemMountTable.h"
+#include "shell/MainFrame.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+
+using namespace Qt::StringLiterals;
+
+CLumikatApp::CLumikatApp() : m_Volumes(std::make_unique<CSystemMountTable>())
+{
+    ApplicationDataFolder(); // made on the first start
+    LoadTranslations();
+    CFrameServices services{m_Profile, m_Strings, m_MediaLibrary.IsLoaded() ? &m_MediaReader : nullptr,
+                            [this] {
+                                m_Volumes.Refresh();
+                                return m_Volumes.DriveList();
+                            }};
+    m_Frame = std::make_unique<CMainFrame>(services);
+}
+
+CLumikatApp::~CLumikatApp() = default;
+
+void CLumikatApp::LoadTranslations()
+{
+    // Qt's own texts (key names in menus, standard dialogs) in German.
+    if (m_QtTranslator.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_s, u"_"_s,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&m_QtTranslator);
+}
+
+void CLumikatApp::Start(const QStringList& arguments)
+{
+    m_Frame->show();
+    if (arguments.size() > 1)
+        m_Frame->OpenStartProject(arguments.at(1));
+}

@@ -1,0 +1,383 @@
+#include "shell/LumikatView.h"
+
+#include "catalogue/ListSort.h"
+#include "catalogue/LumikatDoc.h"
+#include "catalogue/PathAdder.h"
+#include "platform/UserMessages.h"
+#include "shell/ColumnWidthFitter.h"
+#include "shell/CommandIds.h"
+#include "shell/ListDelegate.h"
+#include "shell/ListModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+CLumikatView::CLumikatView(CLumikatDoc& doc, const CFileTypenDataArray& fileTypes, CUserMessages& messages,
+                           QWidget* parent)
+    : QTableView(parent), m_Doc(doc), m_FileTypes(fileTypes), m_Messages(messages),
+      m_Model(new CListModel(doc, this)), m_Delegate(new CListDelegate(this)), m_Operations(doc, *this)
+{
+    setObjectName(u"Liste"_s);
+    setAccessibleName(u"Liste"_s);
+    setModel(m_Model);
+    setItemDelegate(m_Delegate);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    // Rows of one height let the view place a million of them without asking for each.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SetUpHeader();
+}
+
+CLumikatView::~CLumikatView() = default;
+
+void CLumikatView::SetUpHeader()
+{
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    connect(header, &QHeaderView::sectionClicked, this, &CLumikatView::OnHeaderClicked);
+}
+
+// --- CListViewPort -------------------------------------------------------------------------------
+
+bool CLumikatView::IsMarked(qsizetype row) const
+{
+    return m_Model->IsMarked(row);
+}
+
+void CLumikatView::SetMarked(qsizetype row, bool marked)
+{
+    m_Model->SetMarked(row, marked);
+    viewport()->update();
+}
+
+QList<qsizetype> CLumikatView::MarkedRows() const
+{
+    return m_Model->MarkedRows();
+}
+
+qsizetype CLumikatView::MarkedCount() const
+{
+    return m_Model->MarkedCount();
+}
+
+void CLumikatView::SetRowCount(qsizetype rows)
+{
+    m_Model->SetRowCount(rows);
+    if (m_Anchor >= rows)
+        m_Anchor = -1;
+}
+
+qsizetype CLumikatView::RowCount() const
+{
+    return m_Model->RowCount();
+}
+
+void CLumikatView::RedrawAll()
+{
+    m_Model->RedrawAll();
+    viewport()->update();
+}
+
+void CLumikatView::RedrawRow(qsizetype row)
+{
+    m_Model->RedrawRow(row);
+}
+
+void CLumikatView::ScrollToRow(qsizetype row)
+{
+    scrollTo(m_Model->index(int(row), 0));
+}
+
+void CLumikatView::WidenColumnsFor(qsizetype row)
+{
+    CListData* entry = m_Model->EntryAt(row);
+    if (!entry)
+        return;
+    const QList<int> widths = CColumnWidthFitter(fontMetrics(), &m_Doc).RowWidths(*entry);
+    for (int column = 0; column < widths.size(); ++column) {
+        if (columnWidth(column) < widths[column])
+            setColumnWidth(column, widths[column]);
+    }
+}
+
+void CLumikatView::FitColumnWidths()
+{
+    const CListDataArray& displayed = m_Doc.DisplayedList();
+    const QList<CListData*> shown(displayed.begin(), displayed.begin() + std::min(displayed.GetSize(), RowCount()));
+    const QList<int> widths = CColumnWidthFitter(fontMetrics(), &m_Doc).Fit(shown);
+    for (int column = 0; column < widths.size(); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+// --- Project -------------------------------------------------------------------------------------
+
+void CLumikatView::OnInitialUpdate(bool testExistence)
+{
+    m_Doc.RebuildDriveList();
+    m_Doc.Broadcast(PaneMessage::ResetDlg);
+    const QString order = ColumnOrder();
+    SetRowCount(0);
+    m_Anchor = -1;
+    // Every entry is shown; the search dialog, once it exists, narrows this down.
+    m_Doc.DisplayedList().Assign(QList<CListData*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
+    if (testExistence && !m_Doc.MasterList().IsEmpty())
+        m_Operations.ExistenceTest();
+    SetRowCount(m_Doc.DisplayedList().GetSize());
+    RestoreColumnOrder(order);
+    Sort(0, true);
+    FitColumnWidths();
+}
+
+void CLumikatView::Sort(int column, bool ascending)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_SortColumn = column;
+    m_SortAscending = ascending;
+    CListDataArray& displayed = m_Doc.DisplayedList();
+    if (displayed.GetSize() > 1) {
+        const QList<CListData*> before(displayed.begin(), displayed.end());
+        const QList<qsizetype> order = ListSort::SortedOrder(before, column, ascending, &m_Doc);
+        QList<CListData*> sorted;
+        sorted.reserve(order.size());
+        for (qsizetype index : order)
+            sorted.append(before[index]);
+        displayed.Assign(std::move(sorted));
+        m_Model->Reorder(order);
+        m_Anchor = -1;
+    }
+    m_Doc.Broadcast(PaneMessage::ListeChange);
+    QApplication::restoreOverrideCursor();
+}
+
+void CLumikatView::OnHeaderClicked(int column)
+{
+    // The header shows our own indicator; undo the header's idea of it before sorting.
+    const bool ascending = !(column == m_SortColumn && m_SortAscending);
+    Sort(column, ascending);
+}
+
+QString CLumikatView::ColumnOrder() const
+{
+    QString order;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        order += QString::number(header->logicalIndex(visual)) + u';';
+    return order;
+}
+
+void CLumikatView::RestoreColumnOrder(const QString& order)
+{
+    QHeaderView* header = horizontalHeader();
+    const QStringList parts = order.split(u';', Qt::SkipEmptyParts);
+    QList<int> logical;
+    for (const QString& part : parts.mid(0, header->count())) {
+        bool ok = false;
+        const int column = part.trimmed().toInt(&ok);
+        if (ok && column >= 0 && column < header->count() && !logical.contains(column))
+            logical.append(column);
+    }
+    for (int visual = 0; visual < logical.size(); ++visual)
+        header->moveSection(header->visualIndex(logical[visual]), visual);
+}
+
+// --- The user's marking --------------------------------------------------------------------------
+
+void CLumikatView::MarkByUser(qsizetype row, Qt::KeyboardModifiers modifiers)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    if ((modifiers & Qt::ShiftModifier) && m_Anchor >= 0) {
+        const qsizetype first = std::min(m_Anchor, row);
+        const qsizetype last = std::max(m_Anchor, row);
+        for (qsizetype marked : MarkedRows()) {
+            if (marked < first || marked > last)
+                m_Model->SetMarked(marked, false);
+        }
+        for (qsizetype i = first; i <= last; ++i)
+            m_Model->SetMarked(i, true);
+    } else if (modifiers & Qt::ControlModifier) {
+        m_Model->SetMarked(row, !m_Model->IsMarked(row));
+        m_Anchor = row;
+    } else {
+        for (qsizetype marked : MarkedRows())
+            m_Model->SetMarked(marked, false);
+        m_Model->SetMarked(row, true);
+        m_Anchor = row;
+    }
+    viewport()->update();
+    AnnounceUserChange(row);
+}
+
+void CLumikatView::AnnounceUserChange(qsizetype changedRow)
+{
+    // The panes follow the single marked entry and are cleared whenever zero or several rows are
+    // marked; a row that was unmarked does not announce the one left.
+    if (MarkedCount() != 1) {
+        m_Doc.Broadcast(PaneMessage::ListeToDlg);
+        m_Doc.Broadcast(PaneMessage::ListeMark);
+    } else if (IsMarked(changedRow)) {
+        CListData* entry = m_Model->EntryAt(changedRow);
+        m_Doc.Broadcast(PaneMessage::ListeToDlg, entry);
+        m_Doc.Broadcast(PaneMessage::ListeMark, entry);
+    }
+}
+
+void CLumikatView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid())
+        MarkByUser(index.row(), event->modifiers());
+    else if (event->button() == Qt::RightButton)
+        m_CopyPoint = event->position().toPoint();
+    QTableView::mousePressEvent(event);
+}
+
+void CLumikatView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!m_KeyMoving || !current.isValid() || current.row() == previous.row())
+        return;
+    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::ShiftModifier))
+        MarkByUser(current.row(), modifiers & Qt::ShiftModifier);
+}
+
+bool CLumikatView::HandleListKey(QKeyEvent* event, bool execute)
+{
+    static const QList<std::pair<QKeyCombination, int>> keys{
+        {QKeyCombination(Qt::Key_Delete), CommandIds::kRemoveMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Delete), CommandIds::kRemoveMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_M), CommandIds::kMarkAll},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_D), CommandIds::kMarkNone},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_T), CommandIds::kMarkInvert},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_S), CommandIds::kShowOnlyMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_C), CommandIds::kCopyCell},
+    };
+    const QKeyCombination pressed = event->keyCombination();
+    for (const auto& [key, command] : keys) {
+        if (key != pressed)
+            continue;
+        if (execute) {
+            if (command == CommandIds::kCopyCell)
+                m_CopyPoint = viewport()->mapFromGlobal(QCursor::pos());
+            // Posted, as a command from the menu would be.
+            QMetaObject::invokeMethod(this, [this, command] { Q_EMIT CommandRequested(command); },
+                                      Qt::QueuedConnection);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CLumikatView::event(QEvent* event)
+{
+    // The list's own keys win over the window's shortcuts (Strg+S shows the marked rows here and
+    // saves elsewhere).
+    if (event->type() == QEvent::ShortcutOverride && HandleListKey(static_cast<QKeyEvent*>(event), false)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void CLumikatView::keyPressEvent(QKeyEvent* event)
+{
+    if (HandleListKey(event, true))
+        return;
+    if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+        MarkByUser(currentIndex().row(), event->modifiers() & Qt::ControlModifier ? Qt::ControlModifier
+                                                                                    : Qt::NoModifier);
+        return;
+    }
+    m_KeyMoving = true;
+    QTableView::keyPressEvent(event);
+    m_KeyMoving = false;
+}
+
+void CLumikatView::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
+{
+    if (message == PaneMessage::GetSelectedItem && args.request)
+        m_Operations.GetSelectedItem(*static_cast<CSelectedItemCursor*>(args.request));
+    Q_EMIT PaneMessageReceived(message);
+}
+
+// --- Context menu and copying a cell -------------------------------------------------------------
+
+void CLumikatView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_ContextMenu)
+        return;
+    if (event->reason() != QContextMenuEvent::Mouse)
+        m_CopyPoint = visualRect(currentIndex()).center();
+    else
+        m_CopyPoint = viewport()->mapFromGlobal(event->globalPos());
+    m_ContextMenu->exec(event->globalPos());
+}
+
+void CLumikatView::CopyCell()
+{
+    const QModelIndex index = indexAt(m_CopyPoint);
+    if (!index.isValid()) {
+        m_Messages.ShowMessage(u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s);
+        return;
+    }
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard) {
+        m_Messages.ShowMessage(u"Fehler beim Kopieren in die Zwischenablage"_s);
+        return;
+    }
+    clipboard->setText(index.data(Qt::DisplayRole).toString());
+}
+
+// --- Dropping files ------------------------------------------------------------------------------
+
+void CLumikatView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CLumikatView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CLumikatView::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    window()->activateWindow();
+    m_Operations.Mark(CListOperations::markNone);
+    QString project;
+    CPathAdder(m_Doc, m_Operations, m_FileTypes).AddPaths(paths, project);
+    if (!project.isEmpty())
+        Q_EMIT ProjectDropped(project);
+    Q_EMIT PathsAdded();
+}

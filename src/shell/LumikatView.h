@@ -1,0 +1,106 @@
+#pragma once
+
+#include "catalogue/ListOperations.h"
+#include "catalogue/ListViewPort.h"
+#include "catalogue/PaneMessage.h"
+
+#include <QPoint>
+#include <QTableView>
+
+class CFileTypenDataArray;
+class CListDelegate;
+class CListModel;
+class CLumikatDoc;
+class CUserMessages;
+class QMenu;
+
+// The catalogue list: a table over the document's displayed list. Marked rows are its selection,
+// kept by the model, so that marking a million rows costs no more than a loop. Clicks and keys mark
+// rows as a list control does and announce the single marked entry to the panes; the program's own
+// changes of the marks (the list operations) stay quiet.
+class CLumikatView : public QTableView, public CListViewPort
+{
+    Q_OBJECT
+
+public:
+    CLumikatView(CLumikatDoc& doc, const CFileTypenDataArray& fileTypes, CUserMessages& messages,
+                 QWidget* parent = nullptr);
+    ~CLumikatView() override;
+
+    CListOperations& Operations() { return m_Operations; }
+    CListModel& Model() { return *m_Model; }
+    CLumikatDoc& Document() { return m_Doc; }
+
+    // CListViewPort
+    bool IsMarked(qsizetype row) const override;
+    void SetMarked(qsizetype row, bool marked) override;
+    QList<qsizetype> MarkedRows() const override;
+    qsizetype MarkedCount() const override;
+    void SetRowCount(qsizetype rows) override;
+    void RedrawAll() override;
+    void RedrawRow(qsizetype row) override;
+    void ScrollToRow(qsizetype row) override;
+    void WidenColumnsFor(qsizetype row) override;
+    void FitColumnWidths() override;
+
+    qsizetype RowCount() const;
+    // After a project was opened or made: shows every entry of the project, tests which files
+    // exist when asked to, restores the column order and sorts by file name.
+    void OnInitialUpdate(bool testExistence);
+    // Sorts the displayed list by a column; the same entries stay marked.
+    void Sort(int column, bool ascending);
+    int SortColumn() const { return m_SortColumn; }
+    bool SortAscending() const { return m_SortAscending; }
+
+    // The column order as stored in the settings ("0;1;2;...;") and back.
+    QString ColumnOrder() const;
+    void RestoreColumnOrder(const QString& order);
+
+    // The list's part of the broadcast: it hands out the marked rows one by one.
+    void OnPaneMessage(PaneMessage message, PaneMessageArgs& args);
+
+    // Copies the text of the cell under the last right click (or under the mouse at Ctrl+C).
+    void CopyCell();
+    void SetContextMenu(QMenu* menu) { m_ContextMenu = menu; }
+
+Q_SIGNALS:
+    // Files or folders were dropped and added; the new rows are marked.
+    void PathsAdded();
+    // A project file was dropped: the frame opens it (asking to save the current one).
+    void ProjectDropped(const QString& path);
+    void PaneMessageReceived(PaneMessage message);
+    // A list key was pressed (Entf, Strg+M/D/T/S/C): the command to run.
+    void CommandRequested(int id);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetUpHeader();
+    void OnHeaderClicked(int column);
+    // The user's marking: a plain click marks only the row, Ctrl toggles it, Shift marks the range
+    // from the anchor row.
+    void MarkByUser(qsizetype row, Qt::KeyboardModifiers modifiers);
+    void AnnounceUserChange(qsizetype changedRow);
+    bool HandleListKey(QKeyEvent* event, bool execute);
+
+    CLumikatDoc& m_Doc;
+    const CFileTypenDataArray& m_FileTypes;
+    CUserMessages& m_Messages;
+    CListModel* m_Model;
+    CListDelegate* m_Delegate;
+    CListOperations m_Operations;
+    QMenu* m_ContextMenu = nullptr;
+    QPoint m_CopyPoint; // in viewport coordinates
+    qsizetype m_Anchor = -1;
+    bool m_KeyMoving = false; // the current cell moves by a navigation key
+    int m_SortColumn = 0;
+    bool m_SortAscending = true;
+};

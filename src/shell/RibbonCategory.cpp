@@ -1,0 +1,100 @@
+#include "shell/RibbonCategory.h"
+
+#include "shell/RibbonPanel.h"
+#include "shell/RibbonStyle.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+constexpr int kPanelSpacing = 9; // the line between two panels sits in the middle
+
+} // namespace
+
+CRibbonCategory::CRibbonCategory(const QString& label, QWidget* parent) : QWidget(parent), m_Label(label)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->setSpacing(kPanelSpacing);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addStretch(1);
+}
+
+void CRibbonCategory::AddPanel(CRibbonPanel* panel)
+{
+    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    layout->insertWidget(layout->count() - 1, panel);
+    m_Panels.append(panel);
+}
+
+void CRibbonCategory::UpdateCollapse()
+{
+    using State = CRibbonPanel::State;
+    const QMargins margins = layout()->contentsMargins();
+    const int available = width() - margins.left() - margins.right();
+    QList<State> states(m_Panels.size(), State::Expanded);
+    int needed = 0;
+    for (const CRibbonPanel* panel : std::as_const(m_Panels))
+        needed += panel->Width(State::Expanded) + kPanelSpacing;
+    // From the right end, first make panels compact, then collapse them, as long as the rest does not
+    // fit; a step that would not save width is skipped.
+    for (State step : {State::Compact, State::Collapsed}) {
+        for (qsizetype index = m_Panels.size() - 1; index >= 0 && needed > available; --index) {
+            const int saved = m_Panels[index]->Width(states[index]) - m_Panels[index]->Width(step);
+            if (saved > 0) {
+                states[index] = step;
+                needed -= saved;
+            }
+        }
+    }
+    bool changed = false;
+    for (qsizetype index = 0; index < m_Panels.size(); ++index)
+        changed = m_Panels[index]->SetState(states[index]) || changed;
+    if (changed) {
+        layout()->invalidate();
+        layout()->activate();
+        update();
+    }
+}
+
+QSize CRibbonCategory::sizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    int width = margins.left() + margins.right();
+    int height = 0;
+    for (const CRibbonPanel* panel : m_Panels) {
+        width += panel->Width(CRibbonPanel::State::Expanded) + kPanelSpacing;
+        height = qMax(height, panel->sizeHint().height());
+    }
+    return QSize(width, height);
+}
+
+QSize CRibbonCategory::minimumSizeHint() const
+{
+    return QSize(0, sizeHint().height());
+}
+
+void CRibbonCategory::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateCollapse();
+}
+
+void CRibbonCategory::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UpdateCollapse();
+}
+
+void CRibbonCategory::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(CRibbonStyle::Line(palette()));
+    for (const CRibbonPanel* panel : std::as_const(m_Panels)) {
+        if (!panel->isVisible())
+            continue;
+        const int x = panel->geometry().right() + 1 + kPanelSpacing / 2;
+        painter.drawLine(x, 4, x, height() - 5);
+    }
+}

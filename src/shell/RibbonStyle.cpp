@@ -1,0 +1,74 @@
+#include "shell/RibbonStyle.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPalette>
+#include <QWidget>
+
+int CRibbonStyle::RowHeight(const QFontMetrics& metrics)
+{
+    return qMax(kSmallIcon + 8, metrics.height() + 8);
+}
+
+int CRibbonStyle::BodyHeight(const QFontMetrics& metrics)
+{
+    // A large button: its picture, a gap and two lines of text inside the button's frame.
+    const int largeButton = kLargeIcon + 4 + 2 * metrics.lineSpacing() + 10;
+    return qMax(kRows * RowHeight(metrics), largeButton);
+}
+
+int CRibbonStyle::CaptionHeight(const QFontMetrics& metrics)
+{
+    return metrics.height() + 6;
+}
+
+QColor CRibbonStyle::Body(const QPalette& palette)
+{
+    return Mix(palette.color(QPalette::Window), palette.color(QPalette::Base), 0.55);
+}
+
+QColor CRibbonStyle::Line(const QPalette& palette)
+{
+    return Mix(palette.color(QPalette::Window), palette.color(QPalette::WindowText), 0.2);
+}
+
+QColor CRibbonStyle::Caption(const QPalette& palette)
+{
+    return Mix(palette.color(QPalette::WindowText), palette.color(QPalette::Window), 0.3);
+}
+
+QColor CRibbonStyle::Hover(const QPalette& palette)
+{
+    return Mix(palette.color(QPalette::Window), palette.color(QPalette::Highlight), 0.18);
+}
+
+QColor CRibbonStyle::Mix(const QColor& a, const QColor& b, qreal amount)
+{
+    const auto mix = [amount](float x, float y) {
+        return x + (y - x) * float(amount);
+    };
+    const QColor from = a.toRgb();
+    const QColor to = b.toRgb();
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
+}
+
+void CRibbonStyle::FollowVisibility(QWidget* widget, const QAction& action)
+{
+    // Only undo an explicit hide: a widget not yet shown with its parent is hidden too.
+    if (!action.isVisible())
+        widget->hide();
+    else if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->show();
+}
+
+QAction* CRibbonStyle::AddHeading(QMenu* menu, const QString& text)
+{
+    QAction* heading = menu->addAction(text);
+    QFont font = heading->font();
+    font.setBold(true);
+    heading->setFont(font);
+    heading->setEnabled(false);
+    return heading;
+}

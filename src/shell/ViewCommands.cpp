@@ -1,0 +1,200 @@
+#include "shell/ViewCommands.h"
+
+#include "catalogue/LumikatDoc.h"
+#include "media/DlgProgressMetadaten.h"
+#include "media/ProgressMetadaten.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DlgProgress.h"
+#include "shell/DocumentCommands.h"
+#include "shell/FileManager.h"
+#include "shell/GuiMessages.h"
+#include "shell/ListModel.h"
+#include "shell/LumikatView.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StringTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+CViewCommands::CViewCommands(CMainFrame& frame, CMediaReader* mediaReader)
+    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()), m_MediaReader(mediaReader)
+{
+    BindMarking();
+    BindListOperations();
+    BindRulesOfLaterWindows();
+    BuildContextMenu();
+    connect(&m_View, &CLumikatView::CommandRequested, &m_Commands, &CCommandTable::Execute);
+    connect(&m_View.Model(), &CListModel::MarksChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
+    connect(&m_View, &CLumikatView::PathsAdded, this, &CViewCommands::AfterPaste, Qt::QueuedConnection);
+    connect(&m_View, &CLumikatView::ProjectDropped, this,
+            [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); }, Qt::QueuedConnection);
+}
+
+void CViewCommands::BindMarking()
+{
+    CListOperations& ops = m_View.Operations();
+    CLumikatView& view = m_View;
+    m_Commands.Bind(
+        kMarkAll, [&ops] { ops.Mark(CListOperations::markAll); },
+        [&view] { return view.MarkedCount() != view.RowCount(); });
+    m_Commands.Bind(
+        kMarkNone, [&ops] { ops.Mark(CListOperations::markNone); }, [&view] { return view.MarkedCount() > 0; });
+    m_Commands.Bind(
+        kMarkInvert, [&ops] { ops.Mark(CListOperations::markInvert); }, [&view] { return view.RowCount() > 0; });
+    m_Commands.Bind(
+        kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
+    m_Commands.Bind(
+        kShowAll, [&ops] { ops.ShowAll(); }, [&ops] { return ops.HasHiddenEntries(); });
+    m_Commands.Bind(
+        kCopyCell, [&view] { view.CopyCell(); }, [&view] { return view.RowCount() > 0; });
+    // The list's keys are the list's own while it has the focus.
+    for (int id : {kMarkAll, kMarkNone, kMarkInvert, kRemoveMarked, kCopyCell, kShowOnlyMarked})
+        m_Commands.Action(id)->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void CViewCommands::BindListOperations()
+{
+    CLumikatView& view = m_View;
+    const auto marked = [&view] { return view.MarkedCount() > 0; };
+    m_Commands.Bind(
+        kRemoveMarked, [this] { RemoveMarked(); }, marked);
+    m_Commands.Bind(
+        kReveal, [this] { RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Frame.Document())); },
+        [this] {
+            CListData* entry = m_View.Operations().SingleMarkedEntry();
+            return entry && QFileInfo::exists(entry->GetFullPath(&m_Frame.Document()));
+        });
+    m_Commands.Bind(
+        kExistenceTest,
+        [this] {
+            m_View.Operations().ExistenceTest();
+            FocusList();
+        },
+        [&view] { return view.RowCount() > 0; });
+    m_Commands.Bind(
+        kRefresh, [this] { AskAndRefresh(); }, marked);
+    m_Commands.Bind(
+        kCameraData, [this] { RefreshMetadata(CProgressMetadaten::kamera); }, marked);
+    m_Commands.Bind(
+        kGeoData, [this] { RefreshMetadata(CProgressMetadaten::geo); }, marked);
+    m_Commands.Bind(kRefreshDrives, [this] {
+        m_Frame.Document().RebuildDriveList();
+        m_View.RedrawAll();
+    });
+    m_Commands.Bind(
+        kMakeThumbnails, [this] { ShowPlayerMissing(); }, marked);
+}
+
+void CViewCommands::BindRulesOfLaterWindows()
+{
+    CLumikatView& view = m_View;
+    CLumikatDoc& doc = m_Frame.Document();
+    const auto marked = [&view] { return view.MarkedCount() > 0; };
+    const auto rows = [&view] { return view.RowCount() > 0; };
+    for (int id : {kGroupTexts, kReplace, kCopy, kCut, kGpxOutput})
+        m_Commands.SetEnableRule(id, marked);
+    for (int id : {kListMenu, kExport, kExportCsv})
+        m_Commands.SetEnableRule(id, rows);
+    m_Commands.SetEnableRule(kShowGeoData, [&view] { return view.MarkedCount() == 1; });
+    m_Commands.SetEnableRule(kSearch, [&doc] { return !doc.MasterList().IsEmpty(); });
+    m_Commands.SetEnableRule(kPaste, [] {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        return data && (data->hasUrls() || data->hasFormat(u"application/x-qt-windows-mime;value=\"LUMIKAT_CLIPFORMAT_FILELISTE\""_s));
+    });
+    m_Commands.SetEnableRule(kClearClipboard, [] {
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        return data && !data->formats().isEmpty();
+    });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
+}
+
+void CViewCommands::BuildContextMenu()
+{
+    m_ContextMenu = new QMenu(&m_View);
+    const QList<int> items{kMarkAll, kMarkNone, kMarkInvert, 0, kRemoveMarked, 0,
+                           kReveal,  kCopyCell, 0,          kShowOnlyMarked, kShowAll};
+    for (int id : items) {
+        if (id == 0)
+            m_ContextMenu->addSeparator();
+        else
+            m_ContextMenu->addAction(m_Commands.Action(id));
+    }
+    // The menu is shown right away: its states must be current when it opens.
+    connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CCommandTable::UpdateCommandUI);
+    m_View.SetContextMenu(m_ContextMenu);
+}
+
+void CViewCommands::FocusList()
+{
+    m_View.setFocus();
+}
+
+void CViewCommands::RemoveMarked()
+{
+    const qsizetype count = m_View.MarkedCount();
+    if (count == 0)
+        return;
+    if (!MessageBoxes::AskOkCancel(&m_Frame, u"Einträge aus der Liste entfernen"_s,
+                                   m_Frame.Strings().Str(380).replace(u"%d"_s, QString::number(count))))
+        return;
+    m_View.Operations().RemoveMarked(false, m_Frame.Messages());
+    FocusList();
+}
+
+void CViewCommands::AskAndRefresh()
+{
+    Refresh(true, MessageBoxes::AskYesNo(&m_Frame, m_Frame.Strings().Str(424), false));
+    FocusList();
+}
+
+void CViewCommands::Refresh(bool media, bool date)
+{
+    CListOperations& ops = m_View.Operations();
+    CListData* current = nullptr;
+    const CProgressRecord record = ops.PrepareRefresh(current);
+    const int bits = (media ? CListOperations::mediaBit : 0) | (date ? CListOperations::dateBit : 0);
+    CDlgProgress dialog(
+        record, [&ops, bits, this](CProgressRecord& r) { return ops.RefreshStep(bits, r, m_MediaReader); }, &m_Frame);
+    dialog.exec();
+    ops.FinishRefresh(current);
+}
+
+void CViewCommands::RefreshMetadata(int mode)
+{
+    CLumikatDoc& doc = m_Frame.Document();
+    doc.Broadcast(PaneMessage::DlgToListe);
+    CListOperations& ops = m_View.Operations();
+    CListData* current = ops.SingleMarkedEntry();
+    QList<CListData*> entries;
+    for (qsizetype row : m_View.MarkedRows())
+        entries.append(m_View.Model().EntryAt(row));
+    if (!entries.isEmpty())
+        doc.SetModifiedFlag();
+    const QString title = m_Frame.Strings().Str(mode == CProgressMetadaten::kamera ? 852 : 853);
+    CDlgProgressMetadaten dialog(mode, title, entries, &doc, m_Frame.Messages(), &m_Frame);
+    dialog.exec();
+    doc.Broadcast(PaneMessage::ListeToDlg, current);
+    m_View.RedrawAll();
+    m_View.FitColumnWidths();
+    FocusList();
+}
+
+void CViewCommands::AfterPaste()
+{
+    Refresh(m_Frame.Options().m_MediadatenBilden, true);
+    FocusList();
+}
+
+void CViewCommands::ShowPlayerMissing()
+{
+    MessageBoxes::Inform(&m_Frame, m_Frame.Strings().Str(382));
+}

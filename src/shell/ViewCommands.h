@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class CCommandTable;
+class CLumikatView;
+class CMainFrame;
+class CMediaReader;
+class QMenu;
+
+// The list's commands and the rules of every command that depends on the list: marking, removing,
+// showing only marked rows, the existence test, refreshing properties, camera and geo data,
+// revealing a file, copying a cell, the drives, and files dropped onto the list. Commands whose
+// windows come later get their enable rules here already.
+class CViewCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    CViewCommands(CMainFrame& frame, CMediaReader* mediaReader);
+
+    // The list's context menu.
+    QMenu* ContextMenu() const { return m_ContextMenu; }
+    // Refreshes the marked rows: properties when `media`, the date from each file when `date`.
+    void Refresh(bool media, bool date);
+    void RefreshMetadata(int mode);
+    // After files were dropped or pasted: the new (marked) rows are refreshed.
+    void AfterPaste();
+
+private:
+    void BindMarking();
+    void BindListOperations();
+    void BindRulesOfLaterWindows();
+    void BuildContextMenu();
+    void AskAndRefresh();
+    void RemoveMarked();
+    void ShowPlayerMissing();
+    void FocusList();
+
+    CMainFrame& m_Frame;
+    CLumikatView& m_View;
+    CCommandTable& m_Commands;
+    CMediaReader* m_MediaReader;
+    QMenu* m_ContextMenu = nullptr;
+};

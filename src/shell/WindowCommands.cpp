@@ -1,0 +1,191 @@
+#include "shell/WindowCommands.h"
+
+#include "platform/SettingsKeys.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DockPane.h"
+#include "shell/GuiMessages.h"
+#include "shell/LumikatView.h"
+#include "shell/MainFrame.h"
+#include "shell/MessageBoxes.h"
+#include "shell/RibbonBar.h"
+#include "shell/StringTable.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QMessageBox>
+#include <QNetworkInformation>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+constexpr int kScreenSaverPeriod = 20000;
+
+} // namespace
+
+CWindowCommands::CWindowCommands(CMainFrame& frame) : QObject(&frame), m_Frame(frame), m_Commands(frame.Commands())
+{
+    m_ScreenSaverTimer.setInterval(kScreenSaverPeriod);
+    connect(&m_ScreenSaverTimer, &QTimer::timeout, this, &CWindowCommands::KeepScreenSaverAway);
+    BindLooks();
+    BindPanes();
+    BindViews();
+    BindOptions();
+    BindOthers();
+    SetScreenSaverKept(frame.Options().m_NoScreensaver);
+}
+
+void CWindowCommands::BindLooks()
+{
+    for (int look = kLookFirst; look <= kLookLast; ++look)
+        m_Commands.Bind(
+            look, [this, look] { SwitchLook(look); }, {}, [this, look] { return m_Frame.Look() == look; });
+}
+
+void CWindowCommands::SwitchLook(int look)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_Frame.ApplyLook(look);
+    m_Frame.Document().Broadcast(PaneMessage::ChangeVisualStyle);
+    m_Frame.update();
+    m_Frame.Profile().WriteInt(SettingsKeys::kApplicationLook, m_Frame.Look());
+    QApplication::restoreOverrideCursor();
+}
+
+void CWindowCommands::BindPanes()
+{
+    for (int id : {kPanePlayer, kPaneVlcPlayer, kPaneProperties, kPaneText, kPaneThumbnails}) {
+        m_Commands.Bind(
+            id, [this, id] { TogglePane(id); }, {},
+            [this, id] { return m_Frame.Pane(id) && m_Frame.Pane(id)->isVisible(); });
+    }
+}
+
+void CWindowCommands::TogglePane(int id)
+{
+    CDockPane* pane = m_Frame.Pane(id);
+    if (!pane) {
+        if (id == kPaneVlcPlayer)
+            ShowPlayerMissing();
+        return;
+    }
+    pane->setVisible(!pane->isVisible());
+}
+
+void CWindowCommands::BindViews()
+{
+    m_Commands.Bind(kViewSave1, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht1); });
+    m_Commands.Bind(kViewSave2, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht2); });
+    m_Commands.Bind(kViewLoad1, [this] { LoadView(SettingsKeys::kSectionAnsicht1); });
+    m_Commands.Bind(kViewLoad2, [this] { LoadView(SettingsKeys::kSectionAnsicht2); });
+    m_Commands.Bind(kViewOriginal, [this] {
+        m_Frame.Options().m_ClearState = true;
+        m_Frame.Profile().WriteInt(SettingsKeys::kClearState, 1);
+    });
+    m_Commands.Bind(
+        kStatusBar, [this] { m_Frame.statusBar()->setVisible(!m_Frame.statusBar()->isVisible()); }, {},
+        [this] { return m_Frame.statusBar()->isVisible(); });
+}
+
+void CWindowCommands::LoadView(QStringView section)
+{
+    m_Frame.setUpdatesEnabled(false);
+    m_Frame.LoadLayout(section);
+    m_Frame.setUpdatesEnabled(true);
+    m_Frame.update();
+}
+
+void CWindowCommands::BindOptions()
+{
+    CProgramOptions& options = m_Frame.Options();
+    const auto bindFlag = [this](int id, bool& flag) {
+        m_Commands.Bind(
+            id, [&flag] { flag = !flag; }, {}, [&flag] { return flag; });
+    };
+    bindFlag(kBuildPropertiesOnAdd, options.m_MediadatenBilden);
+    bindFlag(kTestOnOpen, options.m_TestAufExistenz);
+    m_Commands.Bind(
+        kNoScreensaver,
+        [this, &options] {
+            options.m_NoScreensaver = !options.m_NoScreensaver;
+            SetScreenSaverKept(options.m_NoScreensaver);
+        },
+        {}, [&options] { return options.m_NoScreensaver; });
+    // The file-name overlay belongs to the player, which this program does not load yet.
+    m_Commands.SetEnableRule(kShowFileName, [] { return false; });
+    m_Commands.SetCheckRule(kShowFileName, [&options] { return options.m_ShowDateiname; });
+    m_Commands.SetEnableRule(kFileNameOptions, [] { return false; });
+    m_Commands.Bind(kThumbnailSize, [this] {
+        m_Frame.SetThumbnailCell(CMainFrame::ThumbnailCellSize(m_Frame.Ribbon().ThumbnailSizePosition()));
+    });
+}
+
+void CWindowCommands::SetScreenSaverKept(bool keep)
+{
+    if (keep)
+        m_ScreenSaverTimer.start();
+    else
+        m_ScreenSaverTimer.stop();
+}
+
+void CWindowCommands::KeepScreenSaverAway()
+{
+    // Counts as user activity for the desktop's screen saver and power saving.
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.ScreenSaver"_s, u"/ScreenSaver"_s,
+                                                       u"org.freedesktop.ScreenSaver"_s, u"SimulateUserActivity"_s);
+    QDBusConnection::sessionBus().asyncCall(call);
+}
+
+bool CWindowCommands::IsOnline()
+{
+    static const bool loaded =
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (!loaded || !info)
+        return true;
+    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+void CWindowCommands::BindOthers()
+{
+    m_Commands.SetEnableRule(kSoftwareUpdate, [] { return IsOnline(); });
+    m_Commands.SetEnableRule(kPlayerDownloadLink, [] { return IsOnline(); });
+    m_Commands.Bind(kAbout, [this] { ShowAbout(); });
+    m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
+    m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
+    m_Commands.Bind(kAppExit, [this] { m_Frame.close(); });
+}
+
+void CWindowCommands::FocusNextPane(bool forward)
+{
+    // The list and the visible panes, in the order of the broadcast.
+    QList<QWidget*> stops{&m_Frame.View()};
+    for (int id : {kPaneProperties, kPaneVlcPlayer, kPanePlayer, kPaneText, kPaneThumbnails}) {
+        if (CDockPane* pane = m_Frame.Pane(id); pane && pane->isVisible())
+            stops.append(pane->widget());
+    }
+    qsizetype current = 0;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (stops[i] == QApplication::focusWidget() || stops[i]->isAncestorOf(QApplication::focusWidget()))
+            current = i;
+    }
+    const qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
+    stops[next]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CWindowCommands::ShowPlayerMissing()
+{
+    MessageBoxes::Inform(&m_Frame, m_Frame.Strings().Str(382));
+}
+
+void CWindowCommands::ShowAbout()
+{
+    QMessageBox::about(&m_Frame, u"Info über Lumikat"_s,
+                       u"<b>Lumikat %1</b><br>Katalog der eigenen Video- und Mediendateien."_s.arg(
+                           QApplication::applicationVersion()));
+}

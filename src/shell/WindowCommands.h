@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class CCommandTable;
+class CMainFrame;
+
+// The commands of the window itself: the looks, the panes, the saved views, the status bar, the
+// options that are check boxes, the thumbnail size, the screen saver, the online rule of the
+// update commands, the about box and moving between the panes with F6.
+class CWindowCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CWindowCommands(CMainFrame& frame);
+
+    bool IsScreenSaverKept() const { return m_ScreenSaverTimer.isActive(); }
+    // Whether the update commands may reach the internet: no network backend counts as online.
+    static bool IsOnline();
+
+private:
+    void BindLooks();
+    void BindPanes();
+    void BindViews();
+    void BindOptions();
+    void BindOthers();
+
+    void SwitchLook(int look);
+    void TogglePane(int id);
+    void LoadView(QStringView section);
+    void SetScreenSaverKept(bool keep);
+    static void KeepScreenSaverAway();
+    void FocusNextPane(bool forward);
+    void ShowPlayerMissing();
+    void ShowAbout();
+
+    CMainFrame& m_Frame;
+    CCommandTable& m_Commands;
+    QTimer m_ScreenSaverTimer; // resets the screen saver's idle time every 20 s
+};

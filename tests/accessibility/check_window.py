@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Reads the main window through AT-SPI, as a screen reader meets it, and checks its names.
+
+Run by check-window.sh inside its own D-Bus session and X server:
+    check_window.py PROGRAM PROJECT
+Prints one line per check and exits with 1 when any failed.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+failures = []
+
+
+def check(condition, text):
+    print(("ok    " if condition else "FAIL  ") + text)
+    if not condition:
+        failures.append(text)
+
+
+def walk(node, depth=0):
+    yield node
+    if depth > 40:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find_app(name, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.5)
+    return None
+
+
+def by_role(nodes, role):
+    return [n for n in nodes if n.getRole() == role]
+
+
+def names(nodes):
+    return {n.name for n in nodes}
+
+
+def main():
+    program, project = sys.argv[1], sys.argv[2]
+    process = subprocess.Popen([program, project])
+    try:
+        app = find_app("lumikat")
+        check(app is not None, "the program is on the accessibility bus")
+        if app is None:
+            return 1
+        time.sleep(2)
+        nodes = list(walk(app))
+
+        tabs = names(by_role(nodes, pyatspi.ROLE_PAGE_TAB))
+        for tab in ["Startseite", "Dateitypen", "Bearbeiten", "Metadaten", "Extras"]:
+            check(tab in tabs, f"ribbon category '{tab}' is a tab")
+
+        buttons = names(by_role(nodes, pyatspi.ROLE_PUSH_BUTTON))
+        for button in ["Datei", "Neu", "Öffnen", "Speichern", "Schnelldruck", "Info über Lumikat", "Einfügen",
+                       "Suchen", "Stil", "Dateieigenschaften aktualisieren"]:
+            check(button in buttons, f"button '{button}'")
+        check(not any("&" in b for b in buttons if b), "no button name shows '&'")
+        unnamed = [n for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON) if not n.name and n.getState().contains(pyatspi.STATE_SHOWING)]
+        check(not unnamed, f"every visible button has a name ({len(unnamed)} without)")
+
+        boxes = names(by_role(nodes, pyatspi.ROLE_CHECK_BOX))
+        for box in ["Statusleiste", "Eigenschaften", "Text", "Miniaturfenster"]:
+            check(box in boxes, f"check box '{box}'")
+
+        tables = [n for n in by_role(nodes, pyatspi.ROLE_TABLE) if n.name == "Liste"]
+        check(len(tables) == 1, "the list is a table named 'Liste'")
+        if tables:
+            table = tables[0].queryTable()
+            headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+            check(headers[:3] == ["Dateiname", "Verzeichnis", "Typ"], f"column headers {headers[:3]}")
+            check(table.nRows == 3, f"the list has 3 rows ({table.nRows})")
+            cell = table.getAccessibleAt(0, 0)
+            check(cell is not None and cell.name.endswith(".mp4"), "a cell reads its text")
+
+        labels = by_role(nodes, pyatspi.ROLE_LABEL)
+        counters = [n for n in labels if n.description == "Gesamtanzahl aller Zeilen"]
+        check(len(counters) == 1 and counters[0].name == "3", "row counter reads '3' with its tool tip as description")
+        marked = [n for n in labels if n.description == "Anzahl der markierten Zeilen"]
+        check(len(marked) == 1 and marked[0].name == "0", "marked counter reads '0'")
+
+        panes = names([n for n in nodes if n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
+        for pane in ["Eigenschaften", "Text", "Miniaturfenster", "Medienwiedergabe (System)"]:
+            check(pane in panes, f"pane '{pane}'")
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    print(f"{len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "catalogue/ListDataArray.h"
+#include "catalogue/ProjectFile.h"
+#include "platform/Profile.h"
+#include "shell/DocumentCommands.h"
+#include "shell/MainFrame.h"
+#include "shell/StringTable.h"
+
+#include <memory>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+// A main window over settings in a temporary folder, with the save question answered by the test.
+struct CFrameFixture
+{
+    CFrameFixture() { MakeFrame(); }
+
+    void MakeFrame()
+    {
+        m_Frame.reset();
+        m_Frame = std::make_unique<CMainFrame>(
+            CFrameServices{m_Profile, m_Strings, nullptr, [this] { return m_Drives; }});
+        m_Frame->DocumentCommands().m_AskSaveChanges = [this](const QString&) {
+            ++m_SaveQuestions;
+            return m_SaveAnswer;
+        };
+    }
+
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+
+    // Writes a project of entries named after `names`; their files exist when `existing` says so.
+    QString WriteProject(const QString& name, const QList<std::pair<QString, qint64>>& namesAndDurations,
+                         bool existing = true)
+    {
+        CListDataArray entries(true);
+        for (const auto& [fileName, duration] : namesAndDurations) {
+            auto entry = std::make_unique<CListData>();
+            entry->m_Verzeichnis = m_Dir.path() + u'/';
+            entry->m_Dateiname = fileName;
+            entry->m_Typ = CListData::TypeOfFileName(fileName);
+            if (duration >= 0) {
+                entry->m_pMediaInfo = std::make_unique<CMediaInfoData>();
+                entry->m_pMediaInfo->m_Duration = duration;
+            }
+            if (existing) {
+                QFile file(Path(fileName));
+                file.open(QIODevice::WriteOnly);
+            }
+            entries.Add(std::move(entry));
+        }
+        QString error;
+        const QString path = Path(name);
+        ProjectFile::Save(path, entries, nullptr, error);
+        return path;
+    }
+
+    QTemporaryDir m_Dir;
+    CProfile m_Profile{m_Dir.filePath(QStringLiteral("Lumikat.ini"))};
+    CStringTable m_Strings;
+    CArrayDriveInfo m_Drives;
+    std::unique_ptr<CMainFrame> m_Frame;
+    int m_SaveAnswer = QMessageBox::No;
+    int m_SaveQuestions = 0;
+};

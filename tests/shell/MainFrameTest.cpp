@@ -1,0 +1,352 @@
+#include "FrameFixture.h"
+#include "ModalAnswerer.h"
+
+#include "catalogue/PaneMessage.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DockPane.h"
+#include "shell/ListModel.h"
+#include "shell/LumikatView.h"
+#include "shell/StatusIndicators.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+class MainFrame : public ::testing::Test, public CFrameFixture
+{
+protected:
+    CMainFrame& Frame() { return *m_Frame; }
+    CLumikatView& View() { return m_Frame->View(); }
+
+    void ShowFrame()
+    {
+        Frame().show();
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        View().setFocus();
+    }
+
+    // Opens a project of five entries a.mp4 ... e.mp4 with durations in a mixed order.
+    void OpenFive(bool existing = true)
+    {
+        const QString path = WriteProject(u"fuenf.pkat"_s,
+                                          {{u"c.mp4"_s, 3000}, {u"a.mp4"_s, -1}, {u"e.mp4"_s, 1000},
+                                           {u"b.mp4"_s, 5000}, {u"d.mp4"_s, 2000}},
+                                          existing);
+        ASSERT_TRUE(Frame().DocumentCommands().OpenProject(path));
+    }
+
+    QStringList Column(int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < View().model()->rowCount(); ++row)
+            texts.append(View().model()->index(row, column).data().toString());
+        return texts;
+    }
+
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        Frame().Commands().UpdateCommandUI();
+    }
+
+    void Press(QKeyCombination key)
+    {
+        QTest::keyClick(&View(), key.key(), key.keyboardModifiers());
+        Settle();
+    }
+
+    bool Enabled(int id) { return Frame().Commands().Action(id)->isEnabled(); }
+};
+
+} // namespace
+
+TEST_F(MainFrame, OpensAProjectSortedByFileName)
+{
+    OpenFive();
+    EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s, u"d.mp4"_s, u"e.mp4"_s}));
+    EXPECT_EQ(View().model()->headerData(3, Qt::Horizontal).toString(), u"Spieldauer"_s);
+    EXPECT_EQ(Frame().windowTitle(), u"fuenf.pkat - Lumikat"_s);
+    Settle();
+    EXPECT_EQ(Frame().Status().Rows(), u"5"_s);
+    EXPECT_EQ(Frame().Status().Marked(), u"0"_s);
+    EXPECT_EQ(Frame().Status().Missing(), u"0"_s);
+}
+
+TEST_F(MainFrame, HeaderClicksSortAscendingThenDescendingAndKeepMarks)
+{
+    OpenFive();
+    ShowFrame();
+    View().SetMarked(1, true); // b.mp4, 5000 ms
+    QHeaderView* header = View().horizontalHeader();
+    const auto clickHeader = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickHeader(3);
+    // No media properties counts as a duration of 0: first when ascending.
+    EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"e.mp4"_s, u"d.mp4"_s, u"c.mp4"_s, u"b.mp4"_s}));
+    EXPECT_TRUE(View().IsMarked(4));
+    EXPECT_EQ(View().MarkedCount(), 1);
+    clickHeader(3);
+    EXPECT_EQ(Column(0), (QStringList{u"b.mp4"_s, u"c.mp4"_s, u"d.mp4"_s, u"e.mp4"_s, u"a.mp4"_s}));
+    EXPECT_TRUE(View().IsMarked(0));
+    clickHeader(3);
+    EXPECT_EQ(Column(0).constFirst(), u"a.mp4"_s);
+    clickHeader(0);
+    EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s, u"d.mp4"_s, u"e.mp4"_s}));
+}
+
+TEST_F(MainFrame, ListKeysMarkInvertShowOnlyMarkedAndRemove)
+{
+    OpenFive();
+    ShowFrame();
+    Press(Qt::ControlModifier | Qt::Key_M);
+    EXPECT_EQ(View().MarkedCount(), 5);
+    EXPECT_FALSE(Enabled(kMarkAll));
+
+    View().Operations().Mark(CListOperations::markNone);
+    View().SetMarked(1, true);
+    View().SetMarked(3, true);
+    Press(Qt::ControlModifier | Qt::Key_T);
+    EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{0, 2, 4}));
+
+    Press(Qt::ControlModifier | Qt::Key_S);
+    EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"c.mp4"_s, u"e.mp4"_s}));
+    EXPECT_TRUE(Enabled(kShowAll));
+    Frame().Commands().Execute(kShowAll);
+    // The hidden entries come back after the shown ones, in the order they were added.
+    EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"c.mp4"_s, u"e.mp4"_s, u"b.mp4"_s, u"d.mp4"_s}));
+
+    View().Operations().Mark(CListOperations::markNone);
+    View().SetMarked(0, true);
+    View().SetMarked(3, true);
+    {
+        CModalAnswerer answerer(u"OK"_s);
+        Press(QKeyCombination(Qt::Key_Delete));
+        QTRY_COMPARE(View().RowCount(), 3);
+        EXPECT_TRUE(answerer.m_Texts.value(0).contains(u"(Anzahl = 2)"_s));
+    }
+    EXPECT_EQ(Column(0), (QStringList{u"c.mp4"_s, u"e.mp4"_s, u"d.mp4"_s}));
+    EXPECT_EQ(Frame().Document().MasterList().GetSize(), 3);
+    EXPECT_TRUE(Frame().Document().IsModified());
+    EXPECT_TRUE(Frame().windowTitle().contains(u" (*)"_s));
+}
+
+TEST_F(MainFrame, RemovingCanBeCancelled)
+{
+    OpenFive();
+    ShowFrame();
+    View().SetMarked(2, true);
+    CModalAnswerer answerer(u"Abbrechen"_s);
+    Press(QKeyCombination(Qt::Key_Delete));
+    QTRY_COMPARE(answerer.m_Texts.size(), 1);
+    EXPECT_EQ(View().RowCount(), 5);
+    EXPECT_FALSE(Frame().Document().IsModified());
+}
+
+TEST_F(MainFrame, EnableRulesFollowTheMarkedRows)
+{
+    struct Case
+    {
+        int m_Marked;
+        bool m_Empty;
+    };
+    const QList<int> needMarked{kRefresh,  kGroupTexts, kCopy, kCut, kReplace, kMakeThumbnails,
+                                kGeoData, kCameraData, kGpxOutput, kMarkNone, kShowOnlyMarked, kRemoveMarked};
+    const QList<int> needRows{kExistenceTest, kListMenu, kExport, kExportCsv, kMarkInvert, kCopyCell};
+    for (const Case& c : {Case{0, true}, Case{0, false}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(testing::Message() << "marked " << c.m_Marked << (c.m_Empty ? ", empty" : ""));
+        if (c.m_Empty)
+            Frame().DocumentCommands().NewProject();
+        else
+            OpenFive();
+        for (int row = 0; row < c.m_Marked; ++row)
+            View().SetMarked(row, true);
+        Settle();
+        for (int id : needMarked)
+            EXPECT_EQ(Enabled(id), c.m_Marked > 0) << id;
+        for (int id : needRows)
+            EXPECT_EQ(Enabled(id), !c.m_Empty) << id;
+        EXPECT_EQ(Enabled(kShowGeoData), c.m_Marked == 1);
+        EXPECT_EQ(Enabled(kSearch), !c.m_Empty);
+        EXPECT_EQ(Enabled(kMarkAll), !c.m_Empty);
+        EXPECT_FALSE(Enabled(kShowAll));
+    }
+}
+
+TEST_F(MainFrame, BroadcastReachesPanesThenTheListInOrder)
+{
+    OpenFive();
+    QStringList order;
+    for (int id : {kPaneProperties, kPaneVlcPlayer, kPanePlayer, kPaneText, kPaneThumbnails}) {
+        if (CDockPane* pane = Frame().Pane(id))
+            QObject::connect(pane, &CDockPane::PaneMessageReceived, &Frame(),
+                             [&order, id](PaneMessage) { order.append(QString::number(id)); });
+    }
+    QObject::connect(&View(), &CLumikatView::PaneMessageReceived, &Frame(),
+                     [&order](PaneMessage) { order.append(u"Liste"_s); });
+    CListData* entry = View().Model().EntryAt(2);
+    Frame().Document().Broadcast(PaneMessage::ListeToDlg, entry);
+    EXPECT_EQ(order, (QStringList{u"351"_s, u"310"_s, u"353"_s, u"354"_s, u"Liste"_s}));
+    EXPECT_EQ(Frame().Pane(kPaneText)->CurrentEntry(), entry);
+    EXPECT_EQ(Frame().Status().Path(), Path(u"c.mp4"_s));
+    Frame().Document().Broadcast(PaneMessage::ResetDlg);
+    EXPECT_EQ(Frame().Pane(kPaneText)->CurrentEntry(), nullptr);
+}
+
+TEST_F(MainFrame, ClicksAnnounceTheSingleMarkedEntry)
+{
+    OpenFive();
+    ShowFrame();
+    const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, modifiers, View().visualRect(View().model()->index(row, 0)).center());
+        Settle();
+    };
+    clickRow(1, {});
+    EXPECT_EQ(Frame().Status().Path(), Path(u"b.mp4"_s));
+    EXPECT_EQ(Frame().Status().Marked(), u"1"_s);
+    clickRow(3, Qt::ControlModifier);
+    EXPECT_EQ(Frame().Status().Path(), QString());
+    EXPECT_EQ(Frame().Status().Marked(), u"2"_s);
+    clickRow(4, Qt::ShiftModifier);
+    EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{3, 4}));
+}
+
+TEST_F(MainFrame, MissingFilesAreCountedAndRed)
+{
+    Frame().Options().m_TestAufExistenz = true;
+    OpenFive(false);
+    Settle();
+    EXPECT_EQ(Frame().Status().Missing(), u"5"_s);
+    EXPECT_TRUE(View().model()->index(0, 0).data(CListModel::MissingRole).toBool());
+}
+
+TEST_F(MainFrame, SettingsAreWrittenAtCloseAndReadAtStart)
+{
+    OpenFive();
+    Frame().Commands().Execute(kBuildPropertiesOnAdd);
+    Frame().Commands().Execute(212);
+    View().horizontalHeader()->moveSection(12, 0);
+    Frame().close();
+    EXPECT_EQ(m_Profile.GetInt(u"Ini", u"MediadatenBilden", -1), 0);
+    EXPECT_EQ(m_Profile.GetInt(u"Workspace", u"ApplicationLook", -1), 212);
+    EXPECT_EQ(m_Profile.GetString(u"Ini", u"ColumnOrder", QString()), u"12;0;1;2;3;4;5;6;7;8;9;10;11;"_s);
+    EXPECT_EQ(m_Profile.GetString(u"Recent File List", u"File1", QString()), Path(u"fuenf.pkat"_s));
+    EXPECT_FALSE(m_Profile.GetString(u"Workspace", u"State", QString()).isEmpty());
+
+    MakeFrame();
+    EXPECT_FALSE(Frame().Options().m_MediadatenBilden);
+    EXPECT_EQ(Frame().Look(), 212);
+    EXPECT_TRUE(Frame().Commands().Action(212)->isChecked());
+    EXPECT_EQ(View().horizontalHeader()->logicalIndex(0), 12);
+}
+
+TEST_F(MainFrame, ClearStateDropsTheSavedLayoutOnce)
+{
+    Frame().Commands().Execute(kViewOriginal);
+    EXPECT_EQ(m_Profile.GetInt(u"Ini", u"ClearState", 0), 1);
+    Frame().close();
+    EXPECT_FALSE(m_Profile.GetString(u"Workspace", u"State", QString()).isEmpty());
+    MakeFrame();
+    EXPECT_EQ(m_Profile.GetInt(u"Ini", u"ClearState", -1), 0);
+    EXPECT_TRUE(m_Profile.GetString(u"Workspace", u"State", QString()).isEmpty());
+}
+
+TEST_F(MainFrame, SaveQuestionOnClose)
+{
+    OpenFive();
+    ShowFrame();
+    Frame().Document().SetModifiedFlag();
+    m_SaveAnswer = QMessageBox::Cancel;
+    EXPECT_FALSE(Frame().close());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(m_SaveQuestions, 1);
+
+    m_SaveAnswer = QMessageBox::Yes;
+    const QString path = Frame().Document().GetPathName();
+    QFile::remove(path);
+    EXPECT_TRUE(Frame().close());
+    CListDataArray saved(true);
+    QString error;
+    EXPECT_TRUE(ProjectFile::Load(path, saved, error)) << error.toStdString();
+    EXPECT_EQ(saved.GetSize(), 5);
+}
+
+TEST_F(MainFrame, FailedSaveKeepsTheOldFileAndTheChanges)
+{
+    OpenFive();
+    const QString path = Frame().Document().GetPathName();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    View().SetMarked(0, true);
+    View().Operations().RemoveMarked(false, Frame().Messages());
+    QFile::setPermissions(m_Dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(m_Dir.path()).isWritable())
+        GTEST_SKIP() << "the folder stays writable (running as root)";
+    CModalAnswerer answerer(u"OK"_s);
+    EXPECT_FALSE(Frame().DocumentCommands().Save());
+    QFile::setPermissions(m_Dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(answerer.m_Texts.size(), 1);
+    EXPECT_TRUE(Frame().Document().IsModified());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(MainFrame, BrokenProjectFromTheCommandLineLeavesAnEmptyProject)
+{
+    const QString path = Path(u"kaputt.pkat"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keine Projektdatei");
+    file.close();
+    CModalAnswerer answerer(u"OK"_s);
+    Frame().OpenStartProject(path);
+    QTRY_COMPARE(answerer.m_Texts.size(), 1);
+    EXPECT_TRUE(answerer.m_Texts.constFirst().contains(u"kaputt.pkat"_s));
+    Settle();
+    EXPECT_EQ(View().RowCount(), 0);
+    EXPECT_EQ(Frame().Status().Rows(), u"0"_s);
+    EXPECT_EQ(Frame().windowTitle(), u"Lumikat"_s);
+}
+
+TEST_F(MainFrame, DroppedFilesBecomeMarkedRows)
+{
+    OpenFive();
+    ShowFrame();
+    QFile(Path(u"neu.mp4"_s)).open(QIODevice::WriteOnly);
+    QFile(Path(u"neu.txt"_s)).open(QIODevice::WriteOnly);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path(u"neu.mp4"_s)), QUrl::fromLocalFile(Path(u"neu.txt"_s))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &drop);
+    QTRY_COMPARE(View().RowCount(), 6);
+    EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{5}));
+    EXPECT_EQ(View().Model().EntryAt(5)->m_Dateiname, u"neu.mp4"_s);
+    EXPECT_TRUE(Frame().Document().IsModified());
+}
+
+TEST_F(MainFrame, CopyCellOverNoRowSaysSo)
+{
+    OpenFive();
+    ShowFrame();
+    CModalAnswerer answerer(u"OK"_s);
+    // A right click below the last row (without the menu it opens).
+    const QPointF below(5, View().viewport()->height() - 3);
+    QMouseEvent press(QEvent::MouseButtonPress, below, View().viewport()->mapToGlobal(below), Qt::RightButton,
+                      Qt::RightButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &press);
+    View().CopyCell();
+    EXPECT_EQ(answerer.m_Texts, QStringList{u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s});
+}
