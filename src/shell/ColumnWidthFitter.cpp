@@ -15,14 +15,15 @@ constexpr qsizetype kMeasuredLength = 1000;
 
 int CColumnWidthFitter::TextWidth(const QString& text) const
 {
-    return m_Metrics.horizontalAdvance(text.left(kMeasuredLength)) + kPadding;
+    return m_Metrics.horizontalAdvance(text.left(kMeasuredLength)) + kPadding + kSlack;
 }
 
 QList<int> CColumnWidthFitter::Fit(const QList<CListData*>& entries) const
 {
     QList<int> widths;
     for (int column = 0; column < ListColumns::kCount; ++column)
-        widths.append(std::max(TextWidth(ListColumns::Header(column)), FitColumn(entries, column)));
+        widths.append(
+            std::max(TextWidth(ListColumns::Header(column)) + kSortIndicator, FitColumn(entries, column)));
     return widths;
 }
 

@@ -14,6 +14,10 @@ class CColumnWidthFitter
 {
 public:
     static constexpr int kPadding = 12;
+    // The grid line and rounding of letter widths, so that a fitted text is never cut short.
+    static constexpr int kSlack = 2;
+    // Room for the sort arrow beside a header text.
+    static constexpr int kSortIndicator = 16;
     // Text columns measure this many of their longest texts; proportional letters can make a
     // slightly shorter text the wider one.
     static constexpr int kCandidates = 16;

@@ -31,12 +31,12 @@ using namespace CommandIds;
 namespace {
 
 // The panes in the order the broadcast reaches them, with their captions' strings.
-struct PaneSpec
+struct PaneInfo
 {
     int m_Id;
     int m_Caption;
 };
-constexpr PaneSpec kPanes[] = {{kPaneProperties, 160}, {kPaneVlcPlayer, 161}, {kPanePlayer, 159},
+constexpr PaneInfo kPanes[] = {{kPaneProperties, 160}, {kPaneVlcPlayer, 161}, {kPanePlayer, 159},
                                {kPaneText, 295}, {kPaneThumbnails, 308}};
 
 } // namespace
@@ -128,14 +128,14 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::CreatePanes()
 {
-    for (const PaneSpec& spec : kPanes) {
+    for (const PaneInfo& info : kPanes) {
         // The player pane needs the player library, which this program does not load yet.
-        if (spec.m_Id == kPaneVlcPlayer)
+        if (info.m_Id == kPaneVlcPlayer)
             continue;
-        auto* pane = new CDockPane(spec.m_Id, m_Strings.Str(spec.m_Caption), this);
-        pane->setWindowIcon(IconSet::ForPane(spec.m_Id));
+        auto* pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
+        pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
-        m_Panes.insert(spec.m_Id, pane);
+        m_Panes.insert(info.m_Id, pane);
     }
 }
 
@@ -198,8 +198,8 @@ void CMainFrame::BuildProgramMenu()
 
 void CMainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
 {
-    for (const PaneSpec& spec : kPanes) {
-        if (CDockPane* pane = Pane(spec.m_Id))
+    for (const PaneInfo& info : kPanes) {
+        if (CDockPane* pane = Pane(info.m_Id))
             pane->OnPaneMessage(message, args);
     }
     if (m_View)

@@ -38,7 +38,8 @@ public:
     bool ColumnsFit(const QFontMetrics& metrics) const;
     // Narrows the font, down to semi-condensed, and then lowers its size in half points, not below
     // `minimumPointSize`, until the columns fit. Tab stops are chosen for a small, narrow dialog font;
-    // with a wider one a long label would run into its explanation.
+    // with a wider one a long label would run into its explanation. Call it once text and tab stops
+    // are set.
     void FitFontToColumns(qreal minimumPointSize = 7.0);
 
     // The cells of the column layout of `text` in `inset`, for a screen of `dpiX` pixels per inch:

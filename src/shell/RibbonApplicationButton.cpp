@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPadding = 12;
+constexpr int kPadding = 10;
 constexpr int kGap = 6;
 
 } // namespace

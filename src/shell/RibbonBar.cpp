@@ -7,6 +7,7 @@
 #include "shell/RibbonApplicationMenu.h"
 #include "shell/RibbonCategory.h"
 #include "shell/RibbonElementFactory.h"
+#include "shell/RibbonLargeButton.h"
 #include "shell/RibbonPanel.h"
 #include "shell/RibbonSlider.h"
 #include "shell/RibbonStyle.h"
@@ -15,8 +16,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
@@ -113,7 +114,7 @@ QWidget* CRibbonBar::BuildTopRow()
     m_ApplicationButton->setIcon(IconSet::Application());
     m_ApplicationButton->setMenu(m_ApplicationMenu);
     layout->addWidget(m_ApplicationButton, 0, Qt::AlignVCenter);
-    layout->addSpacing(6);
+    layout->addSpacing(4);
 
     for (int id : {kFileNew, kFileOpen, kFileSave, kPrintDirect}) {
         if (QToolButton* button = MakeQuickAccessButton(id)) {
@@ -121,7 +122,7 @@ QWidget* CRibbonBar::BuildTopRow()
             layout->addWidget(button, 0, Qt::AlignVCenter);
         }
     }
-    layout->addSpacing(10);
+    layout->addSpacing(6);
 
     m_TabBar = new CRibbonTabBar(row);
     layout->addWidget(m_TabBar, 0, Qt::AlignBottom);
@@ -152,18 +153,16 @@ QToolButton* CRibbonBar::MakeQuickAccessButton(int id)
 
 void CRibbonBar::BuildStyleButton()
 {
-    m_StyleButton = new QToolButton(this);
+    auto* button = new CRibbonLargeButton(this);
+    button->SetCompact(true);
+    m_StyleButton = button;
     m_StyleButton->setObjectName(u"ribbonStyleButton"_s);
     m_StyleButton->setText(m_Strings.Label(kStyleLabel));
     m_StyleButton->setToolTip(m_Strings.Str(kStyleToolTip));
     m_StyleButton->setStatusTip(m_Strings.Str(kStyleDescription));
     m_StyleButton->setIcon(IconSet::Named(u"lumikat-style"_s));
-    m_StyleButton->setIconSize(QSize(CRibbonStyle::kSmallIcon, CRibbonStyle::kSmallIcon));
-    m_StyleButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_StyleButton->setAutoRaise(true);
     m_StyleButton->setMenu(m_StyleMenu);
     m_StyleButton->setPopupMode(QToolButton::InstantPopup);
-    m_StyleButton->installEventFilter(this);
 }
 
 void CRibbonBar::BuildAboutButton()
@@ -189,10 +188,7 @@ void CRibbonBar::BuildCategories()
         m_Categories.append(page);
         m_TabBar->addTab(page->Label());
     }
-    int height = 0;
-    for (const CRibbonCategory* page : std::as_const(m_Categories))
-        height = qMax(height, page->sizeHint().height());
-    m_Stack->setFixedHeight(height);
+    m_Stack->setFixedHeight(CRibbonStyle::PanelHeight(fontMetrics()));
     connect(m_TabBar, &QTabBar::currentChanged, this, [this](int index) {
         m_Stack->setCurrentIndex(index);
         Q_EMIT CurrentCategoryChanged(index);
@@ -318,14 +314,15 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
         const QPoint corner =
             m_StyleButton->mapToGlobal(QPoint(m_StyleButton->width(), m_StyleButton->height()));
         m_StyleMenu->move(corner.x() - m_StyleMenu->width(), m_StyleMenu->y());
-    } else if (watched == m_StyleButton && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-            m_StyleButton->showMenu();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CRibbonBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_Stack->setFixedHeight(CRibbonStyle::PanelHeight(fontMetrics()));
+    QWidget::changeEvent(event);
 }
 
 void CRibbonBar::paintEvent(QPaintEvent*)

@@ -3,12 +3,13 @@
 #include "shell/RibbonPanel.h"
 #include "shell/RibbonStyle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
 namespace {
 
-constexpr int kPanelSpacing = 9; // the line between two panels sits in the middle
+constexpr int kPanelSpacing = 7; // the line between two panels sits in the middle
 
 } // namespace
 
@@ -26,6 +27,8 @@ void CRibbonCategory::AddPanel(CRibbonPanel* panel)
     auto* layout = static_cast<QHBoxLayout*>(this->layout());
     layout->insertWidget(layout->count() - 1, panel);
     m_Panels.append(panel);
+    // The lines between the panels are this page's: repaint them when a panel moves or resizes.
+    panel->installEventFilter(this);
 }
 
 void CRibbonCategory::UpdateCollapse()
@@ -62,12 +65,9 @@ QSize CRibbonCategory::sizeHint() const
 {
     const QMargins margins = layout()->contentsMargins();
     int width = margins.left() + margins.right();
-    int height = 0;
-    for (const CRibbonPanel* panel : m_Panels) {
+    for (const CRibbonPanel* panel : m_Panels)
         width += panel->Width(CRibbonPanel::State::Expanded) + kPanelSpacing;
-        height = qMax(height, panel->sizeHint().height());
-    }
-    return QSize(width, height);
+    return QSize(width, CRibbonStyle::PanelHeight(fontMetrics()));
 }
 
 QSize CRibbonCategory::minimumSizeHint() const
@@ -85,6 +85,21 @@ void CRibbonCategory::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     UpdateCollapse();
+}
+
+bool CRibbonCategory::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        update();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CRibbonCategory::paintEvent(QPaintEvent*)

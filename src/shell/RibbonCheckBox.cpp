@@ -27,7 +27,9 @@ void CRibbonCheckBox::FollowAction()
 void CRibbonCheckBox::OnClicked()
 {
     // The box has already changed its own state; the command decides, and its action's state wins.
+    const QPointer<CRibbonCheckBox> self(this);
     if (m_Action)
         m_Action->trigger();
-    FollowAction();
+    if (self)
+        FollowAction();
 }

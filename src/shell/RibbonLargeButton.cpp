@@ -7,13 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The drop-down mark of a button with a menu sits in its lower right corner.
-constexpr int kMenuMark = 6;
-
-} // namespace
-
 CRibbonLargeButton::CRibbonLargeButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
@@ -21,37 +14,6 @@ CRibbonLargeButton::CRibbonLargeButton(QWidget* parent) : QToolButton(parent)
     SetCompact(false);
 }
 
-void CRibbonLargeButton::SetCompact(bool compact)
-{
-    if (compact == m_Compact)
-        return;
-    m_Compact = compact;
-    const int icon = compact ? CRibbonStyle::kSmallIcon : CRibbonStyle::kLargeIcon;
-    setIconSize(QSize(icon, icon));
-    setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
-    setSizePolicy(QSizePolicy::Fixed, compact ? QSizePolicy::Fixed : QSizePolicy::Expanding);
-    updateGeometry();
-}
-
-QSize CRibbonLargeButton::CompactSizeHint() const
-{
-    // As QToolButton measures a button with its picture beside the text.
-    ensurePolished();
-    QStyleOptionToolButton option;
-    QToolButton::initStyleOption(&option);
-    option.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
-    option.iconSize = QSize(CRibbonStyle::kSmallIcon, CRibbonStyle::kSmallIcon);
-    const QFontMetrics metrics = fontMetrics();
-    QSize label = metrics.size(Qt::TextShowMnemonic, text());
-    label.rwidth() += 2 * metrics.horizontalAdvance(u' ');
-    const QSize contents(CRibbonStyle::kSmallIcon + 4 + label.width(),
-                         qMax(CRibbonStyle::kSmallIcon, label.height()));
-    option.rect.setSize(contents);
-    QSize size = style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this);
-    if (menu())
-        size.rwidth() += kMenuMark;
-    return size;
-}
 QString CRibbonLargeButton::Wrapped(const QString& text, const QFontMetrics& metrics)
 {
     int best = -1;
@@ -71,15 +33,54 @@ QString CRibbonLargeButton::Wrapped(const QString& text, const QFontMetrics& met
     return wrapped;
 }
 
+void CRibbonLargeButton::SetCompact(bool compact)
+{
+    if (compact == m_Compact)
+        return;
+    m_Compact = compact;
+    const int icon = compact ? CRibbonStyle::kSmallIcon : CRibbonStyle::kLargeIcon;
+    setIconSize(QSize(icon, icon));
+    setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
+    setSizePolicy(QSizePolicy::Fixed, compact ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    updateGeometry();
+}
+
+QString CRibbonLargeButton::DrawnText(bool compact) const
+{
+    if (compact)
+        return menu() ? text() + u" \u25BE"_s : text();
+    const QString wrapped = Wrapped(text(), fontMetrics());
+    if (!menu())
+        return wrapped;
+    // Below a one-line text, after a two-line one.
+    return wrapped + (wrapped.contains(u'\n') ? u" \u25BE"_s : u"\n\u25BE"_s);
+}
+
 QSize CRibbonLargeButton::LargeSizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
-    const QSize label = metrics.size(Qt::TextShowMnemonic, Wrapped(text(), metrics));
-    int width = qMax(CRibbonStyle::kLargeIcon, label.width()) + 12;
-    if (menu())
-        width += kMenuMark;
+    const QSize label = metrics.size(Qt::TextShowMnemonic, DrawnText(false));
+    const int width = qMax(CRibbonStyle::kLargeIcon, label.width()) + 12;
     return QSize(width, CRibbonStyle::kLargeIcon + 4 + 2 * metrics.lineSpacing() + 10);
+}
+
+QSize CRibbonLargeButton::CompactSizeHint() const
+{
+    // As QToolButton measures a button with its picture beside the text.
+    ensurePolished();
+    QStyleOptionToolButton option;
+    QToolButton::initStyleOption(&option);
+    option.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    option.iconSize = QSize(CRibbonStyle::kSmallIcon, CRibbonStyle::kSmallIcon);
+    option.features &= ~QStyleOptionToolButton::HasMenu;
+    const QFontMetrics metrics = fontMetrics();
+    QSize label = metrics.size(Qt::TextShowMnemonic, DrawnText(true));
+    label.rwidth() += 2 * metrics.horizontalAdvance(u' ');
+    const QSize contents(CRibbonStyle::kSmallIcon + 4 + label.width(),
+                         qMax(CRibbonStyle::kSmallIcon, label.height()));
+    option.rect.setSize(contents);
+    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this);
 }
 
 QSize CRibbonLargeButton::sizeHint() const
@@ -95,8 +96,9 @@ QSize CRibbonLargeButton::minimumSizeHint() const
 void CRibbonLargeButton::initStyleOption(QStyleOptionToolButton* option) const
 {
     QToolButton::initStyleOption(option);
-    if (!m_Compact)
-        option->text = Wrapped(option->text, option->fontMetrics);
+    option->text = DrawnText(m_Compact);
+    // The mark is part of the text; the style's corner arrow would collide with it.
+    option->features &= ~QStyleOptionToolButton::HasMenu;
 }
 
 void CRibbonLargeButton::keyPressEvent(QKeyEvent* event)

@@ -18,7 +18,7 @@ using Kind = CRibbonLayout::Kind;
 namespace {
 
 constexpr int kCaptionPadding = 8;
-constexpr int kColumnSpacing = 4;
+constexpr int kColumnSpacing = 3;
 constexpr int kSeparatorWidth = 9;
 
 } // namespace
@@ -66,8 +66,12 @@ void CRibbonPanel::AddElement(const Element& element)
 
 void CRibbonPanel::RemoveElementsFrom(qsizetype index)
 {
-    while (m_Elements.size() > index)
-        delete m_Elements.takeLast().m_Widget;
+    while (m_Elements.size() > index) {
+        QWidget* widget = m_Elements.takeLast().m_Widget;
+        // Not at once: the rebuild may run from the click of the very box that goes.
+        widget->hide();
+        widget->deleteLater();
+    }
 }
 
 QList<CRibbonPanel::Cell> CRibbonPanel::Arrange(bool compact) const
@@ -176,7 +180,8 @@ void CRibbonPanel::UpdateMetrics()
         }
     }
     // The caption is never clipped: the panel is at least as wide as its caption.
-    m_Content->layout()->setContentsMargins(3, 2, 3, CRibbonStyle::CaptionHeight(metrics));
+    m_Content->layout()->setContentsMargins(3, CRibbonStyle::kPanelTop, 3,
+                                            CRibbonStyle::CaptionHeight(metrics));
     m_Content->setMinimumWidth(metrics.horizontalAdvance(m_Caption) + 2 * kCaptionPadding);
     for (const Element& element : std::as_const(m_Elements)) {
         if (element.m_Kind == Kind::Separator)

@@ -43,7 +43,8 @@ public:
 
     // Takes the element's widget into the panel. Call Relayout after a series of changes.
     void AddElement(const Element& element);
-    // Deletes the elements from `index` on.
+    // Removes the elements from `index` on; their widgets are deleted once control returns to the
+    // event loop.
     void RemoveElementsFrom(qsizetype index);
     void Relayout();
 

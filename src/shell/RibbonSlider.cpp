@@ -72,6 +72,10 @@ void CRibbonSlider::SetPosition(int position)
 CRibbonSlider* CRibbonSlider::CreateMirror(QWidget* parent)
 {
     auto* mirror = new CRibbonSlider(nullptr, m_Slider->accessibleName(), parent);
+    // In a menu it keeps its natural width at the left, in line with the entries' pictures.
+    auto* layout = static_cast<QHBoxLayout*>(mirror->layout());
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addStretch(1);
     mirror->SetPosition(Position());
     mirror->setEnabled(isEnabled());
     connect(this, &CRibbonSlider::PositionChanged, mirror, &CRibbonSlider::SetPosition);

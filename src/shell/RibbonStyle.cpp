@@ -23,6 +23,11 @@ int CRibbonStyle::CaptionHeight(const QFontMetrics& metrics)
     return metrics.height() + 6;
 }
 
+int CRibbonStyle::PanelHeight(const QFontMetrics& metrics)
+{
+    return kPanelTop + BodyHeight(metrics) + CaptionHeight(metrics);
+}
+
 QColor CRibbonStyle::Body(const QPalette& palette)
 {
     return Mix(palette.color(QPalette::Window), palette.color(QPalette::Base), 0.55);

@@ -16,12 +16,15 @@ class CRibbonStyle
 public:
     static constexpr int kLargeIcon = 32;
     static constexpr int kSmallIcon = 16;
-    static constexpr int kRows = 3; // small elements stacked in a column
+    static constexpr int kRows = 3;     // small elements stacked in a column
+    static constexpr int kPanelTop = 2; // the gap above a panel's elements
 
-    // The height of one stacked row, of a panel's element area and of its caption band.
+    // The height of one stacked row, of a panel's element area, of its caption band and of the
+    // whole panel.
     static int RowHeight(const QFontMetrics& metrics);
     static int BodyHeight(const QFontMetrics& metrics);
     static int CaptionHeight(const QFontMetrics& metrics);
+    static int PanelHeight(const QFontMetrics& metrics);
 
     // The background of the panel area, the thin lines, the captions, and the hover shade.
     static QColor Body(const QPalette& palette);

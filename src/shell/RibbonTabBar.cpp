@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kPadding = 11;
+constexpr int kPadding = 9;
 constexpr int kMarkHeight = 3;
 
 } // namespace

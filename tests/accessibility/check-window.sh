@@ -12,5 +12,5 @@ export HOME=$work XDG_CONFIG_HOME=$work/config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=
 export NO_AT_BRIDGE=0 GTK_MODULES=
 unset QT_QPA_PLATFORM
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
-  bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1; python3 "$0" "$1" "$2"' \
+  bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1; /usr/bin/python3 "$0" "$1" "$2"' \
   "$(dirname "$0")/check_window.py" "$program" "$work/projekt.pkat"

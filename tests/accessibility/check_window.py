@@ -36,7 +36,7 @@ def find_app(name, seconds=30):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
+            if app is not None and app.name.lower() == name:
                 return app
         time.sleep(0.5)
     return None
@@ -58,8 +58,12 @@ def main():
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return 1
-        time.sleep(2)
+        # The window is complete once its ribbon's last category is on the bus.
+        deadline = time.time() + 30
         nodes = list(walk(app))
+        while time.time() < deadline and "Extras" not in names(by_role(nodes, pyatspi.ROLE_PAGE_TAB)):
+            time.sleep(1)
+            nodes = list(walk(app))
 
         tabs = names(by_role(nodes, pyatspi.ROLE_PAGE_TAB))
         for tab in ["Startseite", "Dateitypen", "Bearbeiten", "Metadaten", "Extras"]:
@@ -85,7 +89,8 @@ def main():
             check(headers[:3] == ["Dateiname", "Verzeichnis", "Typ"], f"column headers {headers[:3]}")
             check(table.nRows == 3, f"the list has 3 rows ({table.nRows})")
             cell = table.getAccessibleAt(0, 0)
-            check(cell is not None and cell.name.endswith(".mp4"), "a cell reads its text")
+            check(cell is not None and cell.name in {"audio.wav", "h264-aac.mp4", "video-only.mp4"},
+                  "a cell reads its text")
 
         labels = by_role(nodes, pyatspi.ROLE_LABEL)
         counters = [n for n in labels if n.description == "Gesamtanzahl aller Zeilen"]

@@ -10,6 +10,13 @@
 #include <memory>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <ostream>
+
+// Readable texts in the failure messages of GoogleTest.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A main window over settings in a temporary folder, with the save question answered by the test.
 struct CFrameFixture

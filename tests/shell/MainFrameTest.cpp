@@ -5,11 +5,14 @@
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DockPane.h"
+#include "shell/GuiMessages.h"
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 #include "shell/StatusIndicators.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QAction>
 #include <QHeaderView>
 #include <QMimeData>
@@ -20,6 +23,24 @@ using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
 namespace {
+
+// Limits the size of files this process writes, as a full disk would; writes past it fail.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_Old);
+        rlimit limit = m_Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Old); }
+
+private:
+    rlimit m_Old{};
+};
 
 class MainFrame : public ::testing::Test, public CFrameFixture
 {
@@ -75,8 +96,8 @@ TEST_F(MainFrame, OpensAProjectSortedByFileName)
     OpenFive();
     EXPECT_EQ(Column(0), (QStringList{u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s, u"d.mp4"_s, u"e.mp4"_s}));
     EXPECT_EQ(View().model()->headerData(3, Qt::Horizontal).toString(), u"Spieldauer"_s);
-    EXPECT_EQ(Frame().windowTitle(), u"fuenf.pkat - Lumikat"_s);
     Settle();
+    EXPECT_EQ(Frame().windowTitle(), u"fuenf.pkat - Lumikat"_s);
     EXPECT_EQ(Frame().Status().Rows(), u"5"_s);
     EXPECT_EQ(Frame().Status().Marked(), u"0"_s);
     EXPECT_EQ(Frame().Status().Missing(), u"0"_s);
@@ -188,12 +209,13 @@ TEST_F(MainFrame, BroadcastReachesPanesThenTheListInOrder)
 {
     OpenFive();
     QStringList order;
+    QObject listener; // goes before `order`, taking its connections with it
     for (int id : {kPaneProperties, kPaneVlcPlayer, kPanePlayer, kPaneText, kPaneThumbnails}) {
         if (CDockPane* pane = Frame().Pane(id))
-            QObject::connect(pane, &CDockPane::PaneMessageReceived, &Frame(),
+            QObject::connect(pane, &CDockPane::PaneMessageReceived, &listener,
                              [&order, id](PaneMessage) { order.append(QString::number(id)); });
     }
-    QObject::connect(&View(), &CLumikatView::PaneMessageReceived, &Frame(),
+    QObject::connect(&View(), &CLumikatView::PaneMessageReceived, &listener,
                      [&order](PaneMessage) { order.append(u"Liste"_s); });
     CListData* entry = View().Model().EntryAt(2);
     Frame().Document().Broadcast(PaneMessage::ListeToDlg, entry);
@@ -292,12 +314,12 @@ TEST_F(MainFrame, FailedSaveKeepsTheOldFileAndTheChanges)
     file.close();
     View().SetMarked(0, true);
     View().Operations().RemoveMarked(false, Frame().Messages());
-    QFile::setPermissions(m_Dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(m_Dir.path()).isWritable())
-        GTEST_SKIP() << "the folder stays writable (running as root)";
     CModalAnswerer answerer(u"OK"_s);
-    EXPECT_FALSE(Frame().DocumentCommands().Save());
-    QFile::setPermissions(m_Dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        // A full disk: no file may grow beyond a few bytes while saving.
+        CFileSizeLimit limit(64);
+        EXPECT_FALSE(Frame().DocumentCommands().Save());
+    }
     EXPECT_EQ(answerer.m_Texts.size(), 1);
     EXPECT_TRUE(Frame().Document().IsModified());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
