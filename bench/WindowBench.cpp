@@ -18,10 +18,41 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <random>
 
 namespace {
 
 constexpr qsizetype kMillion = 1000000;
+
+// A list entry as the list shows it: file, folder, type, media properties and a date; no metadata,
+// so that a million of them fit in memory comfortably.
+void FillListEntries(CListDataArray& entries, qsizetype count)
+{
+    std::mt19937 random(4711);
+    const QStringList types{QStringLiteral("mp4"), QStringLiteral("MTS"), QStringLiteral("avi"), QStringLiteral("mov")};
+    entries.Reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        auto entry = std::make_unique<CListData>();
+        const QString type = types[random() % types.size()];
+        entry->m_Dateiname = QStringLiteral("Clip %1 Sommer.%2").arg(random() % 1000000).arg(type);
+        entry->m_Verzeichnis = QStringLiteral("/media/anna/Filme/Ereignis %1/").arg(i / 200);
+        entry->m_Typ = type;
+        entry->m_Datum.m_dt = 40000.0 + double(random() % 5000000) / 1000.0;
+        if (random() % 10 != 0) {
+            auto media = std::make_unique<CMediaInfoData>();
+            media->m_Duration = qint64(random() % 7200000);
+            media->m_Width = 1920;
+            media->m_Height = 1080;
+            media->m_FrameRate = 25.0 + double(random() % 3000) / 100.0;
+            media->m_VideoBitRate = qint32(random() % 30000000);
+            media->m_AudioBitRate = qint32(random() % 320000);
+            media->m_FrameCount = qint32(random() % 200000);
+            media->m_DisplayAspectRatio = QStringLiteral("16:9");
+            entry->m_pMediaInfo = std::move(media);
+        }
+        entries.Add(std::move(entry));
+    }
+}
 
 // A window whose settings live in a temporary folder; the existence test stays off so that the
 // figures show the window's own work.
@@ -40,8 +71,7 @@ struct CBenchWindow
     // Puts `count` generated entries into the document and shows them all.
     void Fill(qsizetype count)
     {
-        CProjectGenerator generator;
-        generator.Fill(m_Frame.Document().MasterList(), count);
+        FillListEntries(m_Frame.Document().MasterList(), count);
         m_Frame.View().OnInitialUpdate(false);
     }
 
@@ -71,8 +101,7 @@ void BM_SortMillionRows(benchmark::State& state)
 {
     const int column = int(state.range(0));
     CListDataArray entries(true);
-    CProjectGenerator generator;
-    generator.Fill(entries, kMillion);
+    FillListEntries(entries, kMillion);
     const QList<CListData*> list(entries.begin(), entries.end());
     for (auto _ : state)
         benchmark::DoNotOptimize(ListSort::SortedOrder(list, column, true, nullptr));
@@ -130,6 +159,7 @@ void BM_LoadProjectAlone(benchmark::State& state)
         QString error;
         ProjectFile::Load(ProjectPath(), entries, error);
         benchmark::DoNotOptimize(entries.GetSize());
+        state.counters["rows"] = double(entries.GetSize());
     }
 }
 BENCHMARK(BM_LoadProjectAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -141,6 +171,7 @@ void BM_OpenProjectInWindow(benchmark::State& state)
         window.m_Frame.DocumentCommands().OpenProject(ProjectPath(), false);
         window.m_Frame.View().viewport()->repaint();
     }
+    state.counters["rows"] = double(window.m_Frame.View().RowCount());
 }
 BENCHMARK(BM_OpenProjectInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

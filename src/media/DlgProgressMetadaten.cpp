@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 CDlgProgressMetadaten::CDlgProgressMetadaten(int mode, const QString& title, const QList<CListData*>& entries,
                                              CDriveProvider* drives, CUserMessages& messages, QWidget* parent)
-    : QDialog(parent), m_Progress(mode, title, messages, drives)
+    : CBasisDialog(parent), m_Progress(mode, title, messages, drives)
 {
     setWindowTitle(CProgressMetadaten::Caption());
     setModal(true);
@@ -70,12 +70,12 @@ int CDlgProgressMetadaten::exec()
 {
     if (!m_HadEntries)
         return QDialog::Rejected;
-    return QDialog::exec();
+    return CBasisDialog::exec();
 }
 
 void CDlgProgressMetadaten::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    CBasisDialog::showEvent(event);
     if (m_HadEntries && !m_Started) {
         m_Started = true;
         m_Running = true;
@@ -102,7 +102,7 @@ void CDlgProgressMetadaten::OnWorkerFinished()
         m_Progress.Parse(*output);
     m_Running = false;
     if (m_Progress.IsCancelled())
-        QDialog::reject();
+        CBasisDialog::reject();
     else
         accept();
 }
@@ -110,7 +110,7 @@ void CDlgProgressMetadaten::OnWorkerFinished()
 void CDlgProgressMetadaten::reject()
 {
     if (!m_Running) {
-        QDialog::reject();
+        CBasisDialog::reject();
         return;
     }
     if (m_Question)

@@ -3,7 +3,7 @@
 #include "media/ProgressMetadaten.h"
 
 #include <optional>
-#include <QDialog>
+#include "shell/BasisDialog.h"
 #include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
@@ -20,7 +20,7 @@ class QPushButton;
 // runs ExifTool over the entries on a worker thread, shows the file in work as its output arrives,
 // parses the output into the entries on the user-interface thread and closes. The caller announces
 // the changed entries and marks the document modified afterwards.
-class CDlgProgressMetadaten : public QDialog
+class CDlgProgressMetadaten : public CBasisDialog
 {
     Q_OBJECT
 

@@ -61,6 +61,8 @@ CListData* CListModel::EntryAt(qsizetype row) const
 void CListModel::SetRowCount(qsizetype rows)
 {
     const qsizetype old = RowCount();
+    if (rows != old)
+        ++m_Generation;
     if (rows > old) {
         beginInsertRows({}, int(old), int(rows - 1));
         m_Marks.resize(size_t(rows), 0);

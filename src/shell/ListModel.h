@@ -33,6 +33,9 @@ public:
     CListData* EntryAt(qsizetype row) const;
     qsizetype RowCount() const { return qsizetype(m_Marks.size()); }
     void SetRowCount(qsizetype rows);
+    // Counts every change of the row count: answers worked out from the lists stay valid while it
+    // stays the same.
+    quint64 Generation() const { return m_Generation; }
 
     bool IsMarked(qsizetype row) const;
     void SetMarked(qsizetype row, bool marked);
@@ -56,6 +59,7 @@ private:
     CLumikatDoc& m_Doc;
     std::vector<char> m_Marks; // one per row
     qsizetype m_MarkedCount = 0;
+    quint64 m_Generation = 0;
     mutable QList<qsizetype> m_MarkedRows;
     mutable bool m_MarkedRowsValid = true;
     mutable qsizetype m_MissingCount = 0;

@@ -53,7 +53,7 @@ void CViewCommands::BindMarking()
     m_Commands.Bind(
         kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
     m_Commands.Bind(
-        kShowAll, [&ops] { ops.ShowAll(); }, [&ops] { return ops.HasHiddenEntries(); });
+        kShowAll, [&ops] { ops.ShowAll(); }, [this] { return HasHiddenEntries(); });
     m_Commands.Bind(
         kCopyCell, [&view] { view.CopyCell(); }, [&view] { return view.RowCount() > 0; });
     // The list's keys are the list's own while it has the focus.
@@ -106,15 +106,15 @@ void CViewCommands::BindRulesOfLaterWindows()
         m_Commands.SetEnableRule(id, rows);
     m_Commands.SetEnableRule(kShowGeoData, [&view] { return view.MarkedCount() == 1; });
     m_Commands.SetEnableRule(kSearch, [&doc] { return !doc.MasterList().IsEmpty(); });
-    m_Commands.SetEnableRule(kPaste, [] {
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        return data && (data->hasUrls() || data->hasFormat(u"application/x-qt-windows-mime;value=\"LUMIKAT_CLIPFORMAT_FILELISTE\""_s));
+    // Asking the clipboard can mean a round trip to another program: its state is read when it
+    // changes, not on every pass.
+    m_Commands.SetEnableRule(kPaste, [this] { return m_ClipboardHasEntries; });
+    m_Commands.SetEnableRule(kClearClipboard, [this] { return m_ClipboardHasData; });
+    ReadClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ReadClipboard();
+        m_Commands.ScheduleUpdate();
     });
-    m_Commands.SetEnableRule(kClearClipboard, [] {
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        return data && !data->formats().isEmpty();
-    });
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
 }
 
 void CViewCommands::BuildContextMenu()
@@ -131,6 +131,24 @@ void CViewCommands::BuildContextMenu()
     // The menu is shown right away: its states must be current when it opens.
     connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CCommandTable::UpdateCommandUI);
     m_View.SetContextMenu(m_ContextMenu);
+}
+
+void CViewCommands::ReadClipboard()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    m_ClipboardHasData = data && !data->formats().isEmpty();
+    m_ClipboardHasEntries =
+        data && (data->hasUrls() ||
+                 data->hasFormat(u"application/x-qt-windows-mime;value=\"LUMIKAT_CLIPFORMAT_FILELISTE\""_s));
+}
+
+bool CViewCommands::HasHiddenEntries()
+{
+    if (m_HiddenGeneration != m_View.Model().Generation()) {
+        m_HasHidden = m_View.Operations().HasHiddenEntries();
+        m_HiddenGeneration = m_View.Model().Generation();
+    }
+    return m_HasHidden;
 }
 
 void CViewCommands::FocusList()

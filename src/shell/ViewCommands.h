@@ -36,10 +36,18 @@ private:
     void RemoveMarked();
     void ShowPlayerMissing();
     void FocusList();
+    // Whether "Alle wieder anzeigen" has anything to show; entries are hidden or shown only
+    // together with a change of the rows, so the answer is kept until the rows change.
+    bool HasHiddenEntries();
+    void ReadClipboard();
 
     CMainFrame& m_Frame;
     CLumikatView& m_View;
     CCommandTable& m_Commands;
     CMediaReader* m_MediaReader;
     QMenu* m_ContextMenu = nullptr;
+    quint64 m_HiddenGeneration = ~quint64(0);
+    bool m_HasHidden = false;
+    bool m_ClipboardHasData = false;
+    bool m_ClipboardHasEntries = false;
 };

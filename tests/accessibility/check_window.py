@@ -58,10 +58,16 @@ def main():
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return 1
-        # The window is complete once its ribbon's last category is on the bus.
-        deadline = time.time() + 30
+        # The window is complete once its ribbon's last category is on the bus and the project's
+        # rows are counted.
+        def ready(nodes):
+            counted = [n for n in by_role(nodes, pyatspi.ROLE_LABEL)
+                       if n.description == "Gesamtanzahl aller Zeilen" and n.name == "3"]
+            return "Extras" in names(by_role(nodes, pyatspi.ROLE_PAGE_TAB)) and counted
+
+        deadline = time.time() + 60
         nodes = list(walk(app))
-        while time.time() < deadline and "Extras" not in names(by_role(nodes, pyatspi.ROLE_PAGE_TAB)):
+        while time.time() < deadline and not ready(nodes):
             time.sleep(1)
             nodes = list(walk(app))
 

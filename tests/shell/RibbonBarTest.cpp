@@ -32,12 +32,6 @@ using namespace CommandIds;
 using Kind = CRibbonLayout::Kind;
 using State = CRibbonPanel::State;
 
-// The strings live in a static library's resource; naming its initialiser keeps it linked.
-static void LoadStringResource()
-{
-    Q_INIT_RESOURCE(lumikat);
-}
-
 namespace {
 
 // The ribbon as the user reads it: every category, panel and element with its visible label.
@@ -62,41 +56,33 @@ struct ExpectedCategory
 
 const QList<ExpectedCategory>& Expected()
 {
+    // clang-format off
     static const QList<ExpectedCategory> expected{
         {u"&Startseite"_s,
          {{u"Zwischenablage"_s,
-           {{Kind::LargeButton, kPaste, u"Einfügen"_s},
-            {Kind::SmallButton, kCut, u"Ausschneiden"_s},
-            {Kind::SmallButton, kCopy, u"Kopieren"_s},
-            {Kind::SmallButton, kClearClipboard, u"Entleeren"_s}}},
+           {{Kind::LargeButton, kPaste, u"Einfügen"_s}, {Kind::SmallButton, kCut, u"Ausschneiden"_s},
+            {Kind::SmallButton, kCopy, u"Kopieren"_s}, {Kind::SmallButton, kClearClipboard, u"Entleeren"_s}}},
           {u"Ansicht"_s,
-           {{Kind::CheckBox, kStatusBar, u"Statusleiste"_s},
-            {Kind::Separator, 0, {}},
+           {{Kind::CheckBox, kStatusBar, u"Statusleiste"_s}, {Kind::Separator, 0, {}},
             {Kind::SmallButton, kViewSave1, u"Ansicht speichern (1)"_s},
-            {Kind::SmallButton, kViewSave2, u"Ansicht speichern (2)"_s},
-            {Kind::Separator, 0, {}},
+            {Kind::SmallButton, kViewSave2, u"Ansicht speichern (2)"_s}, {Kind::Separator, 0, {}},
             {Kind::SmallButton, kViewLoad1, u"Ansicht laden (1)"_s},
             {Kind::SmallButton, kViewLoad2, u"Ansicht laden (2)"_s},
             {Kind::SmallButton, kViewOriginal, u"Originalansicht laden"_s}}},
           {u"Fenster"_s,
            {{Kind::CheckBox, kPanePlayer, u"Medienwiedergabe (System)"_s},
-            {Kind::CheckBox, kPaneVlcPlayer, u"VLC Player"_s},
-            {Kind::CheckBox, kPaneProperties, u"Eigenschaften"_s},
-            {Kind::Separator, 0, {}},
-            {Kind::CheckBox, kPaneText, u"Text"_s},
+            {Kind::CheckBox, kPaneVlcPlayer, u"VLC Player"_s}, {Kind::CheckBox, kPaneProperties, u"Eigenschaften"_s},
+            {Kind::Separator, 0, {}}, {Kind::CheckBox, kPaneText, u"Text"_s},
             {Kind::CheckBox, kPaneThumbnails, u"Miniaturfenster"_s}}},
           {u"Aktionen"_s,
-           {{Kind::LargeButton, kSearch, u"Suchen"_s},
-            {Kind::LargeButton, kReplace, u"Ersetzen"_s},
-            {Kind::LargeButton, kGroupTexts, u"Gruppentexte"_s},
-            {Kind::MenuButton, kProgramsMenu, u"Programme"_s},
+           {{Kind::LargeButton, kSearch, u"Suchen"_s}, {Kind::LargeButton, kReplace, u"Ersetzen"_s},
+            {Kind::LargeButton, kGroupTexts, u"Gruppentexte"_s}, {Kind::MenuButton, kProgramsMenu, u"Programme"_s},
             {Kind::MenuButton, kListMenu, u"Menü"_s}}}}},
         {u"Dateitypen"_s,
          {{u"Dateitypen"_s,
            {{Kind::SmallButton, kFileTypesAll, u"Alle  auswählen"_s},
             {Kind::SmallButton, kFileTypesNone, u"Nichts auswählen"_s},
-            {Kind::SmallButton, kFileTypesDialog, u"Verwaltung"_s},
-            {Kind::Separator, 0, {}}}}}},
+            {Kind::SmallButton, kFileTypesDialog, u"Verwaltung"_s}, {Kind::Separator, 0, {}}}}}},
         {u"Bearbeiten"_s,
          {{u"Liste"_s,
            {{Kind::SmallButton, kRefresh, u"Dateieigenschaften aktualisieren"_s},
@@ -106,15 +92,13 @@ const QList<ExpectedCategory>& Expected()
            {{Kind::Label, 0, u"Größe der Miniaturbilder"_s},
             {Kind::Slider, kThumbnailSize, u"Größe der Miniaturbilder"_s},
             {Kind::SmallButton, kMakeThumbnails, u"Miniaturbilder bilden/aktualisieren"_s}}},
-          {u"Beim Hinzufügen von Dateien"_s,
-           {{Kind::CheckBox, kBuildPropertiesOnAdd, u"Dateieigenschaften bilden"_s}}},
+          {u"Beim Hinzufügen von Dateien"_s, {{Kind::CheckBox, kBuildPropertiesOnAdd, u"Dateieigenschaften bilden"_s}}},
           {u"Beim Öffnen eines Projektes"_s, {{Kind::CheckBox, kTestOnOpen, u"Test auf Existenz"_s}}}}},
         {u"Metadaten"_s,
          {{u"Kameradaten"_s, {{Kind::SmallButton, kCameraData, u"Kameradaten aktualisieren"_s}}},
           {u"Geodaten"_s,
            {{Kind::SmallButton, kGeoData, u"Geodaten aktualisieren"_s},
-            {Kind::SmallButton, kShowGeoData, u"Geodaten anzeigen"_s},
-            {Kind::Separator, 0, {}},
+            {Kind::SmallButton, kShowGeoData, u"Geodaten anzeigen"_s}, {Kind::Separator, 0, {}},
             {Kind::SmallButton, kGpxOutput, u"GPX Dateiausgabe"_s}}}}},
         {u"Extras"_s,
          {{u"Softwareupdate"_s,
@@ -126,6 +110,7 @@ const QList<ExpectedCategory>& Expected()
            {{Kind::CheckBox, kShowFileName, u"Dateiname anzeigen"_s},
             {Kind::SmallButton, kFileNameOptions, u"Optionen für Dateiname"_s}}}}},
     };
+    // clang-format on
     return expected;
 }
 
@@ -142,8 +127,6 @@ QAccessibleInterface* Accessible(QObject* object)
 class RibbonBarTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { LoadStringResource(); }
-
     QAction* Action(int id) const { return m_Commands.Action(id); }
 
     // A menu as a list: command numbers, "-" for separators, "menu:" for sub-menus, "heading:" for
