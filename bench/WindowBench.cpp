@@ -29,7 +29,8 @@ constexpr qsizetype kMillion = 1000000;
 void FillListEntries(CListDataArray& entries, qsizetype count)
 {
     std::mt19937 random(4711);
-    const QStringList types{QStringLiteral("mp4"), QStringLiteral("MTS"), QStringLiteral("avi"), QStringLiteral("mov")};
+    const QStringList types{QStringLiteral("mp4"), QStringLiteral("MTS"), QStringLiteral("avi"),
+                            QStringLiteral("mov")};
     entries.Reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         auto entry = std::make_unique<CListData>();
@@ -60,10 +61,14 @@ struct CBenchWindow
 {
     CBenchWindow()
         : m_Profile(m_Dir.filePath(QStringLiteral("Lumikat.ini"))),
-          m_Frame(CFrameServices{m_Profile, m_Strings, nullptr, [] { return CArrayDriveInfo(); }})
+          m_Frame(CFrameServices{m_Profile, m_Strings, nullptr, [] {
+                                     return CArrayDriveInfo();
+                                 }})
     {
         m_Frame.Options().m_TestAufExistenz = false;
-        m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) { return int(QMessageBox::No); };
+        m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) {
+            return int(QMessageBox::No);
+        };
         m_Frame.resize(1280, 800);
         m_Frame.show();
     }

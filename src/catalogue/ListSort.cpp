@@ -1,5 +1,6 @@
 #include "catalogue/ListSort.h"
 
+#include "catalogue/ListColumns.h"
 #include "catalogue/ListData.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
 
 namespace ListSort {
 namespace {
@@ -17,20 +17,6 @@ const CMediaInfoData kNoMedia;
 const CMediaInfoData& Media(const CListData& entry)
 {
     return entry.m_pMediaInfo ? *entry.m_pMediaInfo : kNoMedia;
-}
-
-QString TextKey(CListData& entry, int column, CDriveProvider* drives)
-{
-    switch (column) {
-    case 0:
-        return entry.m_Dateiname;
-    case 1:
-        return entry.GetResolvedFolder(drives);
-    case 2:
-        return entry.m_Typ;
-    default:
-        return Media(entry).m_DisplayAspectRatio;
-    }
 }
 
 } // namespace
@@ -154,8 +140,7 @@ QList<qsizetype> RankKeys(QList<FoldedKey>& keys, const std::u16string& buffer)
     return rank;
 }
 
-template<typename TextOf>
-QList<qsizetype> OrderByTexts(qsizetype count, TextOf textOf, bool ascending)
+template <typename TextOf> QList<qsizetype> OrderByTexts(qsizetype count, TextOf textOf, bool ascending)
 {
     // Neighbours often share a text (the files of one folder), so each run of equal texts is
     // folded and sorted once.
@@ -199,20 +184,25 @@ QList<qsizetype> OrderByTexts(qsizetype count, TextOf textOf, bool ascending)
 int Compare(CListData& x, CListData& y, int column, CDriveProvider* drives)
 {
     if (IsTextColumn(column))
-        return TextKey(x, column, drives).compare(TextKey(y, column, drives), Qt::CaseInsensitive);
+        return ListColumns::CellText(x, column, drives)
+            .compare(ListColumns::CellText(y, column, drives), Qt::CaseInsensitive);
     const double a = NumberKey(x, column);
     const double b = NumberKey(y, column);
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-QList<qsizetype> SortedOrder(const QList<CListData*>& entries, int column, bool ascending, CDriveProvider* drives)
+QList<qsizetype> SortedOrder(const QList<CListData*>& entries, int column, bool ascending,
+                             CDriveProvider* drives)
 {
     if (IsTextColumn(column)) {
         // Case-folded once, then compared code unit by code unit: the same order as a
         // case-insensitive comparison, without folding both texts on every comparison.
         QString text;
         return OrderByTexts(
-            entries.size(), [&](qsizetype i) -> const QString& { return text = TextKey(*entries[i], column, drives); },
+            entries.size(),
+            [&](qsizetype i) -> const QString& {
+                return text = ListColumns::CellText(*entries[i], column, drives);
+            },
             ascending);
     }
     QList<double> keys;

@@ -2,10 +2,9 @@
 
 #include "shell/GuiMessages.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include "shell/ProgressPanel.h"
 #include <QMessageBox>
-#include <QProgressBar>
+
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
@@ -37,33 +36,11 @@ CDlgProgressMetadaten::~CDlgProgressMetadaten()
 
 void CDlgProgressMetadaten::CreateControls()
 {
-    m_Line1 = new QLabel(this);
-    m_Line1->setObjectName(u"line1"_s);
-    m_Line2 = new QLabel(this);
-    m_Line2->setObjectName(u"line2"_s);
-    // Long paths are cut off instead of widening the dialog.
-    m_Line2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_Line2->setTextFormat(Qt::PlainText);
-    m_Bar = new QProgressBar(this);
-    m_Bar->setObjectName(u"progress"_s);
-    m_Bar->setTextVisible(false);
-    m_Percent = new QLabel(this);
-    m_Percent->setObjectName(u"percent"_s);
-    m_CancelButton = new QPushButton(u"Abbrechen"_s, this);
-    m_CancelButton->setObjectName(u"cancel"_s);
-    connect(m_CancelButton, &QPushButton::clicked, this, &CDlgProgressMetadaten::reject);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_Percent);
-    bottom->addStretch();
-    bottom->addWidget(m_CancelButton);
+    m_Panel = new CProgressPanel(this);
+    connect(m_Panel->CancelButton(), &QPushButton::clicked, this, &CDlgProgressMetadaten::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Line1);
-    layout->addWidget(m_Line2);
-    layout->addWidget(m_Bar);
-    layout->addLayout(bottom);
-    setMinimumWidth(420);
-    m_CancelButton->setFocus();
+    layout->addWidget(m_Panel);
+    m_Panel->CancelButton()->setFocus();
 }
 
 int CDlgProgressMetadaten::exec()
@@ -132,11 +109,6 @@ bool CDlgProgressMetadaten::AskCancel()
 
 void CDlgProgressMetadaten::UpdateDisplay()
 {
-    m_Line1->setText(m_Progress.Line1());
-    m_Line2->setText(m_Progress.Line2());
-    m_Bar->setAccessibleName(m_Progress.Line1());
-    // A range of 0..0 would turn the bar into a busy indicator.
-    m_Bar->setRange(0, qMax(1, m_Progress.Count()));
-    m_Bar->setValue(qMin(m_Progress.Done(), m_Progress.Count()));
-    m_Percent->setText(m_Progress.PercentText());
+    m_Panel->Show(m_Progress.Line1(), m_Progress.Line2(), m_Progress.Done(), m_Progress.Count(),
+                  m_Progress.PercentText());
 }

@@ -2,8 +2,8 @@
 
 #include "media/ProgressMetadaten.h"
 
-#include <optional>
 #include "shell/BasisDialog.h"
+#include <optional>
 #include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
@@ -11,10 +11,8 @@
 class CDriveProvider;
 class CListData;
 class CUserMessages;
-class QLabel;
+class CProgressPanel;
 class QMessageBox;
-class QProgressBar;
-class QPushButton;
 
 // The progress dialog of "Kameradaten aktualisieren" and "Geodaten aktualisieren": once shown, it
 // runs ExifTool over the entries on a worker thread, shows the file in work as its output arrives,
@@ -61,11 +59,7 @@ private:
     CProgressMetadaten m_Progress;
     QFutureWatcher<Result> m_Worker;
     QPointer<QMessageBox> m_Question;
-    QLabel* m_Line1 = nullptr;
-    QLabel* m_Line2 = nullptr;
-    QProgressBar* m_Bar = nullptr;
-    QLabel* m_Percent = nullptr;
-    QPushButton* m_CancelButton = nullptr;
+    CProgressPanel* m_Panel = nullptr;
     bool m_HadEntries = false;
     bool m_Started = false;
     bool m_Running = false;

@@ -55,7 +55,8 @@ int CColumnWidthFitter::FitTextColumn(const QList<CListData*>& entries, int colu
         if (longest.contains(text))
             continue;
         longest.append(text);
-        std::sort(longest.begin(), longest.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        std::sort(longest.begin(), longest.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
         if (longest.size() > kCandidates)
             longest.removeLast();
         shortestKept = longest.constLast().size();

@@ -22,7 +22,8 @@ public:
     // slightly shorter text the wider one.
     static constexpr int kCandidates = 16;
 
-    CColumnWidthFitter(const QFontMetrics& metrics, CDriveProvider* drives) : m_Metrics(metrics), m_Drives(drives)
+    CColumnWidthFitter(const QFontMetrics& metrics, CDriveProvider* drives)
+        : m_Metrics(metrics), m_Drives(drives)
     {}
 
     // Widths of all thirteen columns over `entries`, at least the header's.

@@ -81,13 +81,15 @@ const QList<CCommandTable::Definition>& CCommandTable::Definitions()
         {kFileNameOptions, 435, nullptr},
         // The list's commands (menu 381); the list itself takes their keys while it has the focus.
         {kMarkAll, 0, u"Alle Zeilen markieren", Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {kMarkNone, 0, u"Die Markierung von allen Zeilen entfernen", Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {kMarkNone, 0, u"Die Markierung von allen Zeilen entfernen", Kind::Button,
+         QKeySequence(Qt::CTRL | Qt::Key_D)},
         {kMarkInvert, 0, u"Markierung umdrehen", Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_T)},
         {kRemoveMarked, 0, u"Alle markierten Zeilen entfernen", Kind::Button, QKeySequence(Qt::Key_Delete)},
         {kReveal, 0, u"Markierte Datei im Dateimanager anzeigen"},
         {kCopyCell, 0, u"Zelleninhalt unter dem Mauszeiger zur Zwischenablage kopieren", Kind::Button,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {kShowOnlyMarked, 0, u"Nur markierte Zeilen anzeigen", Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {kShowOnlyMarked, 0, u"Nur markierte Zeilen anzeigen", Kind::Button,
+         QKeySequence(Qt::CTRL | Qt::Key_S)},
         {kShowAll, 0, u"Alle wieder anzeigen"},
         // Programs menu (412).
         {kProgramManagement, 0, u"Programmverwaltung ..."},

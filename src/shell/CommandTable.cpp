@@ -4,7 +4,8 @@
 
 #include <QAction>
 
-CCommandTable::CCommandTable(const CStringTable& strings, QObject* parent) : QObject(parent), m_Strings(strings)
+CCommandTable::CCommandTable(const CStringTable& strings, QObject* parent)
+    : QObject(parent), m_Strings(strings)
 {
     m_UpdateTimer.setSingleShot(true);
     m_UpdateTimer.setInterval(0);
@@ -36,7 +37,8 @@ QString CCommandTable::Title(int id) const
     return m_Commands.value(id).m_Title;
 }
 
-QAction* CCommandTable::Add(int id, const QString& label, const QString& prompt, const QString& title, Kind kind)
+QAction* CCommandTable::Add(int id, const QString& label, const QString& prompt, const QString& title,
+                            Kind kind)
 {
     Remove(id);
     Command& command = m_Commands[id];
@@ -54,7 +56,8 @@ QAction* CCommandTable::MakeAction(int id, Command& command)
     action->setData(id);
     action->setStatusTip(command.m_Prompt);
     // A tool tip shows the title; a control showing only its picture is named by it too.
-    action->setToolTip(command.m_Title.isEmpty() ? CStringTable::WithoutMnemonic(command.m_Label) : command.m_Title);
+    action->setToolTip(command.m_Title.isEmpty() ? CStringTable::WithoutMnemonic(command.m_Label)
+                                                 : command.m_Title);
     action->setCheckable(command.m_Kind == Kind::CheckBox || command.m_Kind == Kind::Radio);
     action->setIconVisibleInMenu(true);
     connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });

@@ -29,8 +29,8 @@ public:
     {
         Button,
         CheckBox,
-        Radio,      // one of a group (the looks)
-        Slider,     // the value is the slider's; the handler reads it
+        Radio,  // one of a group (the looks)
+        Slider, // the value is the slider's; the handler reads it
         Link,
         MenuButton, // no command of its own: opens a menu
     };
@@ -39,7 +39,7 @@ public:
     struct Definition
     {
         int m_Id;
-        int m_LabelString;     // 0: the label is m_Label
+        int m_LabelString; // 0: the label is m_Label
         const char16_t* m_Label;
         Kind m_Kind = Kind::Button;
         QKeySequence m_Key = {};

@@ -1,8 +1,7 @@
 #include "shell/DlgProgress.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
+#include "shell/ProgressPanel.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,33 +41,11 @@ QString CDlgProgress::PercentText(qsizetype done, qsizetype total)
 
 void CDlgProgress::CreateControls()
 {
-    m_Line1 = new QLabel(this);
-    m_Line1->setObjectName(u"line1"_s);
-    m_Line2 = new QLabel(this);
-    m_Line2->setObjectName(u"line2"_s);
-    // Long paths are cut off instead of widening the dialog.
-    m_Line2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_Line2->setTextFormat(Qt::PlainText);
-    m_Bar = new QProgressBar(this);
-    m_Bar->setObjectName(u"progress"_s);
-    m_Bar->setTextVisible(false);
-    m_Percent = new QLabel(this);
-    m_Percent->setObjectName(u"percent"_s);
-    m_CancelButton = new QPushButton(u"Abbrechen"_s, this);
-    m_CancelButton->setObjectName(u"cancel"_s);
-    connect(m_CancelButton, &QPushButton::clicked, this, &CDlgProgress::reject);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_Percent);
-    bottom->addStretch();
-    bottom->addWidget(m_CancelButton);
+    m_Panel = new CProgressPanel(this);
+    connect(m_Panel->CancelButton(), &QPushButton::clicked, this, &CDlgProgress::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Line1);
-    layout->addWidget(m_Line2);
-    layout->addWidget(m_Bar);
-    layout->addLayout(bottom);
-    setMinimumWidth(420);
-    m_CancelButton->setFocus();
+    layout->addWidget(m_Panel);
+    m_Panel->CancelButton()->setFocus();
 }
 
 void CDlgProgress::showEvent(QShowEvent* event)
@@ -124,12 +101,7 @@ void CDlgProgress::reject()
 
 void CDlgProgress::UpdateDisplay()
 {
-    m_Line1->setText(m_Record.m_Line1);
-    m_Line2->setText(m_Record.m_Line2);
-    m_Bar->setAccessibleName(m_Record.m_Line1);
-    // A range of 0..0 would turn the bar into a busy indicator; with nothing to do it stays empty.
-    m_Bar->setRange(0, qMax(1, int(m_Record.m_Total)));
-    m_Bar->setValue(int(m_Record.m_Done));
-    m_Percent->setText(PercentText(m_Record.m_Done, m_Record.m_Total));
+    m_Panel->Show(m_Record.m_Line1, m_Record.m_Line2, m_Record.m_Done, m_Record.m_Total,
+                  PercentText(m_Record.m_Done, m_Record.m_Total));
     m_SinceUpdate.restart();
 }

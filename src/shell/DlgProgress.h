@@ -7,9 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+class CProgressPanel;
 
 // The generic modal progress dialog: runs a long operation as a sequence of steps on the
 // user-interface thread, one step per turn of the dialog's own event loop, so that the window is
@@ -49,11 +47,7 @@ private:
 
     CProgressRecord m_Record;
     Step m_Step;
-    QLabel* m_Line1 = nullptr;
-    QLabel* m_Line2 = nullptr;
-    QProgressBar* m_Bar = nullptr;
-    QLabel* m_Percent = nullptr;
-    QPushButton* m_CancelButton = nullptr;
+    CProgressPanel* m_Panel = nullptr;
     QTimer m_StepTimer;
     QElapsedTimer m_SinceUpdate;
     bool m_Running = false;

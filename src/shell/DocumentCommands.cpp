@@ -63,7 +63,8 @@ bool CDocumentCommands::SaveModified()
     doc.Broadcast(PaneMessage::DlgToListe);
     if (!doc.IsModified())
         return true;
-    const QString title = doc.GetPathName().isEmpty() ? u"Lumikat"_s : QFileInfo(doc.GetPathName()).fileName();
+    const QString title =
+        doc.GetPathName().isEmpty() ? u"Lumikat"_s : QFileInfo(doc.GetPathName()).fileName();
     switch (m_AskSaveChanges(title)) {
     case QMessageBox::Yes:
         return Save();

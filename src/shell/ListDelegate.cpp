@@ -4,11 +4,13 @@
 
 #include <QPainter>
 
-void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
 {
     const bool marked = index.data(CListModel::MarkedRole).toBool();
     const bool missing = index.data(CListModel::MissingRole).toBool();
-    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
 
     QColor background = option.palette.color(group, QPalette::Base);
     QColor text = option.palette.color(group, QPalette::Text);
@@ -22,8 +24,8 @@ void CListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->fillRect(option.rect, background);
 
     const QRect textRect = option.rect.adjusted(kInset, 0, -kInset, 0);
-    const QString elided =
-        option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+    const QString elided = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                         Qt::ElideRight, textRect.width());
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     painter->setPen(text);
     painter->setFont(option.font);

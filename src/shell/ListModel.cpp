@@ -48,7 +48,8 @@ QVariant CListModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return ListColumns::Header(section);
     if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
-        return int((ListColumns::IsRightAligned(section) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((ListColumns::IsRightAligned(section) ? Qt::AlignRight : Qt::AlignLeft) |
+                   Qt::AlignVCenter);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -122,7 +122,8 @@ void CLumikatView::WidenColumnsFor(qsizetype row)
 void CLumikatView::FitColumnWidths()
 {
     const CListDataArray& displayed = m_Doc.DisplayedList();
-    const QList<CListData*> shown(displayed.begin(), displayed.begin() + std::min(displayed.GetSize(), RowCount()));
+    const QList<CListData*> shown(displayed.begin(),
+                                  displayed.begin() + std::min(displayed.GetSize(), RowCount()));
     const QList<int> widths = CColumnWidthFitter(fontMetrics(), &m_Doc).Fit(shown);
     for (int column = 0; column < widths.size(); ++column)
         setColumnWidth(column, widths[column]);
@@ -281,8 +282,8 @@ bool CLumikatView::HandleListKey(QKeyEvent* event, bool execute)
             if (command == CommandIds::kCopyCell)
                 m_CopyPoint = viewport()->mapFromGlobal(QCursor::pos());
             // Posted, as a command from the menu would be.
-            QMetaObject::invokeMethod(this, [this, command] { Q_EMIT CommandRequested(command); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, command] { Q_EMIT CommandRequested(command); }, Qt::QueuedConnection);
         }
         return true;
     }
@@ -305,8 +306,8 @@ void CLumikatView::keyPressEvent(QKeyEvent* event)
     if (HandleListKey(event, true))
         return;
     if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
-        MarkByUser(currentIndex().row(), event->modifiers() & Qt::ControlModifier ? Qt::ControlModifier
-                                                                                    : Qt::NoModifier);
+        MarkByUser(currentIndex().row(),
+                   event->modifiers() & Qt::ControlModifier ? Qt::ControlModifier : Qt::NoModifier);
         return;
     }
     m_KeyMoving = true;

@@ -17,8 +17,8 @@
 #include "shell/StatusIndicators.h"
 #include "shell/StringTable.h"
 #include "shell/ViewCommands.h"
-#include "shell/WindowCommands.h"
 #include "shell/VisualStyles.h"
+#include "shell/WindowCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,8 +36,11 @@ struct PaneInfo
     int m_Id;
     int m_Caption;
 };
-constexpr PaneInfo kPanes[] = {{kPaneProperties, 160}, {kPaneVlcPlayer, 161}, {kPanePlayer, 159},
-                               {kPaneText, 295}, {kPaneThumbnails, 308}};
+constexpr PaneInfo kPanes[] = {{kPaneProperties, 160},
+                               {kPaneVlcPlayer, 161},
+                               {kPanePlayer, 159},
+                               {kPaneText, 295},
+                               {kPaneThumbnails, 308}};
 
 } // namespace
 
@@ -141,7 +144,8 @@ void CMainFrame::CreatePanes()
 
 void CMainFrame::DockPanes()
 {
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                   QMainWindow::AllowNestedDocks);
     addDockWidget(Qt::LeftDockWidgetArea, Pane(kPanePlayer));
     addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneText));
     addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneThumbnails));
@@ -161,7 +165,8 @@ void CMainFrame::RestoreLayout()
 void CMainFrame::SaveLayout(QStringView section)
 {
     m_Profile.WriteString(section, SettingsKeys::kLayoutState, QString::fromLatin1(saveState().toBase64()));
-    m_Profile.WriteString(section, SettingsKeys::kLayoutGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+    m_Profile.WriteString(section, SettingsKeys::kLayoutGeometry,
+                          QString::fromLatin1(saveGeometry().toBase64()));
 }
 
 bool CMainFrame::LoadLayout(QStringView section)
@@ -217,7 +222,8 @@ void CMainFrame::UpdateStatus()
 
 void CMainFrame::UpdateTitle()
 {
-    const QString title = m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() : m_Doc.GetTitle() + u" - Lumikat"_s;
+    const QString title =
+        m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() : m_Doc.GetTitle() + u" - Lumikat"_s;
     if (windowTitle() != title)
         setWindowTitle(title);
 }

@@ -12,9 +12,10 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
-    const std::pair<QMessageBox::StandardButton, QString> names[] = {
-        {QMessageBox::Ok, u"OK"_s}, {QMessageBox::Cancel, u"Abbrechen"_s},
-        {QMessageBox::Yes, u"Ja"_s}, {QMessageBox::No, u"Nein"_s}};
+    const std::pair<QMessageBox::StandardButton, QString> names[] = {{QMessageBox::Ok, u"OK"_s},
+                                                                     {QMessageBox::Cancel, u"Abbrechen"_s},
+                                                                     {QMessageBox::Yes, u"Ja"_s},
+                                                                     {QMessageBox::No, u"Nein"_s}};
     for (const auto& [button, name] : names) {
         if (buttons & button)
             box.button(button)->setText(name);

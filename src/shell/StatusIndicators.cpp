@@ -6,7 +6,8 @@
 using namespace Qt::StringLiterals;
 
 CStatusIndicators::CStatusIndicators(QStatusBar& bar, const QString& idlePrompt)
-    : QObject(&bar), m_IdlePrompt(idlePrompt), m_Prompt(new QLabel(idlePrompt, &bar)), m_Path(new QLabel(&bar))
+    : QObject(&bar), m_IdlePrompt(idlePrompt), m_Prompt(new QLabel(idlePrompt, &bar)),
+      m_Path(new QLabel(&bar))
 {
     m_Prompt->setObjectName(u"Bereitschaft"_s);
     m_Prompt->setMinimumWidth(80);
@@ -62,8 +63,23 @@ void CStatusIndicators::SetCounts(qsizetype rows, qsizetype marked, qsizetype mi
     SetCounter(m_Missing, m_MissingShown, missing);
 }
 
-QString CStatusIndicators::Prompt() const { return m_Prompt->text(); }
-QString CStatusIndicators::Path() const { return m_Path->text(); }
-QString CStatusIndicators::Rows() const { return m_Rows->text(); }
-QString CStatusIndicators::Marked() const { return m_Marked->text(); }
-QString CStatusIndicators::Missing() const { return m_Missing->text(); }
+QString CStatusIndicators::Prompt() const
+{
+    return m_Prompt->text();
+}
+QString CStatusIndicators::Path() const
+{
+    return m_Path->text();
+}
+QString CStatusIndicators::Rows() const
+{
+    return m_Rows->text();
+}
+QString CStatusIndicators::Marked() const
+{
+    return m_Marked->text();
+}
+QString CStatusIndicators::Missing() const
+{
+    return m_Missing->text();
+}

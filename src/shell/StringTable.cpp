@@ -22,10 +22,18 @@ QString Unescape(QStringView text)
             continue;
         }
         switch (text[++i].unicode()) {
-        case 'n': out.append(u'\n'); break;
-        case 'r': out.append(u'\r'); break;
-        case 't': out.append(u'\t'); break;
-        default: out.append(text[i]); break;
+        case 'n':
+            out.append(u'\n');
+            break;
+        case 'r':
+            out.append(u'\r');
+            break;
+        case 't':
+            out.append(u'\t');
+            break;
+        default:
+            out.append(text[i]);
+            break;
         }
     }
     return out;

@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
 CViewCommands::CViewCommands(CMainFrame& frame, CMediaReader* mediaReader)
-    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()), m_MediaReader(mediaReader)
+    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()),
+      m_MediaReader(mediaReader)
 {
     BindMarking();
     BindListOperations();
@@ -35,8 +36,9 @@ CViewCommands::CViewCommands(CMainFrame& frame, CMediaReader* mediaReader)
     connect(&m_View, &CLumikatView::CommandRequested, &m_Commands, &CCommandTable::Execute);
     connect(&m_View.Model(), &CListModel::MarksChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
     connect(&m_View, &CLumikatView::PathsAdded, this, &CViewCommands::AfterPaste, Qt::QueuedConnection);
-    connect(&m_View, &CLumikatView::ProjectDropped, this,
-            [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); }, Qt::QueuedConnection);
+    connect(
+        &m_View, &CLumikatView::ProjectDropped, this,
+        [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); }, Qt::QueuedConnection);
 }
 
 void CViewCommands::BindMarking()
@@ -47,9 +49,11 @@ void CViewCommands::BindMarking()
         kMarkAll, [&ops] { ops.Mark(CListOperations::markAll); },
         [&view] { return view.MarkedCount() != view.RowCount(); });
     m_Commands.Bind(
-        kMarkNone, [&ops] { ops.Mark(CListOperations::markNone); }, [&view] { return view.MarkedCount() > 0; });
+        kMarkNone, [&ops] { ops.Mark(CListOperations::markNone); },
+        [&view] { return view.MarkedCount() > 0; });
     m_Commands.Bind(
-        kMarkInvert, [&ops] { ops.Mark(CListOperations::markInvert); }, [&view] { return view.RowCount() > 0; });
+        kMarkInvert, [&ops] { ops.Mark(CListOperations::markInvert); },
+        [&view] { return view.RowCount() > 0; });
     m_Commands.Bind(
         kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
     m_Commands.Bind(
@@ -64,11 +68,16 @@ void CViewCommands::BindMarking()
 void CViewCommands::BindListOperations()
 {
     CLumikatView& view = m_View;
-    const auto marked = [&view] { return view.MarkedCount() > 0; };
+    const auto marked = [&view] {
+        return view.MarkedCount() > 0;
+    };
     m_Commands.Bind(
         kRemoveMarked, [this] { RemoveMarked(); }, marked);
     m_Commands.Bind(
-        kReveal, [this] { RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Frame.Document())); },
+        kReveal,
+        [this] {
+            RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Frame.Document()));
+        },
         [this] {
             CListData* entry = m_View.Operations().SingleMarkedEntry();
             return entry && QFileInfo::exists(entry->GetFullPath(&m_Frame.Document()));
@@ -98,8 +107,12 @@ void CViewCommands::BindRulesOfLaterWindows()
 {
     CLumikatView& view = m_View;
     CLumikatDoc& doc = m_Frame.Document();
-    const auto marked = [&view] { return view.MarkedCount() > 0; };
-    const auto rows = [&view] { return view.RowCount() > 0; };
+    const auto marked = [&view] {
+        return view.MarkedCount() > 0;
+    };
+    const auto rows = [&view] {
+        return view.RowCount() > 0;
+    };
     for (int id : {kGroupTexts, kReplace, kCopy, kCut, kGpxOutput})
         m_Commands.SetEnableRule(id, marked);
     for (int id : {kListMenu, kExport, kExportCsv})
@@ -120,8 +133,8 @@ void CViewCommands::BindRulesOfLaterWindows()
 void CViewCommands::BuildContextMenu()
 {
     m_ContextMenu = new QMenu(&m_View);
-    const QList<int> items{kMarkAll, kMarkNone, kMarkInvert, 0, kRemoveMarked, 0,
-                           kReveal,  kCopyCell, 0,          kShowOnlyMarked, kShowAll};
+    const QList<int> items{kMarkAll,  kMarkNone, kMarkInvert,     0,       kRemoveMarked, 0, kReveal,
+                           kCopyCell, 0,         kShowOnlyMarked, kShowAll};
     for (int id : items) {
         if (id == 0)
             m_ContextMenu->addSeparator();
@@ -181,7 +194,8 @@ void CViewCommands::Refresh(bool media, bool date)
     const CProgressRecord record = ops.PrepareRefresh(current);
     const int bits = (media ? CListOperations::mediaBit : 0) | (date ? CListOperations::dateBit : 0);
     CDlgProgress dialog(
-        record, [&ops, bits, this](CProgressRecord& r) { return ops.RefreshStep(bits, r, m_MediaReader); }, &m_Frame);
+        record, [&ops, bits, this](CProgressRecord& r) { return ops.RefreshStep(bits, r, m_MediaReader); },
+        &m_Frame);
     dialog.exec();
     ops.FinishRefresh(current);
 }

@@ -24,15 +24,24 @@ struct Scheme
 };
 
 const Scheme kSchemes[] = {
-    {210, QColor(QRgb(0xd4d0c8)), QColor(QRgb(0xffffff)), QColor(QRgb(0x000000)), QColor(QRgb(0xd4d0c8)), QColor(QRgb(0x0a246a)), QColor(QRgb(0xffffff))},
-    {211, QColor(QRgb(0xf2f1ee)), QColor(QRgb(0xffffff)), QColor(QRgb(0x1e1e1e)), QColor(QRgb(0xe9e7e2)), QColor(QRgb(0xc1d2ee)), QColor(QRgb(0x000000))},
-    {212, QColor(QRgb(0xece9d8)), QColor(QRgb(0xffffff)), QColor(QRgb(0x000000)), QColor(QRgb(0xf3f1e6)), QColor(QRgb(0x316ac5)), QColor(QRgb(0xffffff))},
-    {213, QColor(QRgb(0xd8e4f5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x10203a)), QColor(QRgb(0xe6eefa)), QColor(QRgb(0xffd98a)), QColor(QRgb(0x000000))},
-    {214, QColor(QRgb(0xeeede5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x1b1b1b)), QColor(QRgb(0xf5f4ee)), QColor(QRgb(0x3399ff)), QColor(QRgb(0xffffff))},
-    {215, QColor(QRgb(0xdbe6f4)), QColor(QRgb(0xffffff)), QColor(QRgb(0x15283f)), QColor(QRgb(0xe8f0fa)), QColor(QRgb(0x3d7bc8)), QColor(QRgb(0xffffff))},
-    {216, QColor(QRgb(0x3a3d42)), QColor(QRgb(0x26282b)), QColor(QRgb(0xeeeeee)), QColor(QRgb(0x4a4e54)), QColor(QRgb(0xe0a43c)), QColor(QRgb(0x1a1a1a))},
-    {217, QColor(QRgb(0xe8eaee)), QColor(QRgb(0xffffff)), QColor(QRgb(0x202830)), QColor(QRgb(0xf1f2f5)), QColor(QRgb(0x6f8196)), QColor(QRgb(0xffffff))},
-    {218, QColor(QRgb(0xd9eef0)), QColor(QRgb(0xffffff)), QColor(QRgb(0x0f2e33)), QColor(QRgb(0xe7f5f6)), QColor(QRgb(0x1f95a8)), QColor(QRgb(0xffffff))},
+    {210, QColor(QRgb(0xd4d0c8)), QColor(QRgb(0xffffff)), QColor(QRgb(0x000000)), QColor(QRgb(0xd4d0c8)),
+     QColor(QRgb(0x0a246a)), QColor(QRgb(0xffffff))},
+    {211, QColor(QRgb(0xf2f1ee)), QColor(QRgb(0xffffff)), QColor(QRgb(0x1e1e1e)), QColor(QRgb(0xe9e7e2)),
+     QColor(QRgb(0xc1d2ee)), QColor(QRgb(0x000000))},
+    {212, QColor(QRgb(0xece9d8)), QColor(QRgb(0xffffff)), QColor(QRgb(0x000000)), QColor(QRgb(0xf3f1e6)),
+     QColor(QRgb(0x316ac5)), QColor(QRgb(0xffffff))},
+    {213, QColor(QRgb(0xd8e4f5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x10203a)), QColor(QRgb(0xe6eefa)),
+     QColor(QRgb(0xffd98a)), QColor(QRgb(0x000000))},
+    {214, QColor(QRgb(0xeeede5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x1b1b1b)), QColor(QRgb(0xf5f4ee)),
+     QColor(QRgb(0x3399ff)), QColor(QRgb(0xffffff))},
+    {215, QColor(QRgb(0xdbe6f4)), QColor(QRgb(0xffffff)), QColor(QRgb(0x15283f)), QColor(QRgb(0xe8f0fa)),
+     QColor(QRgb(0x3d7bc8)), QColor(QRgb(0xffffff))},
+    {216, QColor(QRgb(0x3a3d42)), QColor(QRgb(0x26282b)), QColor(QRgb(0xeeeeee)), QColor(QRgb(0x4a4e54)),
+     QColor(QRgb(0xe0a43c)), QColor(QRgb(0x1a1a1a))},
+    {217, QColor(QRgb(0xe8eaee)), QColor(QRgb(0xffffff)), QColor(QRgb(0x202830)), QColor(QRgb(0xf1f2f5)),
+     QColor(QRgb(0x6f8196)), QColor(QRgb(0xffffff))},
+    {218, QColor(QRgb(0xd9eef0)), QColor(QRgb(0xffffff)), QColor(QRgb(0x0f2e33)), QColor(QRgb(0xe7f5f6)),
+     QColor(QRgb(0x1f95a8)), QColor(QRgb(0xffffff))},
 };
 
 const Scheme& SchemeOf(int look)
@@ -57,7 +66,8 @@ QPalette PaletteOf(int look)
     QPalette palette(scheme.m_Button, scheme.m_Window);
     const bool dark = scheme.m_Window.lightness() < 128;
     palette.setColor(QPalette::Base, scheme.m_Base);
-    palette.setColor(QPalette::AlternateBase, dark ? scheme.m_Base.lighter(115) : scheme.m_Window.lighter(104));
+    palette.setColor(QPalette::AlternateBase,
+                     dark ? scheme.m_Base.lighter(115) : scheme.m_Window.lighter(104));
     palette.setColor(QPalette::Text, scheme.m_Text);
     palette.setColor(QPalette::WindowText, scheme.m_Text);
     palette.setColor(QPalette::ButtonText, scheme.m_Text);

@@ -28,7 +28,8 @@ constexpr int kScreenSaverPeriod = 20000;
 
 } // namespace
 
-CWindowCommands::CWindowCommands(CMainFrame& frame) : QObject(&frame), m_Frame(frame), m_Commands(frame.Commands())
+CWindowCommands::CWindowCommands(CMainFrame& frame)
+    : QObject(&frame), m_Frame(frame), m_Commands(frame.Commands())
 {
     m_ScreenSaverTimer.setInterval(kScreenSaverPeriod);
     connect(&m_ScreenSaverTimer, &QTimer::timeout, this, &CWindowCommands::KeepScreenSaverAway);
@@ -136,8 +137,9 @@ void CWindowCommands::SetScreenSaverKept(bool keep)
 void CWindowCommands::KeepScreenSaverAway()
 {
     // Counts as user activity for the desktop's screen saver and power saving.
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.ScreenSaver"_s, u"/ScreenSaver"_s,
-                                                       u"org.freedesktop.ScreenSaver"_s, u"SimulateUserActivity"_s);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(u"org.freedesktop.ScreenSaver"_s, u"/ScreenSaver"_s,
+                                       u"org.freedesktop.ScreenSaver"_s, u"SimulateUserActivity"_s);
     QDBusConnection::sessionBus().asyncCall(call);
 }
 

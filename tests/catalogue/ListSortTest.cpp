@@ -1,5 +1,5 @@
-#include "catalogue/ListData.h"
 #include "catalogue/ListSort.h"
+#include "catalogue/ListData.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,8 +40,10 @@ TEST(ListSort, FileNamesIgnoreCaseAlsoBeyondAscii)
     SortCase list;
     for (const QString& name : {u"b.mp4"_s, u"Ä.mp4"_s, u"A.mp4"_s, u"äb.mp4"_s, u"c.MP4"_s, u"aa.mp4"_s})
         list.Add(name);
-    EXPECT_EQ(list.Names(0, true), (QStringList{u"A.mp4"_s, u"aa.mp4"_s, u"b.mp4"_s, u"c.MP4"_s, u"Ä.mp4"_s, u"äb.mp4"_s}));
-    EXPECT_EQ(list.Names(0, false), (QStringList{u"äb.mp4"_s, u"Ä.mp4"_s, u"c.MP4"_s, u"b.mp4"_s, u"aa.mp4"_s, u"A.mp4"_s}));
+    EXPECT_EQ(list.Names(0, true),
+              (QStringList{u"A.mp4"_s, u"aa.mp4"_s, u"b.mp4"_s, u"c.MP4"_s, u"Ä.mp4"_s, u"äb.mp4"_s}));
+    EXPECT_EQ(list.Names(0, false),
+              (QStringList{u"äb.mp4"_s, u"Ä.mp4"_s, u"c.MP4"_s, u"b.mp4"_s, u"aa.mp4"_s, u"A.mp4"_s}));
 }
 
 TEST(ListSort, NumbersAndDatesPutMissingValuesFirst)
@@ -78,8 +80,8 @@ TEST(ListSort, LargeListsAgreeWithTheComparison)
                 seen[order[i]] = true;
                 if (i == 0)
                     continue;
-                const int compared =
-                    ListSort::Compare(*list.m_Entries[order[i - 1]], *list.m_Entries[order[i]], column, nullptr);
+                const int compared = ListSort::Compare(*list.m_Entries[order[i - 1]],
+                                                       *list.m_Entries[order[i]], column, nullptr);
                 ASSERT_TRUE(ascending ? compared <= 0 : compared >= 0) << "column " << column << " at " << i;
             }
         }

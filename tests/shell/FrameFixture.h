@@ -8,9 +8,9 @@
 #include "shell/StringTable.h"
 
 #include <memory>
+#include <ostream>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <ostream>
 
 // Readable texts in the failure messages of GoogleTest.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -26,8 +26,9 @@ struct CFrameFixture
     void MakeFrame()
     {
         m_Frame.reset();
-        m_Frame = std::make_unique<CMainFrame>(
-            CFrameServices{m_Profile, m_Strings, nullptr, [this] { return m_Drives; }});
+        m_Frame = std::make_unique<CMainFrame>(CFrameServices{m_Profile, m_Strings, nullptr, [this] {
+                                                                  return m_Drives;
+                                                              }});
         m_Frame->DocumentCommands().m_AskSaveChanges = [this](const QString&) {
             ++m_SaveQuestions;
             return m_SaveAnswer;

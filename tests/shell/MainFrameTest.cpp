@@ -12,12 +12,12 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QAction>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -60,8 +60,11 @@ protected:
     void OpenFive(bool existing = true)
     {
         const QString path = WriteProject(u"fuenf.pkat"_s,
-                                          {{u"c.mp4"_s, 3000}, {u"a.mp4"_s, -1}, {u"e.mp4"_s, 1000},
-                                           {u"b.mp4"_s, 5000}, {u"d.mp4"_s, 2000}},
+                                          {{u"c.mp4"_s, 3000},
+                                           {u"a.mp4"_s, -1},
+                                           {u"e.mp4"_s, 1000},
+                                           {u"b.mp4"_s, 5000},
+                                           {u"d.mp4"_s, 2000}},
                                           existing);
         ASSERT_TRUE(Frame().DocumentCommands().OpenProject(path));
     }
@@ -182,8 +185,9 @@ TEST_F(MainFrame, EnableRulesFollowTheMarkedRows)
         int m_Marked;
         bool m_Empty;
     };
-    const QList<int> needMarked{kRefresh,  kGroupTexts, kCopy, kCut, kReplace, kMakeThumbnails,
-                                kGeoData, kCameraData, kGpxOutput, kMarkNone, kShowOnlyMarked, kRemoveMarked};
+    const QList<int> needMarked{kRefresh,   kGroupTexts,     kCopy,           kCut,
+                                kReplace,   kMakeThumbnails, kGeoData,        kCameraData,
+                                kGpxOutput, kMarkNone,       kShowOnlyMarked, kRemoveMarked};
     const QList<int> needRows{kExistenceTest, kListMenu, kExport, kExportCsv, kMarkInvert, kCopyCell};
     for (const Case& c : {Case{0, true}, Case{0, false}, Case{1, false}, Case{2, false}}) {
         SCOPED_TRACE(testing::Message() << "marked " << c.m_Marked << (c.m_Empty ? ", empty" : ""));
@@ -231,7 +235,8 @@ TEST_F(MainFrame, ClicksAnnounceTheSingleMarkedEntry)
     OpenFive();
     ShowFrame();
     const auto clickRow = [&](int row, Qt::KeyboardModifiers modifiers) {
-        QTest::mouseClick(View().viewport(), Qt::LeftButton, modifiers, View().visualRect(View().model()->index(row, 0)).center());
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, modifiers,
+                          View().visualRect(View().model()->index(row, 0)).center());
         Settle();
     };
     clickRow(1, {});

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 TEST(StringTable, SplitsPromptAndTitleAndUnescapes)
 {
-    const CStringTable table(u"# comment\n805\tSuchen im Projekt\\nSuchen\n275\tZwischenablage\\nd\n7\ta\\\\b\\tc\n"_s);
+    const CStringTable table(
+        u"# comment\n805\tSuchen im Projekt\\nSuchen\n275\tZwischenablage\\nd\n7\ta\\\\b\\tc\n"_s);
     EXPECT_EQ(table.Str(805), u"Suchen im Projekt\nSuchen"_s);
     EXPECT_EQ(table.Prompt(805), u"Suchen im Projekt"_s);
     EXPECT_EQ(table.Title(805), u"Suchen"_s);
