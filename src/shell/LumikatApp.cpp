@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-CLumikatApp::CLumikatApp() : m_Volumes(std::make_unique<CSystemMountTable>())
+CLumikatApp::CLumikatApp()
+    : m_DataFolder(ApplicationDataFolder()), m_Volumes(std::make_unique<CSystemMountTable>())
 {
-    ApplicationDataFolder(); // made on the first start
     LoadTranslations();
     CFrameServices services{m_Profile, m_Strings, m_MediaLibrary.IsLoaded() ? &m_MediaReader : nullptr,
                             [this] {

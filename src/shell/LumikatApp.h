@@ -29,10 +29,13 @@ public:
 private:
     void LoadTranslations();
 
-    CProfile m_Profile;
-    CStringTable m_Strings;
+    // In the order of start-up: the program's data folder, the media-information library, the
+    // settings; released in the reverse order after the window is gone.
+    QString m_DataFolder;
     CMediaInfoLibrary m_MediaLibrary;
     CMediaInfoReader m_MediaReader{m_MediaLibrary};
+    CProfile m_Profile;
+    CStringTable m_Strings;
     CVolumes m_Volumes;
     QTranslator m_QtTranslator;
     std::unique_ptr<CMainFrame> m_Frame;

@@ -1,7 +1,5 @@
 #include "shell/MainFrame.h"
 
-#include "shell/MessageBoxes.h"
-
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
 #include "shell/CommandIds.h"
@@ -13,6 +11,7 @@
 #include "shell/IconSet.h"
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
+#include "shell/MessageBoxes.h"
 #include "shell/RibbonBar.h"
 #include "shell/StatusIndicators.h"
 #include "shell/StringTable.h"

@@ -63,7 +63,7 @@ void CWindowCommands::BindPanes()
     for (int id : {kPanePlayer, kPaneVlcPlayer, kPaneProperties, kPaneText, kPaneThumbnails}) {
         m_Commands.Bind(
             id, [this, id] { TogglePane(id); }, {},
-            [this, id] { return m_Frame.Pane(id) && m_Frame.Pane(id)->isVisible(); });
+            [this, id] { return m_Frame.Pane(id) && !m_Frame.Pane(id)->isHidden(); });
     }
 }
 
@@ -75,7 +75,13 @@ void CWindowCommands::TogglePane(int id)
             ShowPlayerMissing();
         return;
     }
-    pane->setVisible(!pane->isVisible());
+    // A pane behind another one's tab counts as shown, as its check box says.
+    if (pane->isHidden()) {
+        pane->show();
+        pane->raise();
+    } else {
+        pane->hide();
+    }
 }
 
 void CWindowCommands::BindViews()
@@ -89,8 +95,8 @@ void CWindowCommands::BindViews()
         m_Frame.Profile().WriteInt(SettingsKeys::kClearState, 1);
     });
     m_Commands.Bind(
-        kStatusBar, [this] { m_Frame.statusBar()->setVisible(!m_Frame.statusBar()->isVisible()); }, {},
-        [this] { return m_Frame.statusBar()->isVisible(); });
+        kStatusBar, [this] { m_Frame.statusBar()->setHidden(!m_Frame.statusBar()->isHidden()); }, {},
+        [this] { return !m_Frame.statusBar()->isHidden(); });
 }
 
 void CWindowCommands::LoadView(QStringView section)

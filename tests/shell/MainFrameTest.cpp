@@ -9,6 +9,7 @@
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 #include "shell/StatusIndicators.h"
+#include "shell/VisualStyles.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -376,4 +377,43 @@ TEST_F(MainFrame, CopyCellOverNoRowSaysSo)
     QCoreApplication::sendEvent(View().viewport(), &press);
     View().CopyCell();
     EXPECT_EQ(answerer.m_Texts, QStringList{u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s});
+}
+
+TEST_F(MainFrame, PaneCommandsHideAndShowTheirPanes)
+{
+    ShowFrame();
+    for (int id : {kPanePlayer, kPaneProperties, kPaneText, kPaneThumbnails}) {
+        SCOPED_TRACE(id);
+        Settle();
+        EXPECT_TRUE(Frame().Commands().Action(id)->isChecked());
+        Frame().Commands().Execute(id);
+        Settle();
+        EXPECT_TRUE(Frame().Pane(id)->isHidden());
+        EXPECT_FALSE(Frame().Commands().Action(id)->isChecked());
+        Frame().Commands().Execute(id);
+        Settle();
+        EXPECT_FALSE(Frame().Pane(id)->isHidden());
+    }
+    // The player pane needs the player library: its command says what is missing.
+    EXPECT_EQ(Frame().Pane(kPaneVlcPlayer), nullptr);
+    CModalAnswerer answerer(u"OK"_s);
+    Frame().Commands().Execute(kPaneVlcPlayer);
+    ASSERT_EQ(answerer.m_Texts.size(), 1);
+    EXPECT_TRUE(answerer.m_Texts.constFirst().contains(u"libvlc.so.5"_s));
+    EXPECT_FALSE(Frame().Commands().Action(kPaneVlcPlayer)->isChecked());
+}
+
+TEST_F(MainFrame, CommandsOfLaterWindowsSaySoAndLooksSwitch)
+{
+    CModalAnswerer answerer(u"OK"_s);
+    Frame().Commands().Execute(kDrives);
+    EXPECT_EQ(answerer.m_Texts, QStringList{u"Diese Funktion ist noch nicht verfügbar."_s});
+    Frame().Commands().Execute(216);
+    Settle();
+    EXPECT_EQ(Frame().Look(), 216);
+    EXPECT_TRUE(Frame().Commands().Action(216)->isChecked());
+    EXPECT_FALSE(Frame().Commands().Action(215)->isChecked());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              VisualStyles::PaletteOf(216).color(QPalette::Window));
+    Frame().Commands().Execute(215);
 }
