@@ -21,6 +21,18 @@ qsizetype NextMarkedAfter(const QList<qsizetype>& marked, qsizetype row)
     return it == marked.cend() ? 0 : *it + 1;
 }
 
+// Deletes an entry's file; true when it is gone afterwards. A failure is reported.
+bool DeleteEntryFile(const QString& path, CUserMessages& messages)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    if (file.remove())
+        return true;
+    messages.ShowMessage(u"Die Datei „%1“ konnte nicht gelöscht werden.\n%2"_s.arg(path, file.errorString()));
+    return false;
+}
+
 } // namespace
 
 CListOperations::CListOperations(CLumikatDoc& doc, CListViewPort& view) : m_Doc(doc), m_View(view) {}
@@ -133,30 +145,31 @@ void CListOperations::RemoveMarked(bool deleteFiles, CUserMessages& messages)
         return;
     m_Doc.Broadcast(PaneMessage::ResetDlg);
 
+    // The files go first: an entry leaves the project only when its file is gone, so that nothing
+    // on the disk is left without its entry.
     CListDataArray& displayed = m_Doc.DisplayedList();
     QSet<const CListData*> removed;
-    QStringList files; // last row first, as the rows are removed
+    QSet<const CListData*> kept;
     for (auto it = marked.crbegin(); it != marked.crend(); ++it) {
         CListData* entry = displayed[*it];
-        removed.insert(entry);
-        if (deleteFiles)
-            files.append(entry->GetFullPath(&m_Doc));
+        if (deleteFiles && !DeleteEntryFile(entry->GetFullPath(&m_Doc), messages))
+            kept.insert(entry);
+        else
+            removed.insert(entry);
     }
-    // One pass over each list keeps removal linear however many rows are marked.
-    displayed.RemoveEntries(removed);
-    m_Doc.MasterList().RemoveEntries(removed);
-    m_Doc.SetModifiedFlag();
-
-    for (const QString& path : files) {
-        QFile file(path);
-        if (QFileInfo::exists(path) && !file.remove())
-            messages.ShowMessage(
-                u"Die Datei „%1“ konnte nicht gelöscht werden.\n%2"_s.arg(path, file.errorString()));
+    if (!removed.isEmpty()) {
+        // One pass over each list keeps removal linear however many rows are marked.
+        displayed.RemoveEntries(removed);
+        m_Doc.MasterList().RemoveEntries(removed);
+        m_Doc.SetModifiedFlag();
     }
 
+    // The entries whose files could not be deleted stay marked, so the user sees which ones remain.
     m_View.SetRowCount(0);
     m_View.SetRowCount(displayed.GetSize());
-    Mark(markNone);
+    for (qsizetype row = 0; row < displayed.GetSize(); ++row)
+        m_View.SetMarked(row, kept.contains(displayed[row]));
+    AnnounceMarking();
     m_Doc.Broadcast(PaneMessage::ListeChange);
 }
 

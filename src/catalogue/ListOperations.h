@@ -44,7 +44,8 @@ public:
     bool HasHiddenEntries() const;
 
     // Removes the marked rows from the project, keeping the order of the others. With `deleteFiles`
-    // the entries' files are deleted too; a file that cannot be deleted is reported and skipped.
+    // the entries' files are deleted first: a file that does not exist is passed over, one that cannot
+    // be deleted is reported and its entry stays in the project, marked.
     void RemoveMarked(bool deleteFiles, CUserMessages& messages);
 
     // Marks every displayed entry as existing or missing.

@@ -33,6 +33,7 @@ CLumikatView::CLumikatView(CLumikatDoc& doc, const CFileTypenDataArray& fileType
     setShowGrid(true);
     setWordWrap(false);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
     setTabKeyNavigation(false);
     verticalHeader()->hide();

@@ -37,10 +37,4 @@ bool AskYesNo(QWidget* parent, const QString& text, bool yesIsDefault)
                yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool AskOkCancel(QWidget* parent, const QString& title, const QString& text)
-{
-    return Run(parent, QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Ok) == QMessageBox::Ok;
-}
-
 } // namespace MessageBoxes

@@ -1,5 +1,6 @@
 #include "shell/ViewCommands.h"
 
+#include "annotate/DlgDelete.h"
 #include "catalogue/LumikatDoc.h"
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
@@ -174,10 +175,11 @@ void CViewCommands::RemoveMarked()
     const qsizetype count = m_View.MarkedCount();
     if (count == 0)
         return;
-    if (!MessageBoxes::AskOkCancel(&m_Frame, u"Einträge aus der Liste entfernen"_s,
-                                   m_Frame.Strings().Str(380).replace(u"%d"_s, QString::number(count))))
+    CDlgDelete dialog(m_Frame.Strings().Str(380).replace(u"%d"_s, QString::number(count)), m_Frame.Strings(),
+                      &m_Frame);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    m_View.Operations().RemoveMarked(false, m_Frame.Messages());
+    m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Frame.Messages());
     FocusList();
 }
 

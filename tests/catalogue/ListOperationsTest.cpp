@@ -6,7 +6,9 @@
 #include "platform/TextForms.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -125,28 +127,103 @@ TEST(ListOperations, RemoveMarkedKeepsOrderAndDeletesOnlyMarkedFiles)
         f.m_Ops.AddFileEntry(path);
     }
     f.m_Ops.Mark(CListOperations::markNone);
-    // Row 7's file is already gone; row 8's "file" is a folder, which cannot be deleted as a file.
+    // Row 7's file is already gone; row 8's "file" is a folder with a file in it, which cannot be
+    // deleted as a file, not even by root.
     QFile::remove(dir.filePath(u"7.mp4"_s));
     QFile::remove(dir.filePath(u"8.mp4"_s));
-    QDir(dir.path()).mkdir(u"8.mp4"_s);
+    QDir(dir.path()).mkpath(u"8.mp4/inhalt"_s);
     f.MarkRows({1, 4, 7, 8});
     f.m_Panes.m_Log.clear();
 
     CRecordingMessages messages;
     f.m_Ops.RemoveMarked(true, messages);
 
-    EXPECT_EQ(f.DisplayedNames(), QStringList({u"0"_s, u"2"_s, u"3"_s, u"5"_s, u"6"_s, u"9"_s}));
-    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 6);
-    EXPECT_EQ(f.m_View.MarkedCount(), 0);
+    EXPECT_EQ(f.DisplayedNames(), QStringList({u"0"_s, u"2"_s, u"3"_s, u"5"_s, u"6"_s, u"8"_s, u"9"_s}));
+    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 7);
+    EXPECT_EQ(f.m_View.MarkedRows(), Rows({5})) << "the entry whose file stays is still marked";
     EXPECT_TRUE(f.m_Doc.IsModified());
     EXPECT_FALSE(QFile::exists(dir.filePath(u"1.mp4"_s)));
     EXPECT_FALSE(QFile::exists(dir.filePath(u"4.mp4"_s)));
     EXPECT_TRUE(QFile::exists(dir.filePath(u"0.mp4"_s)));
     EXPECT_TRUE(QFile::exists(dir.filePath(u"9.mp4"_s)));
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"8.mp4/inhalt"_s))) << "folders are never deleted";
     ASSERT_EQ(messages.m_Messages.size(), 1);
     EXPECT_TRUE(messages.m_Messages[0].contains(u"8.mp4"_s));
-    EXPECT_EQ(f.m_Panes.m_Log, QStringList({u"LUMIKAT_RESET_DLG:-"_s, u"LUMIKAT_LISTE_TO_DLG:-"_s,
-                                            u"LUMIKAT_LISTE_MARK:-"_s, u"LUMIKAT_LISTE_CHANGE:-"_s}));
+    EXPECT_EQ(f.m_Panes.m_Log, QStringList({u"LUMIKAT_RESET_DLG:-"_s, u"LUMIKAT_LISTE_TO_DLG:8.mp4"_s,
+                                            u"LUMIKAT_LISTE_MARK:8.mp4"_s, u"LUMIKAT_LISTE_CHANGE:-"_s}));
+}
+
+TEST(ListOperations, RemoveMarkedByStateOfTheFile)
+{
+    enum FileState
+    {
+        present,
+        missing,
+        undeletable // a folder with a file in it where the file should be
+    };
+    struct Case
+    {
+        FileState state;
+        bool deleteFiles;
+        bool entryStays, fileStays;
+        int messages;
+    };
+    const Case cases[] = {
+        {present, false, false, true, 0},     {present, true, false, false, 0},
+        {missing, false, false, false, 0},    {missing, true, false, false, 0},
+        {undeletable, false, false, true, 0}, {undeletable, true, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"film.mp4"_s);
+        const QString neighbour = dir.filePath(u"nachbar.mp4"_s);
+        ASSERT_TRUE(QFile(neighbour).open(QIODevice::WriteOnly));
+        if (c.state == present) {
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        } else if (c.state == undeletable) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(u"film.mp4/inhalt"_s));
+        }
+        CDocFixture f;
+        f.m_Ops.AddFileEntry(neighbour);
+        f.m_Ops.AddFileEntry(path);
+        f.m_Ops.Mark(CListOperations::markNone);
+        f.m_Doc.SetModifiedFlag(false);
+        f.MarkRows({1});
+
+        CRecordingMessages messages;
+        f.m_Ops.RemoveMarked(c.deleteFiles, messages);
+
+        const auto trace = testing::Message() << "state " << c.state << ", delete " << c.deleteFiles;
+        const QStringList expected =
+            c.entryStays ? QStringList({u"nachbar"_s, u"film"_s}) : QStringList({u"nachbar"_s});
+        EXPECT_EQ(f.DisplayedNames(), expected) << trace;
+        EXPECT_EQ(f.m_Doc.MasterList().GetSize(), expected.size()) << trace;
+        EXPECT_EQ(f.m_View.MarkedRows(), c.entryStays ? Rows({1}) : Rows({})) << trace;
+        EXPECT_EQ(f.m_Doc.IsModified(), !c.entryStays) << trace;
+        EXPECT_EQ(QFileInfo::exists(path), c.fileStays) << trace;
+        EXPECT_TRUE(QFile::exists(neighbour)) << trace;
+        ASSERT_EQ(messages.m_Messages.size(), c.messages) << trace;
+        if (c.messages > 0) {
+            EXPECT_TRUE(messages.m_Messages[0].contains(path)) << trace;
+        }
+    }
+}
+
+TEST(ListOperations, RemoveAfterASearchKeepsTheHiddenEntries)
+{
+    CDocFixture f;
+    f.AddNamedEntries(100);
+    CListDataArray& displayed = f.m_Doc.DisplayedList();
+    // What a search leaves: three of the hundred entries.
+    displayed.Assign({displayed[10], displayed[20], displayed[30]});
+    f.m_View.SetRowCount(3);
+    f.MarkRows({1});
+    CRecordingMessages messages;
+    f.m_Ops.RemoveMarked(true, messages);
+    EXPECT_EQ(f.DisplayedNames(), QStringList({u"10"_s, u"30"_s}));
+    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 99);
+    EXPECT_EQ(f.m_Doc.MasterList().IndexOf(f.m_Doc.DisplayedList()[1]), 29);
+    EXPECT_TRUE(messages.m_Messages.isEmpty()) << "the entries' files do not exist";
 }
 
 TEST(ListOperations, RemoveWithoutDeletionLeavesFiles)

@@ -158,7 +158,7 @@ TEST_F(MainFrame, ListKeysMarkInvertShowOnlyMarkedAndRemove)
     {
         CModalAnswerer answerer(u"OK"_s);
         Press(QKeyCombination(Qt::Key_Delete));
-        QTRY_COMPARE(View().RowCount(), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return View().RowCount() == 3; }));
         EXPECT_TRUE(answerer.m_Texts.value(0).contains(u"(Anzahl = 2)"_s));
     }
     EXPECT_EQ(Column(0), (QStringList{u"c.mp4"_s, u"e.mp4"_s, u"d.mp4"_s}));
@@ -174,7 +174,7 @@ TEST_F(MainFrame, RemovingCanBeCancelled)
     View().SetMarked(2, true);
     CModalAnswerer answerer(u"Abbrechen"_s);
     Press(QKeyCombination(Qt::Key_Delete));
-    QTRY_COMPARE(answerer.m_Texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.m_Texts.size() == 1; }));
     EXPECT_EQ(View().RowCount(), 5);
     EXPECT_FALSE(Frame().Document().IsModified());
 }
@@ -341,7 +341,7 @@ TEST_F(MainFrame, BrokenProjectFromTheCommandLineLeavesAnEmptyProject)
     file.close();
     CModalAnswerer answerer(u"OK"_s);
     Frame().OpenStartProject(path);
-    QTRY_COMPARE(answerer.m_Texts.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.m_Texts.size() == 1; }));
     EXPECT_TRUE(answerer.m_Texts.constFirst().contains(u"kaputt.pkat"_s));
     Settle();
     EXPECT_EQ(View().RowCount(), 0);
@@ -357,9 +357,13 @@ TEST_F(MainFrame, DroppedFilesBecomeMarkedRows)
     QFile(Path(u"neu.txt"_s)).open(QIODevice::WriteOnly);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Path(u"neu.mp4"_s)), QUrl::fromLocalFile(Path(u"neu.txt"_s))});
+    // A file manager's drag enters the list, then drops.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(View().viewport(), &drop);
-    QTRY_COMPARE(View().RowCount(), 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().RowCount() == 6; }));
     EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{5}));
     EXPECT_EQ(View().Model().EntryAt(5)->m_Dateiname, u"neu.mp4"_s);
     EXPECT_TRUE(Frame().Document().IsModified());

@@ -25,17 +25,41 @@ public:
 private:
     void Answer()
     {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        m_Texts.append(box->text());
-        for (QAbstractButton* button : box->buttons()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            AnswerBox(*box);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            AnswerDialog(*dialog);
+    }
+
+    void AnswerBox(QMessageBox& box)
+    {
+        m_Texts.append(box.text());
+        for (QAbstractButton* button : box.buttons()) {
             if (button->text() == m_Button) {
                 button->click();
                 return;
             }
         }
-        box->reject();
+        box.reject();
+    }
+
+    // One of the program's own dialogs: its text is what its labels say. Only a dialog with a button
+    // of that label is answered, so that a progress dialog runs on undisturbed.
+    void AnswerDialog(QDialog& dialog)
+    {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text() != m_Button)
+                continue;
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (!label->text().isEmpty())
+                    texts.append(label->text());
+            }
+            m_Texts.append(texts.join(u'\n'));
+            button->click();
+            return;
+        }
     }
 
     QString m_Button;

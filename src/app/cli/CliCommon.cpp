@@ -49,7 +49,9 @@ bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& val
 
 CLumikatDoc::DriveReader SystemDrives()
 {
-    return [] { return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes()); };
+    return [] {
+        return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes());
+    };
 }
 
 bool OpenProject(CLumikatDoc& doc, const QString& path)

@@ -1,9 +1,9 @@
 #include "app/cli/CatalogueCommands.h"
 #include "app/cli/CliCommon.h"
 #include "app/cli/DrivesCommand.h"
-#include "app/cli/MetadataCommand.h"
 #include "app/cli/ExportCommands.h"
 #include "app/cli/GeoCommands.h"
+#include "app/cli/MetadataCommand.h"
 #include "app/cli/ProjectJson.h"
 #include "app/cli/RefreshCommand.h"
 #include "app/cli/SearchCommand.h"
@@ -11,8 +11,9 @@
 #include "catalogue/ProjectFile.h"
 #include "platform/ProcessLocale.h"
 
+#include <cstdio>
 #include <QCoreApplication>
-#include <QJsonDocument>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,14 @@ int Dump(const QStringList& args)
     CListDataArray entries(true);
     if (!Cli::LoadProject(args.at(0), entries))
         return Cli::loadFailed;
-    Cli::PrintOut(QString::fromUtf8(QJsonDocument(ProjectToJson(entries)).toJson(QJsonDocument::Indented)));
+    // Streamed entry by entry: the text of a large project would take many times its memory.
+    QFile out;
+    const bool written = out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         WriteProjectJson(entries, out) && out.flush();
+    if (!written) {
+        Cli::PrintError(u"Die Ausgabe konnte nicht geschrieben werden."_s);
+        return Cli::writeFailed;
+    }
     return Cli::ok;
 }
 

@@ -3,8 +3,12 @@
 #include "catalogue/ListDataArray.h"
 #include "platform/TextForms.h"
 
+#include <charconv>
+#include <iterator>
 #include <QCryptographicHash>
+#include <QIODevice>
 #include <QJsonArray>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -79,6 +83,298 @@ QJsonValue ThumbnailToJson(const QByteArray& thumbnail)
     return QJsonObject{{u"size"_s, thumbnail.size()}, {u"sha256"_s, QString::fromLatin1(hash)}};
 }
 
+// Output is handed to the device in chunks of about this size.
+constexpr qsizetype kChunkSize = 256 * 1024;
+
+// Writes JSON text in the layout of QJsonDocument::Indented: four spaces per level, "key": value,
+// every element on a line of its own, empty containers as "[", line break, "]", numbers and escapes
+// as QJsonDocument writes them. Callers write each object's keys in sorted order, as QJsonObject
+// keeps them.
+class CIndentedJson
+{
+public:
+    explicit CIndentedJson(QByteArray& out) : m_Out(out) {}
+
+    void BeginObject() { Open('{'); }
+    void BeginArray() { Open('['); }
+    void EndObject() { Close('}'); }
+    void EndArray() { Close(']'); }
+
+    // Starts the next member of an object.
+    CIndentedJson& Key(const char* key)
+    {
+        NextLine();
+        m_Out += '"';
+        m_Out += key;
+        m_Out += "\": ";
+        return *this;
+    }
+    // Starts the next element of an array.
+    CIndentedJson& Item()
+    {
+        NextLine();
+        return *this;
+    }
+
+    void Null() { m_Out += "null"; }
+    void Integer(qint64 value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        m_Out.append(digits, end - digits);
+    }
+    void Double(double value)
+    {
+        if (qIsFinite(value))
+            m_Out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+        else
+            Null();
+    }
+    void String(const QString& text)
+    {
+        m_Out += '"';
+        AppendEscaped(text);
+        m_Out += '"';
+    }
+    void Strings(const QStringList& texts)
+    {
+        BeginArray();
+        for (const QString& text : texts)
+            Item().String(text);
+        EndArray();
+    }
+
+private:
+    void Open(char bracket)
+    {
+        m_Out += bracket;
+        ++m_Depth;
+        m_First = true;
+    }
+    void Close(char bracket)
+    {
+        --m_Depth;
+        m_Out += '\n';
+        Indent();
+        m_Out += bracket;
+        m_First = false;
+    }
+    void NextLine()
+    {
+        m_Out += m_First ? "\n" : ",\n";
+        m_First = false;
+        Indent();
+    }
+    void Indent() { m_Out.append(4 * m_Depth, ' '); }
+    void AppendEscaped(const QString& text);
+
+    QByteArray& m_Out;
+    int m_Depth = 0;
+    bool m_First = true;
+};
+
+char HexDigit(uint value)
+{
+    return "0123456789abcdef"[value & 0xf];
+}
+
+// The letter of a two-character escape ("\n"), or 0 when the character has none.
+char ShortEscape(char16_t c)
+{
+    switch (c) {
+    case u'"':
+        return '"';
+    case u'\\':
+        return '\\';
+    case u'\b':
+        return 'b';
+    case u'\f':
+        return 'f';
+    case u'\n':
+        return 'n';
+    case u'\r':
+        return 'r';
+    case u'\t':
+        return 't';
+    default:
+        return 0;
+    }
+}
+
+char* PutUnicodeEscape(char* out, char16_t c)
+{
+    *out++ = '\\';
+    *out++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *out++ = HexDigit(c >> shift);
+    return out;
+}
+
+// A character from U+0080 on in two to four bytes.
+char* PutUtf8(char* out, char32_t c)
+{
+    if (c < 0x800) {
+        *out++ = char(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+    }
+    *out++ = char(0x80 | (c & 0x3F));
+    return out;
+}
+
+// Quotes, backslashes and control characters escaped, the rest UTF-8; a surrogate without its partner
+// has no UTF-8 form and is written as \uXXXX.
+void CIndentedJson::AppendEscaped(const QString& text)
+{
+    // Room for the longest form, six bytes ("\uXXXX") per UTF-16 unit; cut back at the end.
+    const qsizetype start = m_Out.size();
+    m_Out.resize(start + 6 * text.size());
+    char* out = m_Out.data() + start;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        const bool pair = QChar::isHighSurrogate(c) && p + 1 != end && QChar::isLowSurrogate(p[1]);
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *out++ = char(c);
+        } else if (const char letter = ShortEscape(c)) {
+            *out++ = '\\';
+            *out++ = letter;
+        } else if (c < 0x20 || (QChar::isSurrogate(c) && !pair)) {
+            out = PutUnicodeEscape(out, c);
+        } else if (pair) {
+            out = PutUtf8(out, QChar::surrogateToUcs4(c, p[1]));
+            ++p;
+        } else {
+            out = PutUtf8(out, c);
+        }
+    }
+    m_Out.resize(out - m_Out.constData());
+}
+
+void WriteMedia(CIndentedJson& json, const CMediaInfoData* m)
+{
+    if (!m) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("audioBitRate").Integer(m->m_AudioBitRate);
+    json.Key("audioCodec").String(m->m_AudioCodec);
+    json.Key("audioCodecId").String(m->m_AudioCodecId);
+    json.Key("audioCodecInfo").String(m->m_AudioCodecInfo);
+    json.Key("audioCount").Integer(m->m_AudioCount);
+    json.Key("audioFormat").String(m->m_AudioFormat);
+    json.Key("audioFormatProfile").String(m->m_AudioFormatProfile);
+    json.Key("audioFormatVersion").String(m->m_AudioFormatVersion);
+    json.Key("channels").Integer(m->m_Channels);
+    json.Key("displayAspectRatio").String(m->m_DisplayAspectRatio);
+    json.Key("duration").Integer(m->m_Duration);
+    json.Key("durationText").String(m->m_DurationString);
+    json.Key("encodedDate").String(m->m_EncodedDate);
+    json.Key("fileExtension").String(m->m_FileExtension);
+    json.Key("fileModifiedDate").String(m->m_FileModifiedDate);
+    json.Key("fileName").String(m->m_FileName);
+    json.Key("fileSize").Integer(m->m_FileSize);
+    json.Key("format").String(m->m_Format);
+    json.Key("formatProfile").String(m->m_FormatProfile);
+    json.Key("frameCount").Integer(m->m_FrameCount);
+    json.Key("frameRate").Double(m->m_FrameRate);
+    json.Key("height").Integer(m->m_Height);
+    json.Key("samplingRate").Integer(m->m_SamplingRate);
+    json.Key("videoBitRate").Integer(m->m_VideoBitRate);
+    json.Key("videoBitRateMode").String(m->m_VideoBitRateMode);
+    json.Key("videoCodec").String(m->m_VideoCodec);
+    json.Key("videoCodecId").String(m->m_VideoCodecId);
+    json.Key("videoCodecInfo").String(m->m_VideoCodecInfo);
+    json.Key("videoCodecProfile").String(m->m_VideoCodecProfile);
+    json.Key("videoCodecSettings").String(m->m_VideoCodecSettings);
+    json.Key("videoCount").Integer(m->m_VideoCount);
+    json.Key("width").Integer(m->m_Width);
+    json.EndObject();
+}
+
+void WriteScenes(CIndentedJson& json, const CArraySzene& scenes)
+{
+    json.BeginArray();
+    for (const CSzene& scene : scenes) {
+        json.Item().BeginObject();
+        json.Key("begin").Integer(scene.m_Begin);
+        json.Key("description").String(scene.m_Beschreibung);
+        json.Key("end").Integer(scene.m_End);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteMetadata(CIndentedJson& json, const CMetadaten& block)
+{
+    json.BeginArray();
+    for (const CPropValue& record : block.m_Records) {
+        json.Item().BeginObject();
+        json.Key("group").String(record.m_Gruppe);
+        json.Key("names").Strings(record.m_Namen);
+        json.Key("values").Strings(record.m_Werte);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteThumbnail(CIndentedJson& json, const QByteArray& thumbnail)
+{
+    if (thumbnail.isEmpty()) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
+    json.Key("sha256").String(
+        QString::fromLatin1(QCryptographicHash::hash(thumbnail, QCryptographicHash::Sha256).toHex()));
+    json.Key("size").Integer(thumbnail.size());
+    json.EndObject();
+}
+
+// The members of EntryToJson in the order QJsonDocument writes them.
+void WriteEntry(CIndentedJson& json, const CListData& entry)
+{
+    json.BeginObject();
+    json.Key("cameraData");
+    WriteMetadata(json, entry.m_Kameradaten);
+    json.Key("date").BeginObject();
+    json.Key("days").Double(entry.m_Datum.m_dt);
+    json.Key("status").Integer(entry.m_Datum.m_status);
+    json.Key("text").String(FormatListDate(entry.m_Datum));
+    json.EndObject();
+    json.Key("description").String(entry.m_Beschreibung);
+    json.Key("fileName").String(entry.m_Dateiname);
+    json.Key("folder").String(entry.m_Verzeichnis);
+    json.Key("geoData");
+    WriteMetadata(json, entry.m_Geodaten);
+    json.Key("media");
+    WriteMedia(json, entry.m_pMediaInfo.get());
+    json.Key("origin").Integer(entry.m_Herkunft);
+    json.Key("persons").String(entry.m_Personen);
+    json.Key("places").String(entry.m_Orte);
+    json.Key("scenes");
+    WriteScenes(json, entry.m_Szenen);
+    json.Key("thumbnail");
+    WriteThumbnail(json, entry.m_Thumbnail);
+    json.Key("type").String(entry.m_Typ);
+    json.Key("volumeSerial").Integer(entry.m_VolumeSerial);
+    json.EndObject();
+}
+
+bool WriteChunk(QIODevice& out, QByteArray& chunk)
+{
+    const bool written = out.write(chunk) == chunk.size();
+    chunk.resize(0); // keeps the capacity for the next chunk
+    return written;
+}
+
 } // namespace
 
 QJsonObject EntryToJson(const CListData& entry)
@@ -109,4 +405,23 @@ QJsonObject ProjectToJson(const CListDataArray& entries)
     for (const CListData* entry : entries)
         array.append(EntryToJson(*entry));
     return QJsonObject{{u"entryCount"_s, entries.GetSize()}, {u"entries"_s, array}};
+}
+
+bool WriteProjectJson(const CListDataArray& entries, QIODevice& out)
+{
+    QByteArray chunk;
+    chunk.reserve(kChunkSize + kChunkSize / 4);
+    CIndentedJson json(chunk);
+    json.BeginObject();
+    json.Key("entries").BeginArray();
+    for (const CListData* entry : entries) {
+        WriteEntry(json.Item(), *entry);
+        if (chunk.size() >= kChunkSize && !WriteChunk(out, chunk))
+            return false;
+    }
+    json.EndArray();
+    json.Key("entryCount").Integer(entries.GetSize());
+    json.EndObject();
+    chunk += '\n';
+    return WriteChunk(out, chunk);
 }

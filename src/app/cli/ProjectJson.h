@@ -4,7 +4,14 @@
 
 class CListData;
 class CListDataArray;
+class QIODevice;
 
 // The whole project as JSON: every member of every entry, thumbnails as their size and SHA-256.
 QJsonObject EntryToJson(const CListData& entry);
 QJsonObject ProjectToJson(const CListDataArray& entries);
+
+// Writes the same bytes as QJsonDocument(ProjectToJson(entries)).toJson(QJsonDocument::Indented),
+// one entry at a time and without building JSON values, so that memory does not grow with the number
+// of entries. A member added to EntryToJson must be added here too, in its sorted place. False when
+// `out` fails to take a chunk.
+bool WriteProjectJson(const CListDataArray& entries, QIODevice& out);

@@ -44,7 +44,8 @@ int Refresh(const QStringList& arguments)
         missing += entry->m_Exists ? 0 : 1;
     if (!SaveProject(doc, args.first()))
         return writeFailed;
-    PrintOut(u"%1 Einträge aktualisiert, %2 Dateien nicht gefunden.\n"_s.arg(record.m_Done - missing).arg(missing));
+    PrintOut(u"%1 Einträge aktualisiert, %2 Dateien nicht gefunden.\n"_s.arg(record.m_Done - missing)
+                 .arg(missing));
     return ok;
 }
 

@@ -89,7 +89,8 @@ QString ReadArguments(const QStringList& args, CSearch::Input& input, QString& p
 QString SearchSynopsis()
 {
     return u"search PROJEKT.pkat [--beschreibung T] [--personen T] [--orte T] [--szenen T] [--von D] "
-           u"[--bis D] [--oder] [--herkunft 0,1,2,3] [--dateiname T] [--verzeichnis T] [--typ T] [--weitere-oder] "
+           u"[--bis D] [--oder] [--herkunft 0,1,2,3] [--dateiname T] [--verzeichnis T] [--typ T] "
+           u"[--weitere-oder] "
            u"[--seiten-oder] [--umdrehen]"_s;
 }
 
