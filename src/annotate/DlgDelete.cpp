@@ -39,6 +39,9 @@ void CDlgDelete::CreateControls(const QString& question)
 
     m_Question = new QLabel(question, this);
     m_Question->setWordWrap(true);
+    // Wide enough for the question's first line, so that it does not break in the middle.
+    m_Question->setMinimumWidth(
+        qMin(600, m_Question->fontMetrics().horizontalAdvance(question.section(u'\n', 0, 0)) + 8));
     m_Question->setAccessibleName(question);
 
     const QString alsoFiles = u"Originaldateien auch löschen"_s;
