@@ -3,6 +3,7 @@
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/ListDataArray.h"
+#include "platform/FileKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,6 +253,12 @@ bool Write(QIODevice& device, const CListDataArray& entries, CDriveProvider* dri
 
 bool Load(const QString& path, CListDataArray& entries, QString& error)
 {
+    // Checked before opening: a FIFO would block in open() and /dev/zero would be read for ever.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), FileKinds::NonRegularFileMessage(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.\n%2")
@@ -268,6 +275,12 @@ bool Load(const QString& path, CListDataArray& entries, QString& error)
 
 bool Save(const QString& path, const CListDataArray& entries, CDriveProvider* drives, QString& error)
 {
+    // QSaveFile would rename its temporary file over a device node or a FIFO.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), FileKinds::NonRegularFileMessage(path));
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile may report a short final write as a successful commit, which
     // would replace the project with a cut-off copy. The writer buffers on its own.

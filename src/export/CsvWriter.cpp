@@ -1,6 +1,7 @@
 #include "export/CsvWriter.h"
 
 #include "export/TableSource.h"
+#include "platform/FileKinds.h"
 
 #include <algorithm>
 #include <QIODevice>
@@ -60,6 +61,11 @@ bool CCsvWriter::Export(const CTableSource& source, const QString& path, QString
 {
     if (path.isEmpty()) {
         error = kMsgDateinameLeer.toString();
+        return false;
+    }
+    // QSaveFile would rename its temporary file over a device node or a FIFO.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = kMsgNichtAngelegt.toString() + u'\n' + FileKinds::NonRegularFileMessage(path);
         return false;
     }
     QSaveFile file(path);

@@ -1,6 +1,7 @@
 #include "geo/GpxWriter.h"
 
 #include "geo/GeoTexts.h"
+#include "platform/FileKinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,6 +158,12 @@ QByteArray CGpxWriter::Document(const QString& trackName, const CPropValueArray&
 
 bool CGpxWriter::WriteFile(const QString& path, const CPropValueArray& points, QString& error) const
 {
+    // QSaveFile would rename its temporary file over a device node or a FIFO.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = u"Die Datei „%1“ kann nicht geschrieben werden.\n%2"_s.arg(
+            QDir::toNativeSeparators(path), FileKinds::NonRegularFileMessage(path));
+        return false;
+    }
     const QByteArray bytes = Document(QFileInfo(path).fileName(), points);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
