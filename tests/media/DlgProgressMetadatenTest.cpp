@@ -1,6 +1,7 @@
 // The metadata progress dialog over the real ExifTool and the media fixtures.
 #include "media/DlgProgressMetadaten.h"
 #include "ExifToolTestSupport.h"
+#include "shell/BoxAnswerer.h"
 #include "shell/GuiMessages.h"
 
 #include <functional>
@@ -112,55 +113,6 @@ public:
 private:
     std::function<void()> m_Tick;
     QTimer m_Timer;
-};
-
-// What a message box showed when it was answered.
-struct CSeenBox
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-    QStringList buttons;
-    QString defaultButton;
-};
-
-// Answers every message box that comes up with the button of the given text.
-class CBoxAnswerer
-{
-public:
-    explicit CBoxAnswerer(QString answer, std::function<void()> afterAnswer = {})
-        : m_Ticker([this] { Look(); }), m_Answer(std::move(answer)), m_AfterAnswer(std::move(afterAnswer))
-    {}
-
-    QList<CSeenBox> m_Seen;
-
-private:
-    void Look()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        CSeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, {}};
-        if (box->defaultButton())
-            seen.defaultButton = box->defaultButton()->text();
-        QAbstractButton* answer = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons.append(button->text());
-            if (button->text() == m_Answer)
-                answer = button;
-        }
-        m_Seen.append(seen);
-        if (answer)
-            answer->click();
-        else
-            box->close();
-        if (m_AfterAnswer)
-            m_AfterAnswer();
-    }
-
-    CTicker m_Ticker;
-    QString m_Answer;
-    std::function<void()> m_AfterAnswer;
 };
 
 // The dialog over entries for fixture files.
@@ -305,7 +257,7 @@ TEST(DlgProgressMetadaten, ExifToolThatCannotStart)
         EXPECT_FALSE(run.m_Dialog.IsWorkerRunning());
         EXPECT_TRUE(run.NothingRead());
         QStringList shown = recorded.m_Messages;
-        for (const CSeenBox& box : answerer.m_Seen) {
+        for (const CBoxAnswerer::Seen& box : answerer.m_Seen) {
             shown.append(box.text);
             EXPECT_EQ(box.icon, QMessageBox::Warning);
         }
@@ -361,7 +313,7 @@ TEST(DlgProgressMetadaten, CancelAsksFirst)
         EXPECT_FALSE(run.m_Dialog.isVisible());
         EXPECT_FALSE(run.m_Dialog.IsWorkerRunning());
         ASSERT_EQ(answerer.m_Seen.size(), 1);
-        const CSeenBox& box = answerer.m_Seen.first();
+        const CBoxAnswerer::Seen& box = answerer.m_Seen.first();
         EXPECT_EQ(box.text, u"Soll das Bilden der Metadaten abgebrochen werden ?"_s);
         EXPECT_EQ(box.title, u"Lumikat"_s);
         EXPECT_EQ(box.icon, QMessageBox::Question);

@@ -1,5 +1,6 @@
 // The generic progress dialog over real refresh steps, and the message boxes of the core.
 #include "shell/DlgProgress.h"
+#include "BoxAnswerer.h"
 #include "catalogue/DocFixture.h"
 #include "media/MediaInfoLibrary.h"
 #include "media/MediaInfoReader.h"
@@ -313,55 +314,6 @@ TEST(DlgProgress, ControlsAndAccessibility)
     EXPECT_EQ(controls.m_Bar->maximum(), 4);
     EXPECT_EQ(controls.m_Bar->value(), 1);
 }
-
-// Answers the message boxes that come up while it lives: notes what each one showed, then clicks the
-// button with the given text.
-class CBoxAnswerer : public QObject
-{
-public:
-    struct Seen
-    {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-        QWidget* parent;
-    };
-
-    explicit CBoxAnswerer(QString answer) : m_Answer(std::move(answer))
-    {
-        connect(&m_Timer, &QTimer::timeout, this, &CBoxAnswerer::Look);
-        m_Timer.start(10);
-    }
-
-    QList<Seen> m_Seen;
-    std::function<void()> m_BeforeClick;
-
-private:
-    void Look()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        Seen seen{box->windowTitle(), box->text(), box->icon(), {}, box->parentWidget()};
-        QAbstractButton* answer = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-            seen.buttons.append(button->text());
-            if (button->text() == m_Answer)
-                answer = button;
-        }
-        m_Seen.append(seen);
-        if (m_BeforeClick)
-            m_BeforeClick();
-        if (answer)
-            answer->click();
-        else
-            box->close();
-    }
-
-    QString m_Answer;
-    QTimer m_Timer;
-};
 
 TEST(GuiMessages, ShowsAWarningBoxFromAnyThread)
 {

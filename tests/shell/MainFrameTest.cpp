@@ -1,5 +1,5 @@
+#include "BoxAnswerer.h"
 #include "FrameFixture.h"
-#include "ModalAnswerer.h"
 
 #include "catalogue/PaneMessage.h"
 #include "shell/CommandIds.h"
@@ -156,10 +156,10 @@ TEST_F(MainFrame, ListKeysMarkInvertShowOnlyMarkedAndRemove)
     View().SetMarked(0, true);
     View().SetMarked(3, true);
     {
-        CModalAnswerer answerer(u"OK"_s);
+        CBoxAnswerer answerer(u"OK"_s);
         Press(QKeyCombination(Qt::Key_Delete));
         ASSERT_TRUE(QTest::qWaitFor([&] { return View().RowCount() == 3; }));
-        EXPECT_TRUE(answerer.m_Texts.value(0).contains(u"(Anzahl = 2)"_s));
+        EXPECT_TRUE(answerer.Texts().value(0).contains(u"(Anzahl = 2)"_s));
     }
     EXPECT_EQ(Column(0), (QStringList{u"c.mp4"_s, u"e.mp4"_s, u"d.mp4"_s}));
     EXPECT_EQ(Frame().Document().MasterList().GetSize(), 3);
@@ -172,9 +172,9 @@ TEST_F(MainFrame, RemovingCanBeCancelled)
     OpenFive();
     ShowFrame();
     View().SetMarked(2, true);
-    CModalAnswerer answerer(u"Abbrechen"_s);
+    CBoxAnswerer answerer(u"Abbrechen"_s);
     Press(QKeyCombination(Qt::Key_Delete));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.m_Texts.size() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Texts().size() == 1; }));
     EXPECT_EQ(View().RowCount(), 5);
     EXPECT_FALSE(Frame().Document().IsModified());
 }
@@ -320,13 +320,13 @@ TEST_F(MainFrame, FailedSaveKeepsTheOldFileAndTheChanges)
     file.close();
     View().SetMarked(0, true);
     View().Operations().RemoveMarked(false, Frame().Messages());
-    CModalAnswerer answerer(u"OK"_s);
+    CBoxAnswerer answerer(u"OK"_s);
     {
         // A full disk: no file may grow beyond a few bytes while saving.
         CFileSizeLimit limit(64);
         EXPECT_FALSE(Frame().DocumentCommands().Save());
     }
-    EXPECT_EQ(answerer.m_Texts.size(), 1);
+    EXPECT_EQ(answerer.Texts().size(), 1);
     EXPECT_TRUE(Frame().Document().IsModified());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
@@ -339,10 +339,10 @@ TEST_F(MainFrame, BrokenProjectFromTheCommandLineLeavesAnEmptyProject)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("keine Projektdatei");
     file.close();
-    CModalAnswerer answerer(u"OK"_s);
+    CBoxAnswerer answerer(u"OK"_s);
     Frame().OpenStartProject(path);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.m_Texts.size() == 1; }));
-    EXPECT_TRUE(answerer.m_Texts.constFirst().contains(u"kaputt.pkat"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Texts().size() == 1; }));
+    EXPECT_TRUE(answerer.Texts().constFirst().contains(u"kaputt.pkat"_s));
     Settle();
     EXPECT_EQ(View().RowCount(), 0);
     EXPECT_EQ(Frame().Status().Rows(), u"0"_s);
@@ -373,14 +373,14 @@ TEST_F(MainFrame, CopyCellOverNoRowSaysSo)
 {
     OpenFive();
     ShowFrame();
-    CModalAnswerer answerer(u"OK"_s);
+    CBoxAnswerer answerer(u"OK"_s);
     // A right click below the last row (without the menu it opens).
     const QPointF below(5, View().viewport()->height() - 3);
     QMouseEvent press(QEvent::MouseButtonPress, below, View().viewport()->mapToGlobal(below), Qt::RightButton,
                       Qt::RightButton, {});
     QCoreApplication::sendEvent(View().viewport(), &press);
     View().CopyCell();
-    EXPECT_EQ(answerer.m_Texts, QStringList{u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s});
+    EXPECT_EQ(answerer.Texts(), QStringList{u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s});
 }
 
 TEST_F(MainFrame, PaneCommandsHideAndShowTheirPanes)
@@ -400,18 +400,18 @@ TEST_F(MainFrame, PaneCommandsHideAndShowTheirPanes)
     }
     // The player pane needs the player library: its command says what is missing.
     EXPECT_EQ(Frame().Pane(kPaneVlcPlayer), nullptr);
-    CModalAnswerer answerer(u"OK"_s);
+    CBoxAnswerer answerer(u"OK"_s);
     Frame().Commands().Execute(kPaneVlcPlayer);
-    ASSERT_EQ(answerer.m_Texts.size(), 1);
-    EXPECT_TRUE(answerer.m_Texts.constFirst().contains(u"libvlc.so.5"_s));
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_TRUE(answerer.Texts().constFirst().contains(u"libvlc.so.5"_s));
     EXPECT_FALSE(Frame().Commands().Action(kPaneVlcPlayer)->isChecked());
 }
 
 TEST_F(MainFrame, CommandsOfLaterWindowsSaySoAndLooksSwitch)
 {
-    CModalAnswerer answerer(u"OK"_s);
+    CBoxAnswerer answerer(u"OK"_s);
     Frame().Commands().Execute(kDrives);
-    EXPECT_EQ(answerer.m_Texts, QStringList{u"Diese Funktion ist noch nicht verfügbar."_s});
+    EXPECT_EQ(answerer.Texts(), QStringList{u"Diese Funktion ist noch nicht verfügbar."_s});
     Frame().Commands().Execute(216);
     Settle();
     EXPECT_EQ(Frame().Look(), 216);
