@@ -3,6 +3,7 @@
 #include "app/cli/CliCommon.h"
 #include "catalogue/LumikatDoc.h"
 #include "catalogue/PlainListView.h"
+#include "platform/OleDate.h"
 #include "search/Search.h"
 
 #include <array>
@@ -56,6 +57,12 @@ bool ReadOrigins(const QString& value, std::array<bool, 4>& origins)
     return true;
 }
 
+// A date bound must be a real date: a search without the bound the user meant would answer wrongly.
+bool IsDate(const QString& value)
+{
+    return COleDate::Parse(value + u" 00:00:00"_s).m_status == COleDate::valid;
+}
+
 // Reads the options into `input` and the one project path into `project`; an error text on failure.
 QString ReadArguments(const QStringList& args, CSearch::Input& input, QString& project)
 {
@@ -69,10 +76,14 @@ QString ReadArguments(const QStringList& args, CSearch::Input& input, QString& p
             if (i + 1 >= args.size())
                 return u"Zur Option „%1“ fehlt der Wert."_s.arg(arg);
             const QString& value = args[++i];
-            if (arg != u"--herkunft"_s)
+            if (arg == u"--herkunft"_s) {
+                if (!ReadOrigins(value, input.m_Allgemein.m_Herkunft))
+                    return u"„%1“ ist keine Liste von Herkunftsnummern 0 bis 3."_s.arg(value);
+            } else if ((arg == u"--von"_s || arg == u"--bis"_s) && !IsDate(value)) {
+                return u"„%1“ ist kein gültiges Datum (TT.MM.JJJJ)."_s.arg(value);
+            } else {
                 *texts[arg] = value;
-            else if (!ReadOrigins(value, input.m_Allgemein.m_Herkunft))
-                return u"„%1“ ist keine Liste von Herkunftsnummern 0 bis 3."_s.arg(value);
+            }
         } else if (arg.startsWith(u"--"_s)) {
             return u"Unbekannte Option „%1“."_s.arg(arg);
         } else if (project.isEmpty()) {
