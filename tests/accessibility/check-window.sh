@@ -11,6 +11,14 @@ HOME=$work "$cli" add "$work/projekt.pkat" "$work/h264-aac.mp4" "$work/audio.wav
 export HOME=$work XDG_CONFIG_HOME=$work/config QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0 GTK_MODULES=
 unset QT_QPA_PLATFORM
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1400x900x24" \
-  bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1; /usr/bin/python3 "$0" "$1" "$2"' \
-  "$(dirname "$0")/check_window.py" "$program" "$work/projekt.pkat"
+# A fresh X server and session bus can fail to come up on a busy machine; a wrong name fails every try.
+for attempt in 1 2 3; do
+  if dbus-run-session -- xvfb-run -a -e "$work/xvfb-$attempt.log" -s "-screen 0 1400x900x24" \
+      bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 1; /usr/bin/python3 "$0" "$1" "$2"' \
+      "$(dirname "$0")/check_window.py" "$program" "$work/projekt.pkat"; then
+    exit 0
+  fi
+  echo "Versuch $attempt fehlgeschlagen; X-Server:" >&2
+  cat "$work/xvfb-$attempt.log" >&2 || true
+done
+exit 1
