@@ -119,8 +119,16 @@ QString FormatDate(const COleDate& date)
     return TwoDigits(day.day()) + u'.' + TwoDigits(day.month()) + u'.' + QString::number(day.year());
 }
 
+namespace {
+constexpr double kLargestDecimal = 1e15;
+} // namespace
+
 QString FormatDecimal(double value, int decimals)
 {
+    // Not a number, infinity or a value no media property can have (a damaged project) shows as
+    // nothing rather than "nan" or hundreds of digits.
+    if (!std::isfinite(value) || std::abs(value) >= kLargestDecimal)
+        return {};
     QString text = QString::number(value, 'f', decimals);
     text.replace(u'.', u',');
     return text;

@@ -113,3 +113,20 @@ TEST(CliCatalogue, ProjectFilesAndBadCalls)
     EXPECT_EQ(f.Run({u"add"_s, broken.fileName(), f.Path(u"Filme"_s)}).exitCode, 2);
     EXPECT_EQ(broken.size(), 8) << "a project that cannot be read is not overwritten";
 }
+
+TEST(CliCatalogue, NamesWithTabsAndLineBreaksStayOnOneLine)
+{
+    CCliFolder folder;
+    const QString name = u"zeile\tmit\numbruch\r.mp4"_s;
+    Touch(folder.Path(name));
+    const QString project = folder.Path(u"p.pkat"_s);
+    ASSERT_EQ(folder.Run({u"add"_s, project, folder.Path(name)}).exitCode, 0);
+
+    const CliResult list = folder.Run({u"list"_s, project});
+    EXPECT_EQ(list.out.count(u'\n'), 1) << list.out.toStdString();
+    EXPECT_TRUE(list.out.startsWith(u"zeile\\tmit\\numbruch\\r.mp4\t"_s)) << list.out.toStdString();
+    EXPECT_EQ(list.out.section(u'\t', 0, 0).size(), name.size() + 3);
+
+    const CliResult search = folder.Run({u"search"_s, project});
+    EXPECT_EQ(search.out, folder.Path(u"zeile\\tmit\\numbruch\\r.mp4"_s) + u'\n');
+}

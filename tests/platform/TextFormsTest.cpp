@@ -1,5 +1,6 @@
 #include "platform/TextForms.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -7,15 +8,18 @@ using namespace Qt::StringLiterals;
 TEST(TextForms, SceneTime)
 {
     const std::pair<qint64, QString> formats[] = {
-        {0, u"00:00:00"_s},           {59'999, u"00:00:59"_s},       {3'661'000, u"01:01:01"_s},
-        {25 * 3'600'000, u"01:00:00"_s}, {(23 * 3600 + 59 * 60 + 59) * 1000LL, u"23:59:59"_s},
+        {0, u"00:00:00"_s},
+        {59'999, u"00:00:59"_s},
+        {3'661'000, u"01:01:01"_s},
+        {25 * 3'600'000, u"01:00:00"_s},
+        {(23 * 3600 + 59 * 60 + 59) * 1000LL, u"23:59:59"_s},
     };
     for (const auto& [ms, text] : formats)
         EXPECT_EQ(FormatSceneTime(ms), text) << ms;
 
     const std::pair<QString, qint64> parses[] = {
-        {u"1:02:03"_s, 3'723'000}, {u"90"_s, 90'000},   {u"1:30"_s, 90'000}, {QString(), 0},
-        {u"a:b"_s, 0},             {u" 2: 5x"_s, 125'000}, {u"-1"_s, -1000},
+        {u"1:02:03"_s, 3'723'000}, {u"90"_s, 90'000}, {u"1:30"_s, 90'000}, {QString(), 0}, {u"a:b"_s, 0},
+        {u" 2: 5x"_s, 125'000},    {u"-1"_s, -1000},
     };
     for (const auto& [text, ms] : parses)
         EXPECT_EQ(ParseSceneTime(text), ms) << text.toStdString();
@@ -36,6 +40,9 @@ TEST(TextForms, SizeAndDecimals)
         EXPECT_EQ(FormatSizeText(bytes), text) << bytes;
     EXPECT_EQ(FormatDecimal(29.97, 6), u"29,970000"_s);
     EXPECT_EQ(FormatDecimal(-0.5, 3), u"-0,500"_s);
+    // Values a damaged project may hold show as nothing, not "nan" or hundreds of digits.
+    for (double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e15})
+        EXPECT_EQ(FormatDecimal(odd, 2), QString()) << odd;
 }
 
 TEST(TextForms, LeadingInteger)

@@ -107,7 +107,7 @@ int List(const QStringList& args)
     for (CListData* entry : doc.MasterList()) {
         QStringList cells;
         for (int column = 0; column < ListColumns::kCount; ++column)
-            cells.append(ListColumns::CellText(*entry, column, &doc));
+            cells.append(OneLine(ListColumns::CellText(*entry, column, &doc)));
         out += (entry->m_Exists ? QString() : u"!"_s) + cells.join(u'\t') + u'\n';
     }
     PrintOut(out);

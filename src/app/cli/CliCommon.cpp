@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace Cli {
 
 void PrintOut(const QString& text)
@@ -73,6 +75,14 @@ bool SaveProject(CLumikatDoc& doc, const QString& path)
         return true;
     PrintError(error);
     return false;
+}
+
+QString OneLine(QString text)
+{
+    text.replace(u'\t', u"\\t"_s);
+    text.replace(u'\r', u"\\r"_s);
+    text.replace(u'\n', u"\\n"_s);
+    return text;
 }
 
 } // namespace Cli

@@ -20,6 +20,9 @@ enum ExitCode : int
 };
 
 void PrintOut(const QString& text);
+// A text as one output line: tab, carriage return and line feed are written as "\t", "\r" and "\n",
+// so that a name holding them cannot split or shift the line.
+QString OneLine(QString text);
 void PrintError(const QString& text);
 
 // Loads a project for a command; prints the reason and returns false when it cannot be read.

@@ -125,7 +125,7 @@ int Search(const QStringList& args)
 
     QString out;
     for (CListData* entry : doc.DisplayedList()) {
-        out += entry->GetFullPath(&doc);
+        out += OneLine(entry->GetFullPath(&doc));
         out += u'\n';
     }
     PrintOut(out);
