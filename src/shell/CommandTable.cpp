@@ -104,8 +104,8 @@ void CCommandTable::SetCheckRule(int id, Rule checked)
 void CCommandTable::Execute(int id)
 {
     // The rule is asked now: a command posted by a key may arrive before the next update pass.
-    const Command command = m_Commands.value(id);
-    if (command.m_Action && (!command.m_Enabled || command.m_Enabled()))
+    const auto it = m_Commands.constFind(id);
+    if (it != m_Commands.cend() && (!it->m_Enabled || it->m_Enabled()))
         OnTriggered(id);
 }
 

@@ -136,15 +136,12 @@ void CLumikatView::OnInitialUpdate(bool testExistence)
 {
     m_Doc.RebuildDriveList();
     m_Doc.Broadcast(PaneMessage::ResetDlg);
-    const QString order = ColumnOrder();
     SetRowCount(0);
-    m_Anchor = -1;
     // Every entry is shown; the search dialog, once it exists, narrows this down.
     m_Doc.DisplayedList().Assign(QList<CListData*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
     if (testExistence && !m_Doc.MasterList().IsEmpty())
         m_Operations.ExistenceTest();
     SetRowCount(m_Doc.DisplayedList().GetSize());
-    RestoreColumnOrder(order);
     Sort(0, true);
     FitColumnWidths();
 }

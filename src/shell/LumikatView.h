@@ -45,7 +45,7 @@ public:
 
     qsizetype RowCount() const;
     // After a project was opened or made: shows every entry of the project, tests which files
-    // exist when asked to, restores the column order and sorts by file name.
+    // exist when asked to and sorts by file name. The columns and their order stay as they are.
     void OnInitialUpdate(bool testExistence);
     // Sorts the displayed list by a column; the same entries stay marked.
     void Sort(int column, bool ascending);

@@ -180,6 +180,11 @@ bool CMainFrame::LoadLayout(QStringView section)
     return !state.isEmpty() && restoreState(state);
 }
 
+void CMainFrame::ShowPlayerMissing()
+{
+    MessageBoxes::Inform(this, m_Strings.Str(382));
+}
+
 QSize CMainFrame::ThumbnailCellSize(int position)
 {
     static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};

@@ -77,6 +77,8 @@ public:
     void OpenStartProject(const QString& path);
     // Writes the options, the file types, the programs and the layout (also done when closing).
     void WriteSettings();
+    // Message 382: the player library is missing.
+    void ShowPlayerMissing();
     // The thumbnail cells' size for a slider position (0 to 4).
     static QSize ThumbnailCellSize(int position);
     // Saves or loads the window's layout (docking and placement) in a settings section.

@@ -101,7 +101,7 @@ void CViewCommands::BindListOperations()
         m_View.RedrawAll();
     });
     m_Commands.Bind(
-        kMakeThumbnails, [this] { ShowPlayerMissing(); }, marked);
+        kMakeThumbnails, [this] { m_Frame.ShowPlayerMissing(); }, marked);
 }
 
 void CViewCommands::BindRulesOfLaterWindows()
@@ -226,9 +226,4 @@ void CViewCommands::AfterPaste()
 {
     Refresh(m_Frame.Options().m_MediadatenBilden, true);
     FocusList();
-}
-
-void CViewCommands::ShowPlayerMissing()
-{
-    MessageBoxes::Inform(&m_Frame, m_Frame.Strings().Str(382));
 }

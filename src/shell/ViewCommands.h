@@ -34,7 +34,6 @@ private:
     void BuildContextMenu();
     void AskAndRefresh();
     void RemoveMarked();
-    void ShowPlayerMissing();
     void FocusList();
     // Whether "Alle wieder anzeigen" has anything to show; entries are hidden or shown only
     // together with a change of the rows, so the answer is kept until the rows change.

@@ -7,7 +7,6 @@
 #include "shell/GuiMessages.h"
 #include "shell/LumikatView.h"
 #include "shell/MainFrame.h"
-#include "shell/MessageBoxes.h"
 #include "shell/RibbonBar.h"
 #include "shell/StringTable.h"
 
@@ -72,7 +71,7 @@ void CWindowCommands::TogglePane(int id)
     CDockPane* pane = m_Frame.Pane(id);
     if (!pane) {
         if (id == kPaneVlcPlayer)
-            ShowPlayerMissing();
+            m_Frame.ShowPlayerMissing();
         return;
     }
     // A pane behind another one's tab counts as shown, as its check box says.
@@ -184,11 +183,6 @@ void CWindowCommands::FocusNextPane(bool forward)
     }
     const qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
     stops[next]->setFocus(Qt::ShortcutFocusReason);
-}
-
-void CWindowCommands::ShowPlayerMissing()
-{
-    MessageBoxes::Inform(&m_Frame, m_Frame.Strings().Str(382));
 }
 
 void CWindowCommands::ShowAbout()

@@ -33,7 +33,6 @@ private:
     void SetScreenSaverKept(bool keep);
     static void KeepScreenSaverAway();
     void FocusNextPane(bool forward);
-    void ShowPlayerMissing();
     void ShowAbout();
 
     CMainFrame& m_Frame;
