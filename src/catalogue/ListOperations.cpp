@@ -143,6 +143,8 @@ void CListOperations::RemoveMarked(bool deleteFiles, CUserMessages& messages)
     const QList<qsizetype> marked = m_View.MarkedRows();
     if (marked.isEmpty())
         return;
+    // Pending edits reach their entries first: an entry whose file stays keeps them.
+    m_Doc.Broadcast(PaneMessage::DlgToListe);
     m_Doc.Broadcast(PaneMessage::ResetDlg);
 
     // The files go first: an entry leaves the project only when its file is gone, so that nothing

@@ -28,6 +28,20 @@ struct PaneMessageArgs
     void* request = nullptr;
 };
 
+// What the scene page asks of the players with GetSetPosition: the position now playing (the player
+// writes it), or a position to jump to. Milliseconds; -1 is no position.
+struct PositionRequest
+{
+    enum Mode : qint32
+    {
+        getPosition = 1,
+        setPosition = 2
+    };
+
+    qint32 m_Mode = getPosition;
+    qint64 m_Position = -1;
+};
+
 // Whoever delivers announcements to the panes (the main frame), in their fixed order.
 class CPaneBroadcaster
 {

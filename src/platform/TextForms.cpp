@@ -188,3 +188,17 @@ void UpperGerman(QStringView text, QString& upper)
         *out++ = u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u) : c.toUpper();
     }
 }
+
+QString TextForEdit(const QString& stored)
+{
+    QString shown = stored;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    return shown;
+}
+
+QString TextFromEdit(const QString& edited)
+{
+    QString stored = TextForEdit(edited);
+    stored.replace(u'\n', u"\r\n"_s);
+    return stored;
+}

@@ -13,6 +13,11 @@ QString FormatSceneTime(qint64 milliseconds);
 // "h:m:s" (or "m:s", "s") read part by part as leading integers; the result in milliseconds.
 qint64 ParseSceneTime(QStringView text);
 
+// A stored text as an edit control shows it: the "\r\n" line breaks of the project file as "\n".
+QString TextForEdit(const QString& stored);
+// A text from an edit control as the project file stores it: every line break as "\r\n".
+QString TextFromEdit(const QString& edited);
+
 // "%d.%m.%Y %H.%M.%S", empty for no date.
 QString FormatListDate(const COleDate& date);
 

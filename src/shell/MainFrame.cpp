@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+#include "annotate/TextPane.h"
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
 #include "shell/CommandIds.h"
@@ -134,11 +135,25 @@ void CMainFrame::CreatePanes()
         // The player pane needs the player library, which this program does not load yet.
         if (info.m_Id == kPaneVlcPlayer)
             continue;
-        auto* pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
+        CDockPane* pane = info.m_Id == kPaneText ? CreateTextPane(m_Strings.Str(info.m_Caption))
+                                                 : new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
         pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
         m_Panes.insert(info.m_Id, pane);
     }
+}
+
+CDockPane* CMainFrame::CreateTextPane(const QString& caption)
+{
+    auto* pane = new CTextPane(kPaneText, caption, CTextPageServices{&m_Doc, this, m_Strings}, this);
+    // An edit shows at once: in the entry's row and as the modified mark of the title.
+    connect(pane, &CTextPane::EntryEdited, this, [this](CListData* entry) {
+        const qsizetype row = m_Doc.DisplayedList().IndexOf(entry);
+        if (row >= 0)
+            m_View->RedrawRow(row);
+        m_Commands->ScheduleUpdate();
+    });
+    return pane;
 }
 
 void CMainFrame::DockPanes()

@@ -97,6 +97,7 @@ private:
     void CreateStatusBar();
     void CreateView();
     void CreatePanes();
+    CDockPane* CreateTextPane(const QString& caption);
     void DockPanes();
     void BuildProgramMenu();
     void RestoreLayout();

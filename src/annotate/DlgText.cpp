@@ -1,0 +1,180 @@
+#include "annotate/DlgText.h"
+
+#include "catalogue/ListData.h"
+#include "platform/OleDate.h"
+#include "platform/TextForms.h"
+#include "shell/BasisDialog.h"
+#include "shell/MessageBoxes.h"
+#include "shell/StringTable.h"
+
+#include <limits>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWrongDate = 388;
+// The first day a stored date can hold; the date field shows it as an empty field.
+const QDate kNoDate(100, 1, 1);
+
+QPlainTextEdit* MultiLineEdit(QWidget* parent)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return edit;
+}
+
+// The label beside a field, which is also the field's name for screen readers.
+QLabel* LabelFor(QWidget* field, const QString& text)
+{
+    auto* label = new QLabel(text, field->parentWidget());
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
+}
+
+} // namespace
+
+CDlgText::CDlgText(const CTextPageServices& services, QWidget* parent) : CBasisDlgText(services, parent)
+{
+    CreateControls();
+    CreateLayout();
+    LoadFromEntry(nullptr);
+}
+
+void CDlgText::CreateControls()
+{
+    m_Beschreibung = new QLineEdit(this);
+    // A description pasted from elsewhere may be long; nothing of it is cut off.
+    m_Beschreibung->setMaxLength(std::numeric_limits<int>::max());
+    m_Personen = MultiLineEdit(this);
+    m_Orte = MultiLineEdit(this);
+    m_Datum = new QDateEdit(this);
+    m_Datum->setDisplayFormat(u"dd.MM.yyyy"_s);
+    m_Datum->setCalendarPopup(true);
+    m_Datum->setMinimumDate(kNoDate);
+    m_Datum->setSpecialValueText(u" "_s);
+    m_Zeit = new QTimeEdit(this);
+    m_Zeit->setDisplayFormat(u"HH:mm:ss"_s);
+
+    CBasisDialog::AddToolTip(m_Beschreibung, u"Beschreibung des Filmes"_s);
+    CBasisDialog::AddToolTip(m_Personen, u"Personen, die in diesem Film vorkommen"_s);
+    CBasisDialog::AddToolTip(m_Orte, u"Orte, die in diesem Film vorkommen"_s);
+    CBasisDialog::AddToolTip(m_Datum, u"Dieses Feld wird mit dem Datei-Änderungsdatum vorbelegt."_s);
+    CBasisDialog::AddToolTip(m_Zeit, u"Dieses Feld wird mit der Datei-Änderungsuhrzeit vorbelegt."_s);
+    AddToEnableList({m_Beschreibung, m_Personen, m_Orte, m_Datum, m_Zeit});
+
+    connect(m_Beschreibung, &QLineEdit::textEdited, this, &CDlgText::MarkModified);
+    connect(m_Personen, &QPlainTextEdit::textChanged, this, &CDlgText::MarkModified);
+    connect(m_Orte, &QPlainTextEdit::textChanged, this, &CDlgText::MarkModified);
+    connect(m_Datum, &QDateEdit::dateChanged, this, &CDlgText::OnDateChanged);
+    connect(m_Zeit, &QTimeEdit::timeChanged, this, &CDlgText::OnDateChanged);
+}
+
+void CDlgText::CreateLayout()
+{
+    auto* dateAndTime = new QHBoxLayout;
+    dateAndTime->addWidget(m_Datum);
+    dateAndTime->addWidget(m_Zeit);
+    dateAndTime->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(LabelFor(m_Beschreibung, u"Beschreibung"_s), 0, 0);
+    grid->addWidget(m_Beschreibung, 0, 1, 1, 3);
+    grid->addWidget(LabelFor(m_Personen, u"Personen"_s), 1, 0, Qt::AlignTop);
+    grid->addWidget(m_Personen, 1, 1);
+    grid->addWidget(LabelFor(m_Orte, u"Orte"_s), 1, 2, Qt::AlignTop);
+    grid->addWidget(m_Orte, 1, 3);
+    grid->addWidget(LabelFor(m_Datum, u"Datum"_s), 2, 0);
+    grid->addLayout(dateAndTime, 2, 1, 1, 3);
+    m_Zeit->setAccessibleName(u"Uhrzeit"_s);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1, 1);
+}
+
+void CDlgText::LoadFromEntry(CListData* entry)
+{
+    Filling([&] {
+        EnableControls(entry != nullptr);
+        m_Beschreibung->setText(entry ? TextForEdit(entry->m_Beschreibung) : QString());
+        m_Beschreibung->setCursorPosition(0);
+        m_Personen->setPlainText(entry ? TextForEdit(entry->m_Personen) : QString());
+        m_Orte->setPlainText(entry ? TextForEdit(entry->m_Orte) : QString());
+        ShowDate(entry);
+    });
+    m_ShownBeschreibung = m_Beschreibung->text();
+    m_ShownPersonen = m_Personen->toPlainText();
+    m_ShownOrte = m_Orte->toPlainText();
+    m_DateEdited = false;
+}
+
+void CDlgText::ShowDate(const CListData* entry)
+{
+    QDate date;
+    QTime time;
+    if (entry && !entry->m_Datum.IsEmpty() && entry->m_Datum.ToDateAndTime(date, time)) {
+        m_Datum->setDate(date);
+        m_Zeit->setTime(time);
+    } else {
+        m_Datum->setDate(kNoDate);
+        m_Zeit->setTime(QTime(0, 0));
+    }
+}
+
+bool CDlgText::SaveToEntry(CListData* entry)
+{
+    if (!entry)
+        return true;
+    // Only what the user changed is written, so an entry that was only shown keeps its bytes (line
+    // breaks, spaces the controls would change, a date that does not fit the fields).
+    const auto store = [](QString& field, const QString& now, QString& shown) {
+        if (now != shown) {
+            field = TextFromEdit(now);
+            shown = now;
+        }
+    };
+    store(entry->m_Beschreibung, m_Beschreibung->text(), m_ShownBeschreibung);
+    store(entry->m_Personen, m_Personen->toPlainText(), m_ShownPersonen);
+    store(entry->m_Orte, m_Orte->toPlainText(), m_ShownOrte);
+    if (!m_DateEdited)
+        return true;
+    COleDate date;
+    if (!ReadDate(date)) {
+        MessageBoxes::Inform(this, m_Services.m_Strings.Str(kWrongDate));
+        m_Datum->setFocus();
+        return false;
+    }
+    entry->m_Datum = date;
+    return true;
+}
+
+bool CDlgText::ReadDate(COleDate& date) const
+{
+    if (m_Datum->date() == kNoDate && m_Datum->text().trimmed().isEmpty()) {
+        date = COleDate{};
+        return true;
+    }
+    date = COleDate::Parse(QString(m_Datum->text() + u' ' + m_Zeit->text()).trimmed());
+    return date.m_status == COleDate::valid;
+}
+
+void CDlgText::OnDateChanged()
+{
+    if (IsLoading() || !Entry())
+        return;
+    m_DateEdited = true;
+    // A text that is no date is refused when the pane writes back; until then the entry keeps its date.
+    COleDate date;
+    if (ReadDate(date))
+        Entry()->m_Datum = date;
+    MarkModified();
+}
