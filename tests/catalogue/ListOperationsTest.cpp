@@ -149,7 +149,7 @@ TEST(ListOperations, RemoveMarkedKeepsOrderAndDeletesOnlyMarkedFiles)
     EXPECT_TRUE(QFile::exists(dir.filePath(u"8.mp4/inhalt"_s))) << "folders are never deleted";
     ASSERT_EQ(messages.m_Messages.size(), 1);
     EXPECT_TRUE(messages.m_Messages[0].contains(u"8.mp4"_s));
-    EXPECT_EQ(f.m_Panes.m_Log, QStringList({u"LUMIKAT_RESET_DLG:-"_s, u"LUMIKAT_LISTE_TO_DLG:8.mp4"_s,
+    EXPECT_EQ(f.m_Panes.m_Log, QStringList({u"LUMIKAT_DLG_TO_LISTE:-"_s, u"LUMIKAT_RESET_DLG:-"_s, u"LUMIKAT_LISTE_TO_DLG:8.mp4"_s,
                                             u"LUMIKAT_LISTE_MARK:8.mp4"_s, u"LUMIKAT_LISTE_CHANGE:-"_s}));
 }
 
