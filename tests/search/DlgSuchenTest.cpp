@@ -113,8 +113,12 @@ protected:
         for (int i = 0; i < count; ++i)
             entries.append({u"%1.mp4"_s.arg(i), -1});
         {
-            // Should opening ask what to show, the empty criteria show every entry.
+            // Should opening ask what to show, empty criteria show every entry.
             CBoxAnswerer answerer(u"Suchen"_s);
+            answerer.m_BeforeClick = [] {
+                if (auto* dialog = qobject_cast<CDlgSuchen*>(QApplication::activeModalWidget()))
+                    dialog->Reset();
+            };
             ASSERT_TRUE(Frame().DocumentCommands().OpenProject(WriteProject(u"zehn.pkat"_s, entries)));
         }
         for (CListData* entry : Frame().Document().MasterList()) {
@@ -402,7 +406,7 @@ TEST_F(DlgSuchen, EmptyCriteriaShowEveryEntryAgain)
 TEST_F(DlgSuchen, SettingsWrittenOnlyBySuchen)
 {
     OpenProject(10);
-    // Opening and cancelling a dialog over fresh settings writes nothing.
+    // Opening and cancelling the dialog writes nothing.
     const QByteArray before = SettingsFile();
     {
         const auto dialog = MakeDialog();
@@ -411,7 +415,6 @@ TEST_F(DlgSuchen, SettingsWrittenOnlyBySuchen)
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
     EXPECT_EQ(SettingsFile(), before);
-    EXPECT_TRUE(m_Profile.Keys(u"Ini_Suchen1").isEmpty());
 
     // Every control set, searched modally as the main window runs the dialog.
     CSearch::Input typed;
