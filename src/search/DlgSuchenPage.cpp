@@ -1,0 +1,93 @@
+#include "search/DlgSuchenPage.h"
+
+#include "shell/BasisDialog.h"
+#include "shell/MyTitel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CDlgSuchenPage::CDlgSuchenPage(QWidget* parent) : QWidget(parent) {}
+
+QString CDlgSuchenPage::HintText()
+{
+    return u" Mehrere Suchbegriffe in einem Textfeld durch Semikolon (;) [entspricht ODER] oder durch Plus "
+           u"(+) [entspricht UND] trennen.\n"_s;
+}
+
+bool CDlgSuchenPage::IsUnd() const
+{
+    return m_Und->isChecked();
+}
+
+void CDlgSuchenPage::SetUnd(bool und)
+{
+    (und ? m_Und : m_Oder)->setChecked(true);
+}
+
+QVBoxLayout* CDlgSuchenPage::CreateCriteriaGroup()
+{
+    auto* group = new QGroupBox(u"Suchkriterien"_s, this);
+    auto* hint = new CMyTitel(group);
+    hint->setText(HintText());
+    hint->setAccessibleName(HintText().trimmed());
+    // The banner does not grow with its wrapped lines: room for two, as the text takes in a dialog
+    // of ordinary width.
+    hint->setMinimumHeight(2 * hint->fontMetrics().lineSpacing() + 2 * CMyTitel::kInset);
+
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(hint);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(group);
+    return inner;
+}
+
+QGroupBox* CDlgSuchenPage::CreateTextFieldsGroup(QGridLayout*& grid)
+{
+    auto* group = new QGroupBox(u"Textfelder (können mit UND oder ODER verknüpft werden)"_s, this);
+    grid = new QGridLayout(group);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QLineEdit* CDlgSuchenPage::AddTextField(QGridLayout* grid, int row, const QString& label)
+{
+    QWidget* parent = grid->parentWidget();
+    auto* caption = new QLabel(label, parent);
+    auto* field = new QLineEdit(parent);
+    caption->setBuddy(field);
+    field->setAccessibleName(label);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+    return field;
+}
+
+QGroupBox* CDlgSuchenPage::CreateJoinGroup(const QString& undToolTip, const QString& oderToolTip)
+{
+    auto* group = new QGroupBox(u"Verknüpfung der Suchbegriffe"_s, this);
+    m_Und = new QRadioButton(u"UND"_s, group);
+    m_Oder = new QRadioButton(u"ODER"_s, group);
+    auto* buttons = new QButtonGroup(group);
+    for (QRadioButton* radio : {m_Und, m_Oder}) {
+        radio->setAccessibleName(radio->text());
+        buttons->addButton(radio);
+    }
+    if (!undToolTip.isEmpty())
+        CBasisDialog::AddToolTip(m_Und, undToolTip);
+    if (!oderToolTip.isEmpty())
+        CBasisDialog::AddToolTip(m_Oder, oderToolTip);
+    m_Und->setChecked(true);
+
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(m_Und);
+    layout->addWidget(m_Oder);
+    layout->addStretch();
+    return group;
+}
