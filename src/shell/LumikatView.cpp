@@ -137,8 +137,15 @@ void CLumikatView::OnInitialUpdate(bool testExistence)
     m_Doc.RebuildDriveList();
     m_Doc.Broadcast(PaneMessage::ResetDlg);
     SetRowCount(0);
-    // Every entry is shown; the search dialog, once it exists, narrows this down.
-    m_Doc.DisplayedList().Assign(QList<CListData*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
+    // Reading a project fills only the master list; what is shown is the user's choice.
+    m_Doc.DisplayedList().RemoveAll();
+    if (!m_Doc.MasterList().IsEmpty()) {
+        if (m_ChooseShownEntries)
+            m_ChooseShownEntries();
+        else
+            m_Doc.DisplayedList().Assign(
+                QList<CListData*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
+    }
     if (testExistence && !m_Doc.MasterList().IsEmpty())
         m_Operations.ExistenceTest();
     SetRowCount(m_Doc.DisplayedList().GetSize());

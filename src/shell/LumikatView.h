@@ -4,6 +4,7 @@
 #include "catalogue/ListViewPort.h"
 #include "catalogue/PaneMessage.h"
 
+#include <functional>
 #include <QPoint>
 #include <QTableView>
 
@@ -44,9 +45,12 @@ public:
     void FitColumnWidths() override;
 
     qsizetype RowCount() const;
-    // After a project was opened or made: shows every entry of the project, tests which files
-    // exist when asked to and sorts by file name. The columns and their order stay as they are.
+    // After a project was opened or made: lets the user choose which entries to show (every entry
+    // without a chooser), tests which files exist when asked to and sorts by file name. The columns
+    // and their order stay as they are.
     void OnInitialUpdate(bool testExistence);
+    // Chooses the entries shown after a project with entries was opened: the search dialog.
+    std::function<void()> m_ChooseShownEntries;
     // Sorts the displayed list by a column; the same entries stay marked.
     void Sort(int column, bool ascending);
     int SortColumn() const { return m_SortColumn; }

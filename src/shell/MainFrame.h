@@ -56,6 +56,7 @@ public:
     CRibbonBar& Ribbon() { return *m_Ribbon; }
     CStatusIndicators& Status() { return *m_Status; }
     CDocumentCommands& DocumentCommands() { return *m_DocumentCommands; }
+    CViewCommands& ViewCommands() { return *m_ViewCommands; }
     CProgramOptions& Options() { return m_Options; }
     CFileTypenDataArray& FileTypes() { return m_FileTypes; }
     CGuiMessages& Messages() { return *m_Messages; }

@@ -4,6 +4,7 @@
 #include "catalogue/LumikatDoc.h"
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
+#include "search/DlgSuchen.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DlgProgress.h"
@@ -119,7 +120,9 @@ void CViewCommands::BindRulesOfLaterWindows()
     for (int id : {kListMenu, kExport, kExportCsv})
         m_Commands.SetEnableRule(id, rows);
     m_Commands.SetEnableRule(kShowGeoData, [&view] { return view.MarkedCount() == 1; });
-    m_Commands.SetEnableRule(kSearch, [&doc] { return !doc.MasterList().IsEmpty(); });
+    m_Commands.Bind(
+        kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
+    m_View.m_ChooseShownEntries = [this] { RunSearchDialog(); };
     // Asking the clipboard can mean a round trip to another program: its state is read when it
     // changes, not on every pass.
     m_Commands.SetEnableRule(kPaste, [this] { return m_ClipboardHasEntries; });
@@ -180,6 +183,22 @@ void CViewCommands::RemoveMarked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Frame.Messages());
+    FocusList();
+}
+
+bool CViewCommands::RunSearchDialog()
+{
+    CDlgSuchen dialog(m_Frame.Document(), m_View, m_Frame.Profile(), m_Frame.Strings(), &m_Frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CViewCommands::Search()
+{
+    m_Frame.Document().Broadcast(PaneMessage::DlgToListe);
+    if (RunSearchDialog()) {
+        m_View.Sort(0, true);
+        m_View.FitColumnWidths();
+    }
     FocusList();
 }
 

@@ -26,12 +26,15 @@ public:
     void RefreshMetadata(int mode);
     // After files were dropped or pasted: the new (marked) rows are refreshed.
     void AfterPaste();
+    // The dialog "Suchen"; true when it searched.
+    bool RunSearchDialog();
 
 private:
     void BindMarking();
     void BindListOperations();
     void BindRulesOfLaterWindows();
     void BuildContextMenu();
+    void Search();
     void AskAndRefresh();
     void RemoveMarked();
     void FocusList();

@@ -9,12 +9,16 @@
 #include "search/DlgSuchen2.h"
 #include "search/SearchSettings.h"
 #include "shell/BildCtrl.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
 #include "shell/LumikatView.h"
 #include "shell/MyTitel.h"
+#include "shell/ViewCommands.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -713,4 +717,38 @@ TEST_F(DlgSuchen, TabWalksTheBottomRowInReadingOrder)
     // Back to the top: the scope chosen.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Named<QRadioButton>(*dialog, kProjekt.arg(1)));
+}
+
+// --- As the main window runs it ------------------------------------------------------------------
+
+TEST_F(DlgSuchen, OpeningAProjectAsksWhatToShowAndAbbrechenLeavesTheListEmpty)
+{
+    View().m_ChooseShownEntries = [this] { Frame().ViewCommands().RunSearchDialog(); };
+    const QString path = WriteProject(u"drei.pkat"_s, {{u"2.mp4"_s, -1}, {u"0.mp4"_s, -1}, {u"1.mp4"_s, -1}});
+    {
+        CBoxAnswerer answerer(u"Abbrechen"_s);
+        ASSERT_TRUE(Frame().DocumentCommands().OpenProject(path));
+        EXPECT_EQ(answerer.Texts().size(), 1) << "the dialog was shown once";
+    }
+    EXPECT_TRUE(Rows().isEmpty()) << "reading a project fills only the project's own list";
+    Frame().Commands().UpdateCommandUI();
+    ASSERT_TRUE(Frame().Commands().Action(CommandIds::kSearch)->isEnabled());
+
+    // Sorted by another column first: after the search the list is sorted by file name again.
+    View().Sort(3, false);
+    {
+        CBoxAnswerer answerer(u"Suchen"_s);
+        Frame().Commands().Execute(CommandIds::kSearch);
+    }
+    EXPECT_EQ(Rows(), (QStringList{u"0"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(View().SortColumn(), 0);
+    EXPECT_TRUE(View().SortAscending());
+}
+
+TEST_F(DlgSuchen, AProjectWithoutEntriesOpensWithoutAskingAndCannotBeSearched)
+{
+    View().m_ChooseShownEntries = [] { ADD_FAILURE() << "the search dialog was asked for"; };
+    ASSERT_TRUE(Frame().DocumentCommands().OpenProject(WriteProject(u"leer.pkat"_s, {})));
+    Frame().Commands().UpdateCommandUI();
+    EXPECT_FALSE(Frame().Commands().Action(CommandIds::kSearch)->isEnabled());
 }

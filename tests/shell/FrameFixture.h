@@ -4,6 +4,7 @@
 #include "catalogue/ProjectFile.h"
 #include "platform/Profile.h"
 #include "shell/DocumentCommands.h"
+#include "shell/LumikatView.h"
 #include "shell/MainFrame.h"
 #include "shell/StringTable.h"
 
@@ -29,6 +30,8 @@ struct CFrameFixture
         m_Frame = std::make_unique<CMainFrame>(CFrameServices{m_Profile, m_Strings, nullptr, [this] {
                                                                   return m_Drives;
                                                               }});
+        // Opening shows every entry; the tests of the search dialog ask for it themselves.
+        m_Frame->View().m_ChooseShownEntries = {};
         m_Frame->DocumentCommands().m_AskSaveChanges = [this](const QString&) {
             ++m_SaveQuestions;
             return m_SaveAnswer;
