@@ -50,6 +50,39 @@ def names(nodes):
     return {n.name for n in nodes}
 
 
+def find_dialog(app, title, seconds=60):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        for node in walk(app):
+            if node.getRole() == pyatspi.ROLE_DIALOG and node.name == title:
+                return node
+        time.sleep(0.5)
+    return None
+
+
+def check_search_dialog(app):
+    """Opening a project with entries asks what to show; the dialog is read and answered with "Suchen"."""
+    dialog = find_dialog(app, "Suchen")
+    check(dialog is not None, "opening the project shows the dialog 'Suchen'")
+    if dialog is None:
+        return
+    nodes = list(walk(dialog))
+    tabs = names(by_role(nodes, pyatspi.ROLE_PAGE_TAB))
+    for tab in ["Allgemein", "Weitere Suchfelder"]:
+        check(tab in tabs, f"search page '{tab}' is a tab")
+    fields = {n.name for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
+    for field in ["Beschreibung", "Personen", "Orte", "Szenen-Beschreibung", "Von Datum", "Bis Datum"]:
+        check(field in fields, f"search field '{field}'")
+    buttons = {n.name: n for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)}
+    for button in ["Suchen", "Rücksetzen", "Abbrechen", "C"]:
+        check(button in buttons, f"search button '{button}'")
+    unnamed = [n for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON) if not n.name]
+    check(not unnamed, f"every search button has a name ({len(unnamed)} without)")
+    if "Suchen" in buttons:
+        action = buttons["Suchen"].queryAction()
+        action.doAction(0)
+
+
 def main():
     program, project = sys.argv[1], sys.argv[2]
     process = subprocess.Popen([program, project])
@@ -58,6 +91,7 @@ def main():
         check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return 1
+        check_search_dialog(app)
         # The window is complete once its ribbon's last category is on the bus and the project's
         # rows are counted.
         def ready(nodes):
@@ -103,6 +137,12 @@ def main():
         check(len(counters) == 1 and counters[0].name == "3", "row counter reads '3' with its tool tip as description")
         marked = [n for n in labels if n.description == "Anzahl der markierten Zeilen"]
         check(len(marked) == 1 and marked[0].name == "0", "marked counter reads '0'")
+
+        texts = {n.name for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
+        for field in ["Beschreibung", "Personen", "Orte"]:
+            check(field in texts, f"text pane field '{field}'")
+        for page in ["Allgemein", "Szenen", "Optionen"]:
+            check(page in tabs, f"text pane page '{page}' is a tab")
 
         panes = names([n for n in nodes if n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
         for pane in ["Eigenschaften", "Text", "Miniaturfenster", "Medienwiedergabe (System)"]:
