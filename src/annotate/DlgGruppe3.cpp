@@ -1,0 +1,14 @@
+#include "annotate/DlgGruppe3.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CDlgGruppe3::CDlgGruppe3(QWidget* parent) : CDlgGruppePage(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(u"Diese Seite ist für später reserviert !!"_s, this));
+    layout->addWidget(new QLabel(u"Seite 3"_s, this));
+    layout->addStretch();
+}
