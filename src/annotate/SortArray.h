@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// A list of texts that can be sorted in ascending order without regard to case.
+class CSortArray : public QStringList
+{
+public:
+    using QStringList::QStringList;
+    CSortArray(const QStringList& texts) : QStringList(texts) {}
+
+    // Stable, so texts that differ only in case keep the order in which they were added.
+    void Sort();
+};
