@@ -7,7 +7,6 @@ class CSortArray : public QStringList
 {
 public:
     using QStringList::QStringList;
-    CSortArray(const QStringList& texts) : QStringList(texts) {}
 
     // Stable, so texts that differ only in case keep the order in which they were added.
     void Sort();
