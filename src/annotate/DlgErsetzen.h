@@ -1,0 +1,61 @@
+#pragma once
+
+#include "annotate/TextReplace.h"
+#include "shell/BasisDialog.h"
+
+#include <QList>
+
+class CListData;
+class CLumikatDoc;
+class CMyComboBox;
+class CMyTitel;
+class CStringTable;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The dialog "Texte ersetzen für alle %d markierten Zeilen": replaces, in one field of the marked
+// entries, an old text by a new one, or moves them to another volume serial. The old-text and
+// new-text boxes offer what the entries already hold. Each replacement is asked for, written at once
+// and reported; the dialog stays open until "Abbrechen".
+class CDlgErsetzen : public CBasisDialog
+{
+    Q_OBJECT
+
+public:
+    // `markedEntries` are the entries of the marked rows in row order.
+    CDlgErsetzen(CLumikatDoc& doc, QList<CListData*> markedEntries, const CStringTable& strings,
+                 QWidget* parent = nullptr);
+
+    // Whether any replacement changed an entry; the caller then redraws the list.
+    bool Changed() const { return m_Changed; }
+    // The number of entries the last replacement changed.
+    int ChangedCount() const { return m_ChangedCount; }
+
+private:
+    void CreateControls();
+    void CreateTextBoxes();
+    void CreateLayout();
+    CTextReplace::Bereich CurrentArea() const;
+    void FillTextBoxes();
+    void OnCompactToggled();
+    void OnErsetzen();
+
+    CLumikatDoc& m_Doc;
+    const CStringTable& m_Strings;
+    CTextReplace m_Replace;
+    int m_ChangedCount = 0;
+    bool m_Changed = false;
+
+    CMyTitel* m_Titel = nullptr;
+    QLabel* m_AreaLabel = nullptr;
+    QComboBox* m_Area = nullptr;
+    QCheckBox* m_Compact = nullptr;
+    QLabel* m_AltLabel = nullptr;
+    CMyComboBox* m_Alt = nullptr;
+    QLabel* m_NeuLabel = nullptr;
+    CMyComboBox* m_Neu = nullptr;
+    QPushButton* m_Ersetzen = nullptr;
+    QPushButton* m_Abbrechen = nullptr;
+};
