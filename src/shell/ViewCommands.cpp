@@ -1,6 +1,8 @@
 #include "shell/ViewCommands.h"
 
 #include "annotate/DlgDelete.h"
+#include "annotate/DlgErsetzen.h"
+#include "annotate/DlgGruppe.h"
 #include "catalogue/LumikatDoc.h"
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
@@ -115,7 +117,11 @@ void CViewCommands::BindRulesOfLaterWindows()
     const auto rows = [&view] {
         return view.RowCount() > 0;
     };
-    for (int id : {kGroupTexts, kReplace, kCopy, kCut, kGpxOutput})
+    m_Commands.Bind(
+        kGroupTexts, [this] { EditMarkedEntries<CDlgGruppe>(); }, marked);
+    m_Commands.Bind(
+        kReplace, [this] { EditMarkedEntries<CDlgErsetzen>(); }, marked);
+    for (int id : {kCopy, kCut, kGpxOutput})
         m_Commands.SetEnableRule(id, marked);
     for (int id : {kListMenu, kExport, kExportCsv})
         m_Commands.SetEnableRule(id, rows);
@@ -183,6 +189,30 @@ void CViewCommands::RemoveMarked()
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Frame.Messages());
+    FocusList();
+}
+
+template<typename Dialog>
+void CViewCommands::EditMarkedEntries()
+{
+    CLumikatDoc& doc = m_Frame.Document();
+    CListData* single = m_View.Operations().SingleMarkedEntry();
+    // The text pane's pending edits reach the entries before the dialog reads them.
+    doc.Broadcast(PaneMessage::DlgToListe);
+    QList<CListData*> entries;
+    for (qsizetype row : m_View.MarkedRows())
+        entries.append(doc.DisplayedList()[row]);
+    Dialog dialog(doc, entries, m_Frame.Strings(), &m_Frame);
+    dialog.exec();
+    if (dialog.Changed()) {
+        m_View.RedrawAll();
+        // The text pane shows the entry anew, without writing its old texts back.
+        if (single) {
+            doc.Broadcast(PaneMessage::ResetDlg);
+            doc.Broadcast(PaneMessage::ListeToDlg, single);
+        }
+        m_Commands.ScheduleUpdate();
+    }
     FocusList();
 }
 

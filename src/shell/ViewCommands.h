@@ -35,6 +35,9 @@ private:
     void BindRulesOfLaterWindows();
     void BuildContextMenu();
     void Search();
+    // Runs a dialog that changes the marked entries in place, then shows the changes.
+    template<typename Dialog>
+    void EditMarkedEntries();
     void AskAndRefresh();
     void RemoveMarked();
     void FocusList();

@@ -3,6 +3,8 @@
 #include "shell/BoxAnswerer.h"
 #include "shell/FrameFixture.h"
 
+#include "annotate/DlgErsetzen.h"
+#include "annotate/DlgGruppe.h"
 #include "annotate/DlgText.h"
 #include "annotate/DlgText1.h"
 #include "annotate/DlgText2.h"
@@ -14,6 +16,7 @@
 #include "shell/LumikatView.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +24,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QTimeEdit>
 
 using namespace Qt::StringLiterals;
@@ -400,6 +405,92 @@ TEST(ScenePositions, DotsTakeThePlayersPositionAndGoSendsTheField)
     EXPECT_EQ(player.m_Modes, (QList<qint32>{PositionRequest::getPosition, PositionRequest::getPosition,
                                              PositionRequest::setPosition}));
     EXPECT_EQ(player.m_Entries, (QList<CListData*>{&entry, &entry, &entry}));
+}
+
+// --- Dialogs that change the marked rows ---------------------------------------------------------
+
+// The one child of the active dialog with this accessible name.
+template<typename T>
+T* NamedIn(QWidget& dialog, const QString& name)
+{
+    for (T* widget : dialog.findChildren<T*>()) {
+        if (widget->accessibleName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+TEST_F(TextPane, GroupTextsOfTheMarkedRowShowInThePaneAtOnce)
+{
+    ClickRow(1);
+    Type(Allgemein().Personen(), u"Anna"_s);
+    {
+        CBoxAnswerer answerer(u"OK"_s);
+        answerer.m_BeforeClick = [] {
+            auto* dialog = qobject_cast<CDlgGruppe*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QTest::keyClicks(NamedIn<QLineEdit>(*dialog, u"Beschreibung"_s), u"Hochzeit"_s);
+        };
+        Frame().Commands().Execute(kGroupTexts);
+        ASSERT_EQ(answerer.m_Seen.size(), 1);
+        EXPECT_EQ(answerer.m_Seen.constFirst().title, u"Gruppentexte für alle 1 markierten Zeilen"_s);
+    }
+    EXPECT_EQ(Entry(1).m_Beschreibung, u"Hochzeit"_s);
+    EXPECT_EQ(Entry(1).m_Personen, u"Anna"_s) << "the pane's pending edit reached the entry first";
+    EXPECT_EQ(Allgemein().Beschreibung()->text(), u"Hochzeit"_s);
+    EXPECT_EQ(Allgemein().Personen()->toPlainText(), u"Anna"_s);
+    EXPECT_EQ(View().model()->index(1, 0).data().toString(), u"b.mp4"_s);
+    EXPECT_EQ(Title(), u"text.pkat (*) - Lumikat"_s);
+    EXPECT_TRUE(View().hasFocus() || Frame().focusWidget() == &View());
+}
+
+TEST_F(TextPane, ReplacingInTheMarkedRowsShowsInThePaneAfterTheDialog)
+{
+    Entry(0).m_Orte = u"Urlaub in Rom"_s;
+    Entry(2).m_Orte = u"urlaub"_s;
+    ClickRow(2);
+
+    // One replacement, answered "Ja", then the dialog is closed.
+    QStringList messages;
+    bool replaced = false;
+    QTimer script;
+    script.setInterval(10);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages.append(box->text());
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == u"Ja"_s || button->text() == u"OK"_s)
+                    QTimer::singleShot(0, button, &QAbstractButton::click);
+            }
+        } else if (auto* dialog = qobject_cast<CDlgErsetzen*>(modal)) {
+            if (!replaced) {
+                replaced = true;
+                for (QComboBox* area : dialog->findChildren<QComboBox*>()) {
+                    if (!area->isEditable())
+                        area->setCurrentText(u"Orte"_s);
+                }
+                NamedIn<QComboBox>(*dialog, u"Alte Texte"_s)->setEditText(u"URLAUB"_s);
+                NamedIn<QComboBox>(*dialog, u"Ersetzen durch"_s)->setEditText(u"Ferien"_s);
+                QTimer::singleShot(0, NamedIn<QPushButton>(*dialog, u"Ersetzen"_s), &QAbstractButton::click);
+            } else {
+                QTimer::singleShot(0, NamedIn<QPushButton>(*dialog, u"Abbrechen"_s), &QAbstractButton::click);
+            }
+        }
+    });
+    script.start();
+    Frame().Commands().Execute(kReplace);
+    script.stop();
+
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(u"Anzahl = 1"_s));
+    EXPECT_EQ(messages[1], u"Es wurden Zeilen geändert (Anzahl = 1)."_s);
+    EXPECT_EQ(Entry(0).m_Orte, u"Urlaub in Rom"_s) << "an unmarked row is left alone";
+    EXPECT_EQ(Entry(2).m_Orte, u"Ferien"_s);
+    EXPECT_EQ(Allgemein().Orte()->toPlainText(), u"Ferien"_s);
+    EXPECT_EQ(Title(), u"text.pkat (*) - Lumikat"_s);
 }
 
 } // namespace
