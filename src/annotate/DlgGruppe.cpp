@@ -113,7 +113,7 @@ void CDlgGruppe::CreateButtons()
 void CDlgGruppe::CreateLayout()
 {
     auto* top = new QHBoxLayout;
-    top->addWidget(m_Titel, 1);
+    top->addWidget(m_Titel, 1, Qt::AlignTop);
     top->addWidget(m_Bild, 0, Qt::AlignTop);
 
     auto* buttons = new QHBoxLayout;

@@ -15,6 +15,8 @@ CDlgKalender::CDlgKalender(QWidget* parent) : QDialog(parent)
     m_Calendar = new QCalendarWidget(this);
     m_Calendar->setGridVisible(true);
     m_Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Room for the German day names ("Mo.") in every column.
+    m_Calendar->setMinimumWidth(m_Calendar->sizeHint().width() + 7 * m_Calendar->fontMetrics().averageCharWidth());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_Calendar);

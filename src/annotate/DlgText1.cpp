@@ -73,8 +73,10 @@ void CDlgText1::CreateControls()
     m_List->verticalHeader()->setDefaultSectionSize(m_List->fontMetrics().height() + 6);
     m_List->horizontalHeader()->setSectionsMovable(true);
     m_List->horizontalHeader()->setStretchLastSection(true);
-    m_List->setColumnWidth(beginColumn, 60);
-    m_List->setColumnWidth(endColumn, 60);
+    // At least wide enough for "00:00:00" in this font.
+    const int timeColumn = std::max(60, m_List->fontMetrics().horizontalAdvance(u"00:00:00"_s) + 14);
+    m_List->setColumnWidth(beginColumn, timeColumn);
+    m_List->setColumnWidth(endColumn, timeColumn);
     m_List->setColumnWidth(descriptionColumn, 210);
 
     m_Beginn = new QLineEdit(this);

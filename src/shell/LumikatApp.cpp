@@ -25,8 +25,12 @@ CLumikatApp::~CLumikatApp() = default;
 
 void CLumikatApp::LoadTranslations()
 {
+    // The program speaks German whatever the session's language: month and day names in the
+    // calendars, and the date fields' order.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
     // Qt's own texts (key names in menus, standard dialogs) in German.
-    if (m_QtTranslator.load(QLocale(QLocale::German, QLocale::Germany), u"qtbase"_s, u"_"_s,
+    if (m_QtTranslator.load(german, u"qtbase"_s, u"_"_s,
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&m_QtTranslator);
 }
