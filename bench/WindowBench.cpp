@@ -1,12 +1,15 @@
 // The main window with large projects: showing a million rows, sorting them, one pass of the
-// command rules with the status counters, and opening a project in the window compared with
-// reading the same file alone.
+// command rules with the status counters, opening a project in the window compared with reading
+// the same file alone, and opening the dialogs that work on the marked rows.
 #include "ProjectGenerator.h"
 
+#include "annotate/DlgErsetzen.h"
+#include "annotate/DlgGruppe.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ListSort.h"
 #include "catalogue/ProjectFile.h"
 #include "platform/Profile.h"
+#include "search/Search.h"
 #include "shell/CommandTable.h"
 #include "shell/DocumentCommands.h"
 #include "shell/ListModel.h"
@@ -69,8 +72,29 @@ struct CBenchWindow
         m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) {
             return int(QMessageBox::No);
         };
+        // Opening asks what to show; the benchmarks answer as "Suchen" with empty criteria does.
+        m_Frame.View().m_ChooseShownEntries = [this] {
+            CSearch search;
+            search.ReadCriteria({});
+            search.Filter(m_Frame.Document(), m_Frame.View(), CSearch::currentProject);
+        };
         m_Frame.resize(1280, 800);
         m_Frame.show();
+    }
+
+    // The displayed entries of the first `count` rows, each with its own description, marked.
+    QList<CListData*> MarkDescribed(qsizetype count)
+    {
+        QList<CListData*> marked;
+        CListDataArray& displayed = m_Frame.Document().DisplayedList();
+        for (qsizetype row = 0; row < count; ++row) {
+            CListData* entry = displayed[row];
+            entry->m_Beschreibung = QStringLiteral("Urlaub am Meer, Tag %1").arg(row);
+            entry->m_Personen = QStringLiteral("Anna\r\nBerta %1").arg(row % 50);
+            m_Frame.View().SetMarked(row, true);
+            marked.append(entry);
+        }
+        return marked;
     }
 
     // Puts `count` generated entries into the document and shows them all.
@@ -179,6 +203,32 @@ void BM_OpenProjectInWindow(benchmark::State& state)
     state.counters["rows"] = double(window.m_Frame.View().RowCount());
 }
 BENCHMARK(BM_OpenProjectInWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening offers every distinct description of the marked rows in both text boxes.
+void BM_OpenReplaceDialog(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.Fill(state.range(0));
+    const QList<CListData*> marked = window.MarkDescribed(state.range(0));
+    for (auto _ : state) {
+        CDlgErsetzen dialog(window.m_Frame.Document(), marked, window.m_Strings, &window.m_Frame);
+        benchmark::DoNotOptimize(dialog.Changed());
+    }
+}
+BENCHMARK(BM_OpenReplaceDialog)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Opening collects the values of the four text fields and the origins of the marked rows.
+void BM_OpenGroupDialog(benchmark::State& state)
+{
+    CBenchWindow window;
+    window.Fill(state.range(0));
+    const QList<CListData*> marked = window.MarkDescribed(state.range(0));
+    for (auto _ : state) {
+        CDlgGruppe dialog(window.m_Frame.Document(), marked, window.m_Strings, &window.m_Frame);
+        benchmark::DoNotOptimize(dialog.Changed());
+    }
+}
+BENCHMARK(BM_OpenGroupDialog)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
