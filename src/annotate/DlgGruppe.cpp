@@ -10,7 +10,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -21,7 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPicture = 401;
-constexpr int kPictureFrame = 3;
 constexpr int kAllgemeinLabel = 402;
 constexpr int kOptionenLabel = 403;
 constexpr int kSeite3Label = 428;
@@ -53,11 +51,6 @@ void CDlgGruppe::CreateBanner()
                      u"Hintergrund.\nTexte, die in allen markierten Zeilen gleich sind haben einen "
                      u"weißen Hintergrund."_s);
     m_Bild = new CBildCtrl(this);
-    // Frame 3 of a strip of square frames; a picture that is no such strip is shown whole rather
-    // than not at all.
-    const QImage picture(u":/pictures/%1.png"_s.arg(kPicture));
-    const bool strip = picture.width() >= (kPictureFrame + 1) * picture.height();
-    m_Bild->SetFrame(strip ? kPictureFrame : CBildCtrl::kWholePicture);
     m_Bild->SetAlignment(CBildCtrl::AlignRight);
     m_Bild->LoadPicture(kPicture);
 }

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,7 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPicture = 401;
-constexpr int kPictureFrame = 5;
 constexpr int kScopeProjectString = 398;
 constexpr int kScopeDisplayedString = 393;
 constexpr int kScopeMarkedString = 394;
@@ -104,12 +102,7 @@ void CDlgSuchen::CreatePicture()
 {
     m_Bild = new CBildCtrl(this);
     m_Bild->SetAlignment(CBildCtrl::AlignRight);
-    const QImage picture(u":/pictures/%1.png"_s.arg(kPicture));
-    // The picture is meant as a strip of square frames; a single picture, which has no such frame,
-    // is shown whole rather than not at all.
-    const bool strip = picture.width() >= (kPictureFrame + 1) * picture.height();
-    m_Bild->SetFrame(strip ? kPictureFrame : CBildCtrl::kWholePicture);
-    m_Bild->SetPicture(picture);
+    m_Bild->LoadPicture(kPicture);
 }
 
 void CDlgSuchen::CreatePages()
