@@ -6,7 +6,7 @@
 #include "annotate/DlgGruppe1.h"
 #include "annotate/DlgGruppe2.h"
 #include "annotate/DlgGruppeHelper.h"
-#include "annotate/DlgKalender.h"
+#include "annotate/KalenderAnswerer.h"
 #include "annotate/EditRot.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/LumikatDoc.h"
@@ -107,38 +107,6 @@ QString ValueIn(const CListData& entry, Field field)
 {
     return CGroupTexts::ValueOf(entry, field);
 }
-
-// Picks `day` in the calendar pop-up as soon as it is open, noting what it opened with.
-class CKalenderAnswerer : public QObject
-{
-public:
-    explicit CKalenderAnswerer(QDate day) : m_Day(day)
-    {
-        m_Timer.setInterval(10);
-        connect(&m_Timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_Timer.start();
-    }
-
-    int m_Opened = 0;
-    QString m_Text;
-    QRect m_Anchor;
-
-private:
-    void Answer()
-    {
-        auto* kalender = qobject_cast<CDlgKalender*>(QApplication::activeModalWidget());
-        if (!kalender || !kalender->isVisible())
-            return;
-        ++m_Opened;
-        m_Text = kalender->m_Text;
-        m_Anchor = kalender->m_Anchor;
-        kalender->Calendar()->setSelectedDate(m_Day);
-        Q_EMIT kalender->Calendar()->clicked(m_Day);
-    }
-
-    QDate m_Day;
-    QTimer m_Timer;
-};
 
 class DlgGruppe : public ::testing::Test
 {

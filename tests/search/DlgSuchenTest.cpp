@@ -3,6 +3,8 @@
 #include "shell/BoxAnswerer.h"
 #include "shell/FrameFixture.h"
 
+#include "annotate/KalenderAnswerer.h"
+
 #include "annotate/DlgKalender.h"
 #include "search/DlgSuchen.h"
 #include "search/DlgSuchen1.h"
@@ -65,43 +67,6 @@ QGroupBox* Group(const QWidget& root, const QString& title)
     ADD_FAILURE() << "no group " << title.toStdString();
     return nullptr;
 }
-
-// Answers the calendar pop-up: notes what it showed and where, then picks a day with Enter, or
-// closes it with Escape when no day is given.
-class CKalenderAnswerer : public QObject
-{
-public:
-    explicit CKalenderAnswerer(QDate pick) : m_Pick(pick)
-    {
-        m_Timer.setInterval(10);
-        connect(&m_Timer, &QTimer::timeout, this, [this] { Answer(); });
-        m_Timer.start();
-    }
-
-    int m_Opened = 0;
-    QDate m_Shown;
-    QRect m_Anchor;
-
-private:
-    void Answer()
-    {
-        auto* calendar = qobject_cast<CDlgKalender*>(QApplication::activeModalWidget());
-        if (!calendar || !calendar->isVisible())
-            return;
-        ++m_Opened;
-        m_Shown = calendar->Calendar()->selectedDate();
-        m_Anchor = calendar->m_Anchor;
-        if (!m_Pick.isValid()) {
-            QTest::keyClick(calendar->Calendar(), Qt::Key_Escape);
-            return;
-        }
-        calendar->Calendar()->setSelectedDate(m_Pick);
-        QTest::keyClick(calendar->Calendar()->findChild<QAbstractItemView*>(), Qt::Key_Return);
-    }
-
-    QDate m_Pick;
-    QTimer m_Timer;
-};
 
 class DlgSuchen : public ::testing::Test, public CFrameFixture
 {
