@@ -305,10 +305,16 @@ TEST_F(Scenes, TimesAreTypedAsHoursMinutesSecondsAndShownInFull)
     EXPECT_EQ(RowTexts(*Szenen().List(), 0), (QStringList{u"1:30"_s, u"1:02:03"_s, u"Torte"_s}));
     EXPECT_EQ(Title(), u"text.pkat (*) - Lumikat"_s);
 
+    // An end before its begin is kept as typed.
+    Szenen().Beginn()->setText(u"3:00"_s);
+    Szenen().Ende()->setText(u"2:00"_s);
+    Click(u"Neu"_s);
+
     ClickRow(1);
-    EXPECT_EQ(Entry(0).m_Szenen, (CArraySzene{CSzene{90, 3723, u"Torte"_s}}));
+    EXPECT_EQ(Entry(0).m_Szenen, (CArraySzene{CSzene{90, 3723, u"Torte"_s}, CSzene{180, 120, u"Torte"_s}}));
     ClickRow(0);
     EXPECT_EQ(RowTexts(*Szenen().List(), 0), (QStringList{u"00:01:30"_s, u"01:02:03"_s, u"Torte"_s}));
+    EXPECT_EQ(RowTexts(*Szenen().List(), 1), (QStringList{u"00:03:00"_s, u"00:02:00"_s, u"Torte"_s}));
 }
 
 TEST_F(Scenes, ButtonsFollowTheSelectionAndRowsAreChangedAndDeleted)
