@@ -66,6 +66,9 @@ int Add(const QStringList& arguments)
         return usage;
     }
     const QString project = args.takeFirst();
+    CProjectLock lock(project);
+    if (!LockProject(lock))
+        return projectBusy;
     CLumikatDoc doc(SystemDrives(), nullptr);
     if (QFileInfo::exists(project) && !OpenProject(doc, project))
         return loadFailed;
