@@ -183,10 +183,12 @@ TEST(CliMetadata, RecordsLandOnTheEntryOfTheirFile)
         EXPECT_EQ(entry.m_Geodaten.m_Records.size(), hasFile ? 1 : 0);
         EXPECT_EQ(entry.m_Kameradaten.m_Records.isEmpty(), !hasFile);
         for (const CPropValue& record : entry.m_Kameradaten.m_Records) {
-            if (const qsizetype name = record.m_Namen.indexOf(u"Dateiname"_s); name >= 0)
+            if (const qsizetype name = record.m_Namen.indexOf(u"Dateiname"_s); name >= 0) {
                 EXPECT_EQ(record.m_Werte.at(name), entry.m_Dateiname);
-            if (const qsizetype folder = record.m_Namen.indexOf(u"Verzeichnis"_s); folder >= 0)
+            }
+            if (const qsizetype folder = record.m_Namen.indexOf(u"Verzeichnis"_s); folder >= 0) {
                 EXPECT_EQ(record.m_Werte.at(folder) + u'/', entry.m_Verzeichnis);
+            }
         }
     }
 }
