@@ -1,5 +1,7 @@
 #include "catalogue/ArchiveWriter.h"
 
+#include "platform/DeviceWrite.h"
+
 #include <QIODevice>
 
 namespace {
@@ -15,7 +17,7 @@ CArchiveWriter::CArchiveWriter(QIODevice& device) : m_Device(device), m_Buffer(k
 
 void CArchiveWriter::Drain()
 {
-    if (m_Used > 0 && !m_Failed && m_Device.write(m_Data, m_Used) != m_Used)
+    if (m_Used > 0 && !m_Failed && !DeviceWrite::WriteAll(m_Device, m_Data, m_Used))
         m_Failed = true;
     m_Used = 0;
 }
@@ -25,7 +27,7 @@ void CArchiveWriter::Put(const void* data, qsizetype size)
     if (m_Used + size > m_Buffer.size()) {
         Drain();
         if (size > m_Buffer.size()) {
-            if (!m_Failed && m_Device.write(static_cast<const char*>(data), size) != size)
+            if (!m_Failed && !DeviceWrite::WriteAll(m_Device, static_cast<const char*>(data), size))
                 m_Failed = true;
             return;
         }

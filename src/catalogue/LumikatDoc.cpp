@@ -1,7 +1,9 @@
 #include "catalogue/LumikatDoc.h"
 
 #include "catalogue/ProjectFile.h"
+#include "catalogue/ProjectLock.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,17 @@ bool CLumikatDoc::OnOpenDocument(const QString& path, QString& error)
 }
 
 bool CLumikatDoc::OnSaveDocument(const QString& path, QString& error)
+{
+    CProjectLock lock(path);
+    if (lock.Lock() == CProjectLock::Result::InUse) {
+        error = u"Die Datei „%1“ kann nicht gespeichert werden.\n%2"_s.arg(QDir::toNativeSeparators(path),
+                                                                           lock.InUseMessage());
+        return false;
+    }
+    return SaveLocked(path, error);
+}
+
+bool CLumikatDoc::SaveLocked(const QString& path, QString& error)
 {
     Broadcast(PaneMessage::DlgToListe);
     if (!ProjectFile::Save(path, m_MasterList, this, error))

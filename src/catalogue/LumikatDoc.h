@@ -28,8 +28,13 @@ public:
     void OnNewDocument();
     // Reads a project into the emptied lists; on failure the project stays empty and `error` says why.
     bool OnOpenDocument(const QString& path, QString& error);
-    // Asks the panes for pending edits, then writes the project; the old file survives a failure.
+    // Asks the panes for pending edits, then writes the project under its lock (see CProjectLock);
+    // the old file survives a failure. Another program holding the lock longer than a few seconds
+    // makes the save fail.
     bool OnSaveDocument(const QString& path, QString& error);
+    // The same for a caller that holds the project's lock already (lumikat-cli holds it from
+    // loading to saving); a second lock object on the same file would wait for the first.
+    bool SaveLocked(const QString& path, QString& error);
 
     void SetModifiedFlag(bool modified = true) { m_Modified = modified; }
     bool IsModified() const { return m_Modified; }

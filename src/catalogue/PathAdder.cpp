@@ -3,6 +3,7 @@
 #include "catalogue/FileTypenDataArray.h"
 #include "catalogue/ListOperations.h"
 #include "catalogue/LumikatDoc.h"
+#include "platform/FileKinds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,11 +32,20 @@ CPathAdder::CPathAdder(CLumikatDoc& doc, CListOperations& operations, const CFil
 int CPathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {
     m_Added = 0;
+    m_Skipped.clear();
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
             projectToOpen = path;
             return m_Added;
+        }
+        if (FileKinds::IsUndecodableName(path)) {
+            m_Skipped.append(UndecodableText(path));
+            continue;
+        }
+        if (!info.exists() && !info.isSymLink()) {
+            m_Skipped.append(u"„%1“ gibt es nicht; übergangen."_s.arg(QDir::toNativeSeparators(path)));
+            continue;
         }
         if (info.isDir()) {
             m_VisitedFolders.clear();
@@ -73,7 +83,19 @@ bool CPathAdder::IsDvdFolder(const QString& folder)
 void CPathAdder::WalkFolder(const QString& folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || m_VisitedFolders.contains(canonical))
+    if (!canonical.isEmpty() && m_VisitedFolders.contains(canonical))
+        return;
+    // A folder that cannot be listed would look empty, and the listing below leaves out names that
+    // are not UTF-8.
+    QStringList undecodable;
+    if (const QString error = FileKinds::ReadFolder(folder, undecodable); !error.isEmpty()) {
+        m_Skipped.append(u"Der Ordner „%1“ kann nicht geöffnet werden und wurde übergangen: %2"_s.arg(
+            QDir::toNativeSeparators(folder), error));
+        return;
+    }
+    for (const QString& name : std::as_const(undecodable))
+        m_Skipped.append(UndecodableText(folder + name));
+    if (canonical.isEmpty())
         return;
     m_VisitedFolders.insert(canonical);
 
@@ -93,4 +115,9 @@ void CPathAdder::WalkFolder(const QString& folder)
             ++m_Added;
         }
     }
+}
+
+QString CPathAdder::UndecodableText(const QString& path)
+{
+    return u"„%1“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s.arg(QDir::toNativeSeparators(path));
 }

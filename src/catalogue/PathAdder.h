@@ -19,6 +19,10 @@ public:
     // them stops the work: its path is left in `projectToOpen` for the caller to open, and the
     // announcement of the changed list is then the caller's. Otherwise the list change is announced.
     int AddPaths(const QStringList& paths, QString& projectToOpen);
+    // What the last AddPaths passed over, one German message each: paths that do not exist, folders
+    // that cannot be opened (no permission, too deep for a path) and names that are not UTF-8, which
+    // would make entries that never find their file. The rest was added.
+    const QStringList& Skipped() const { return m_Skipped; }
 
     // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
     // ".IFO" files, and more than the menu's own), else 0 or less.
@@ -27,10 +31,12 @@ public:
 
 private:
     void WalkFolder(const QString& folder);
+    static QString UndecodableText(const QString& path);
 
     CLumikatDoc& m_Doc;
     CListOperations& m_Operations;
     const CFileTypenDataArray& m_Types;
     QSet<QString> m_VisitedFolders; // canonical paths, so that no folder is walked twice
     int m_Added = 0;
+    QStringList m_Skipped;
 };

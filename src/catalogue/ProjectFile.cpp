@@ -158,8 +158,7 @@ QString CorruptMessage(const QString& path, qint64 position)
 {
     return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
                           "Die Daten ab Byte %2 passen nicht zum Ende der Datei.")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(position);
+        .arg(QDir::toNativeSeparators(path), QString::number(position));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "export/CsvWriter.h"
 
 #include "export/TableSource.h"
+#include "platform/DeviceWrite.h"
 #include "platform/FileKinds.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ bool CCsvWriter::WriteLines(const CTableSource& source, QIODevice& device, qsize
     const auto flush = [&] {
         const QByteArray bytes = encoder.encode(chunk);
         chunk.clear();
-        return device.write(bytes) == bytes.size();
+        return DeviceWrite::WriteAll(device, bytes);
     };
     if (m_Options.m_MitUeberschrift)
         AppendHeaderLine(source, chunk);
@@ -74,8 +75,9 @@ bool CCsvWriter::Export(const CTableSource& source, const QString& path, QString
     // Our chunks are large, and a short write is seen right where it happens.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteLines(source, file) ||
         !file.commit()) {
+        // The system's reason as well, so that a full disk says so.
+        error = kMsgNichtAngelegt.toString() + u'\n' + file.errorString();
         file.cancelWriting();
-        error = kMsgNichtAngelegt.toString();
         return false;
     }
     return true;

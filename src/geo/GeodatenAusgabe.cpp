@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -62,11 +63,13 @@ bool CGeodatenAusgabe::PrepareFolder(QString& message)
 
 void CGeodatenAusgabe::Run(const QList<CListData*>& entries, const Progress& progress)
 {
+    QSet<QString> taken;
     const int count = int(entries.size());
     for (int i = 0; i < count; ++i) {
         const CListData& entry = *entries.at(i);
         const bool hasTrack = !entry.m_Geodaten.m_Records.isEmpty();
-        const QString path = hasTrack ? OutputPath(m_Folder, entry.m_Dateiname, m_Zusatz) : QString();
+        const QString path =
+            hasTrack ? DistinctPath(OutputPath(m_Folder, entry.m_Dateiname, m_Zusatz), taken) : QString();
         if (progress)
             progress(i + 1, count, path);
         if (hasTrack)
@@ -86,14 +89,32 @@ void CGeodatenAusgabe::Write(const QString& path, const CListData& entry)
 
 QString CGeodatenAusgabe::OutputPath(const QString& folder, const QString& fileName, const QString& suffix)
 {
-    // Only the name's last part: a project file is outside input, and a stored name like
-    // "../../x" must not lead the output out of the chosen folder.
-    const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+    const QString name = FileNamePart(fileName);
     const qsizetype dot = name.lastIndexOf(u'.');
     QString path = folder + (dot < 0 ? name : name.left(dot));
     if (!suffix.isEmpty())
-        path += u'_' + suffix;
+        path += u'_' + FileNamePart(suffix);
     return path + u".gpx"_s;
+}
+
+QString CGeodatenAusgabe::FileNamePart(QString text)
+{
+    // A project file is outside input: a stored name like "../../x" must not lead the output out of
+    // the chosen folder, and a NUL would cut the name where the system reads it.
+    text.replace(u'/', u'_');
+    text.replace(QChar(u'\0'), u'_');
+    return text;
+}
+
+QString CGeodatenAusgabe::DistinctPath(const QString& path, QSet<QString>& taken)
+{
+    // Compared without case: the folder may lie on a file system that ignores it (a FAT stick).
+    const QString stem = path.chopped(4); // ".gpx"
+    QString candidate = path;
+    for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n)
+        candidate = stem + u" (%1).gpx"_s.arg(n);
+    taken.insert(candidate.toCaseFolded());
+    return candidate;
 }
 
 QString CGeodatenAusgabe::FailureMessage() const

@@ -3,6 +3,7 @@
 #include <functional>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,11 +41,13 @@ public:
     bool PrepareFolder(QString& message);
 
     // Writes the GPX files of `entries` in order into the folder; files that fail are collected.
-    // Call after Start() or PrepareFolder() returned true.
+    // An output name that an earlier entry of the run took already (the same file name in two
+    // folders, DVD entries without a name) gets " (2)", " (3)", ... before ".gpx", so that no file
+    // of the run replaces another. Call after Start() or PrepareFolder() returned true.
     void Run(const QList<CListData*>& entries, const Progress& progress = {});
 
     // folder (ending in a separator) + file name without its extension + "_" + suffix + ".gpx";
-    // the "_" only with a suffix.
+    // the "_" only with a suffix. A "/" or NUL in the name or the suffix becomes "_".
     static QString OutputPath(const QString& folder, const QString& fileName, const QString& suffix);
 
     const QStringList& FailedFiles() const { return m_FailedFiles; }
@@ -58,6 +61,9 @@ public:
 
 private:
     void Write(const QString& path, const CListData& entry);
+    static QString FileNamePart(QString text);
+    // `path`, or the first of its numbered forms not in `taken`; the result is added to `taken`.
+    static QString DistinctPath(const QString& path, QSet<QString>& taken);
 
     CProfile& m_Profile;
     QString m_Folder; // the output folder of the run, ending in a separator

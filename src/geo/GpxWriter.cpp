@@ -1,6 +1,7 @@
 #include "geo/GpxWriter.h"
 
 #include "geo/GeoTexts.h"
+#include "platform/DeviceWrite.h"
 #include "platform/FileKinds.h"
 
 #include <QDir>
@@ -166,7 +167,10 @@ bool CGpxWriter::WriteFile(const QString& path, const CPropValueArray& points, Q
     }
     const QByteArray bytes = Document(QFileInfo(path).fileName(), points);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered: a buffered QSaveFile may report a short final write as a successful commit and
+    // replace the old file with a cut-off one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !DeviceWrite::WriteAll(file, bytes) ||
+        !file.commit()) {
         error = u"Die Datei „%1“ kann nicht geschrieben werden.\n%2"_s.arg(QDir::toNativeSeparators(path),
                                                                            file.errorString());
         file.cancelWriting();

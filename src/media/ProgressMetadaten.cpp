@@ -2,8 +2,11 @@
 
 #include "catalogue/ListData.h"
 #include "media/ExifToolCommand.h"
+#include "media/ExifToolFiles.h"
 #include "media/StartProg.h"
 #include "platform/UserMessages.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +32,8 @@ bool IsGeoHeader(const QString& line)
     return line.size() >= 8 && line.startsWith(u"*** "_s) && line.endsWith(u" ***"_s);
 }
 
-// A file name as the Windows form of the program compared it: separators unified, case ignored.
-bool SamePath(QString a, QString b)
-{
-    a.replace(u'/', u'\\');
-    b.replace(u'/', u'\\');
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+// At most this many files left out are named in one message; a box must stay on the screen.
+constexpr qsizetype kLeftOutShown = 30;
 
 QString SyntaxError(const char* method, int number)
 {
@@ -87,12 +85,21 @@ bool CProgressMetadaten::Open(const QList<CListData*>& entries)
 std::optional<CProgressMetadaten::Output> CProgressMetadaten::ReadOutput()
 {
     m_Running = true;
-    CStartProg runner(m_Messages);
-    QObject::connect(&runner, &CStartProg::HeaderRead, this, &CProgressMetadaten::OnHeaderRead);
     Output output;
-    const bool ran = runner.Run(CExifToolCommand::Program(), CExifToolCommand::Arguments(m_Mode),
-                                CExifToolCommand::InputLines(m_Paths), output.m_Lines, m_Cancel);
-    output.m_Announced = runner.HeaderCount();
+    const CExifToolFiles files(m_Paths);
+    output.m_Arguments = files.Arguments();
+    output.m_LeftOut = files.LeftOut();
+    const QStringList given = files.Given();
+    bool ran = true;
+    if (!given.isEmpty()) {
+        CStartProg runner(m_Messages);
+        QObject::connect(&runner, &CStartProg::HeaderRead, this, &CProgressMetadaten::OnHeaderRead);
+        ran = runner.Run(CExifToolCommand::Program(), CExifToolCommand::Arguments(m_Mode),
+                         CExifToolCommand::InputLines(given), output.m_Lines, m_Cancel);
+        output.m_Announced = runner.HeaderCount();
+        if (ran && !m_Cancel)
+            output.m_Report.Read(output.m_Lines, runner.ErrorLines(), runner.ExitCode());
+    }
     m_Running = false;
     if (!ran)
         return std::nullopt;
@@ -101,10 +108,34 @@ std::optional<CProgressMetadaten::Output> CProgressMetadaten::ReadOutput()
 
 void CProgressMetadaten::Parse(const Output& output)
 {
+    TakeArguments(output);
     if (m_Mode == kamera)
         KameradatenAktualisieren(output);
     else
         GeodatenAktualisieren(output);
+    ReportProblems(output);
+}
+
+void CProgressMetadaten::TakeArguments(const Output& output)
+{
+    m_Given = output.m_Arguments.size() == m_Entries.size() ? output.m_Arguments : m_Paths;
+    m_HeaderNames.clear();
+    for (const QString& argument : std::as_const(m_Given))
+        m_HeaderNames.append(argument.isEmpty() ? QString() : CExifToolCommand::HeaderPath(m_Mode, argument));
+}
+
+void CProgressMetadaten::ReportProblems(const Output& output)
+{
+    if (!output.m_LeftOut.isEmpty()) {
+        QString text = u"Folgende Dateien wurden nicht an ExifTool übergeben:"_s;
+        for (const QString& line : output.m_LeftOut.mid(0, kLeftOutShown))
+            text += u'\n' + line;
+        if (output.m_LeftOut.size() > kLeftOutShown)
+            text += u"\n… und %1 weitere."_s.arg(output.m_LeftOut.size() - kLeftOutShown);
+        m_Messages.ShowMessage(text);
+    }
+    if (!m_Cancel && output.m_Report.Failed())
+        m_Messages.ShowMessage(output.m_Report.Message());
 }
 
 bool CProgressMetadaten::Run()
@@ -128,17 +159,41 @@ void CProgressMetadaten::ShowFile(const QString& name, int done)
     Q_EMIT Changed();
 }
 
-CListData* CProgressMetadaten::EntryForHeader(const QString& name, qsizetype& next, bool byFullPath)
+qsizetype CProgressMetadaten::EntryForHeader(const QString& name, qsizetype& next) const
 {
+    // Exactly: "Clip.jpg" and "clip.jpg" are two files here.
     for (qsizetype i = next; i < m_Entries.size(); ++i) {
-        const QString known = byFullPath ? m_Paths.at(i) : m_Entries.at(i)->m_Dateiname;
-        if (SamePath(name, known)) {
+        if (!m_HeaderNames.at(i).isEmpty() && m_HeaderNames.at(i) == name) {
             next = i + 1;
-            return m_Entries.at(i);
+            return i;
         }
     }
     ++next;
-    return nullptr;
+    return -1;
+}
+
+qsizetype CProgressMetadaten::SingleGiven() const
+{
+    qsizetype single = -1;
+    for (qsizetype i = 0; i < m_Given.size(); ++i) {
+        if (m_Given.at(i).isEmpty())
+            continue;
+        if (single >= 0)
+            return -1;
+        single = i;
+    }
+    return single;
+}
+
+QHash<QString, QString> CProgressMetadaten::RealNames(qsizetype entry) const
+{
+    const QString& given = m_Given.at(entry);
+    const QString& path = m_Paths.at(entry);
+    if (given.isEmpty() || CExifToolCommand::FileName(given) == CExifToolCommand::FileName(path))
+        return {};
+    return {{CExifToolCommand::FileName(given), CExifToolCommand::FileName(path)},
+            {CExifToolCommand::Directory(given),
+             CExifToolCommand::Directory(QFileInfo(path).absoluteFilePath())}};
 }
 
 qsizetype CProgressMetadaten::SkipRepeats(const QStringList& lines, qsizetype i)
@@ -166,6 +221,7 @@ void CProgressMetadaten::KameradatenAktualisieren(const Output& output)
     CameraRecord record;
     qsizetype next = 0;
     int fileCounter = 0;
+    const qsizetype single = SingleGiven();
     for (qsizetype i = 0; i < lines.size();) {
         const QString& line = lines.at(i);
         if (line.startsWith(kCameraHeader)) {
@@ -173,15 +229,19 @@ void CProgressMetadaten::KameradatenAktualisieren(const Output& output)
                 return;
             const QString name = line.mid(kCameraHeader.size());
             ShowFile(name, fileCounter++);
-            entry = EntryForHeader(name, next, true);
+            const qsizetype index = EntryForHeader(name, next);
+            entry = index < 0 ? nullptr : m_Entries.at(index);
             if (!entry)
                 m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 1));
+            else
+                record.m_RealNames = RealNames(index);
             ++i;
             continue;
         }
-        // ExifTool prints no header line when it reads a single file.
-        if (!entry && m_Entries.size() == 1)
-            entry = m_Entries.first();
+        if (!entry && single >= 0) {
+            entry = m_Entries.at(single);
+            record.m_RealNames = RealNames(single);
+        }
         const qsizetype after = SkipRepeats(lines, i);
         if (!entry) {
             m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 2));
@@ -216,8 +276,9 @@ bool CProgressMetadaten::AddCameraLine(const QString& line, CListData& entry, Ca
     if (name == record.m_PreviousName)
         return true;
     CPropValue& target = record.m_Block->m_Records[record.m_Index];
+    const QString value = TrimBlanks(line.mid(colon + 1));
     target.m_Namen.append(name);
-    target.m_Werte.append(TrimBlanks(line.mid(colon + 1)));
+    target.m_Werte.append(record.m_RealNames.value(value, value));
     record.m_PreviousName = name;
     return true;
 }
@@ -236,13 +297,14 @@ void CProgressMetadaten::GeodatenAktualisieren(const Output& output)
         if (IsGeoHeader(line)) {
             const std::optional<QString> name = CStartProg::HeaderName(line);
             ++i;
-            // "*** - ***" heads an embedded sample of the same file (a track point), not a new file.
+            // "*** -/- ***" heads an embedded sample of the same file (a track point), not a new file.
             if (!name)
                 continue;
             if (StopAtHeader(fileCounter, output) || next >= m_Entries.size())
                 return;
             ShowFile(*name, fileCounter++);
-            entry = EntryForHeader(*name, next, false);
+            const qsizetype index = EntryForHeader(*name, next);
+            entry = index < 0 ? nullptr : m_Entries.at(index);
             if (!entry)
                 m_Messages.ShowMessage(SyntaxError("GeodatenAktualisieren", 1));
             continue;

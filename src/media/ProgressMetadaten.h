@@ -1,7 +1,10 @@
 #pragma once
 
+#include "media/ExifToolReport.h"
+
 #include <atomic>
 #include <optional>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -28,11 +31,16 @@ public:
     };
 
     // What one ExifTool run produced: every output line and how many file headers were announced
-    // before a cancel stopped the reading.
+    // before a cancel stopped the reading; per entry the name ExifTool was given for its file (empty
+    // for a file left out; no list at all when the entries' own paths were given), why files were
+    // left out, and ExifTool's own summary and error lines.
     struct Output
     {
         QStringList m_Lines;
         int m_Announced = 0;
+        QStringList m_Arguments = {};
+        QStringList m_LeftOut = {};
+        CExifToolReport m_Report = {};
     };
 
     // `title` is the first line at the start ("Kameradaten aktualisieren" or "Geodaten aktualisieren").
@@ -43,11 +51,13 @@ public:
     // none: the dialog then closes at once and nothing runs.
     bool Open(const QList<CListData*>& entries);
 
-    // Runs ExifTool over the collected paths. Reads no entry, so a worker thread may call it; each file
-    // header reaches OnHeaderRead (queued when this object lives on another thread). Nothing when
-    // ExifTool could not be started (the reason was shown).
+    // Runs ExifTool over the collected paths that are regular files (see CExifToolFiles). Reads no
+    // entry, so a worker thread may call it; each file header reaches OnHeaderRead (queued when this
+    // object lives on another thread). Nothing when ExifTool could not be started (the reason was
+    // shown).
     std::optional<Output> ReadOutput();
-    // Applies an output to the entries; user-interface thread.
+    // Applies an output to the entries, then reports the files left out and, unless cancelled,
+    // ExifTool's failures; user-interface thread.
     void Parse(const Output& output);
     // ReadOutput and Parse on the calling thread, for callers without a dialog.
     bool Run();
@@ -82,11 +92,16 @@ Q_SIGNALS:
 
 private:
     void ShowFile(const QString& name, int done);
-    // The entry a file header belongs to: the first from `next` on whose full path (or, for geo
-    // data, file name) is `name`. ExifTool prints no header for a file it cannot read, so such
-    // entries are passed over. Null when no entry matches; `next` moves past the entry taken (or by
-    // one when none matches).
-    CListData* EntryForHeader(const QString& name, qsizetype& next, bool byFullPath);
+    // The header names of the entries' files for the arguments given (see HeaderPath).
+    void TakeArguments(const Output& output);
+    // The index of the entry a file header belongs to: the first from `next` on whose file the header
+    // names exactly. ExifTool prints no header for a file it cannot read, so such entries are passed
+    // over. -1 when no entry matches; `next` moves past the entry taken (or by one when none matches).
+    qsizetype EntryForHeader(const QString& name, qsizetype& next) const;
+    void ReportProblems(const Output& output);
+    // The entry whose file was the only one given, else -1: ExifTool prints no header line when it
+    // reads a single file.
+    qsizetype SingleGiven() const;
     // Index past the run of lines equal to lines[i] that directly follow it.
     static qsizetype SkipRepeats(const QStringList& lines, qsizetype i);
     bool StopAtHeader(int fileCounter, const Output& output) const;
@@ -96,7 +111,11 @@ private:
         CMetadaten* m_Block = nullptr;
         qsizetype m_Index = -1;
         QString m_PreviousName;
+        // For a file given through a link: the link's name and folder as ExifTool reports them,
+        // each with the file's own.
+        QHash<QString, QString> m_RealNames;
     };
+    QHash<QString, QString> RealNames(qsizetype entry) const;
     // False on a group line without its closing marker.
     bool AddCameraLine(const QString& line, CListData& entry, CameraRecord& record);
     void AddGeoLine(const QString& line, CListData& entry);
@@ -108,6 +127,9 @@ private:
     QString m_Line2;
     QList<CListData*> m_Entries;
     QStringList m_Paths;
+    // Per entry, what ExifTool was given and what its headers say for it; empty when not given.
+    QStringList m_Given;
+    QStringList m_HeaderNames;
     std::atomic_bool m_Running = false;
     std::atomic_bool m_Cancel = false;
     CUserMessages& m_Messages;

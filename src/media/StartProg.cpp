@@ -12,6 +12,19 @@ constexpr qint64 kBlockSize = 4096;
 // How long one wait for output may take before the cancel flag is looked at again.
 constexpr int kWaitMs = 100;
 
+QStringList TextLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines.append(QString::fromUtf8(line));
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 CStartProg::CStartProg(CUserMessages& messages, QObject* parent) : QObject(parent), m_Messages(messages) {}
@@ -20,7 +33,8 @@ std::optional<QString> CStartProg::HeaderName(const QString& line)
 {
     if (line.size() >= 8 && line.startsWith(u"*** "_s) && line.endsWith(u" ***"_s)) {
         const QString name = line.mid(4, line.size() - 8);
-        if (name == u"-"_s)
+        // "-" for a tag an embedded document lacks: "$Directory/$FileName" prints as "-/-" there.
+        if (name == u"-"_s || name == u"-/-"_s)
             return std::nullopt;
         return name;
     }
@@ -33,9 +47,12 @@ bool CStartProg::Run(const QString& program, const QStringList& arguments, const
                      QStringList& outputLines, const std::atomic_bool& cancel)
 {
     m_HeaderCounter = 0;
+    m_ErrorLines.clear();
+    m_ExitCode = -1;
     QProcess process;
-    // Like a child that inherits the console: its warnings are not ours to parse.
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The error channel is kept apart and handed to the caller: ExifTool's summary and error lines
+    // are for the caller to judge, not for the terminal.
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, arguments);
     if (!process.waitForStarted(-1)) {
         m_Messages.ShowMessage(u"„%1“ kann nicht gestartet werden: %2"_s.arg(program, process.errorString()));
@@ -66,6 +83,8 @@ bool CStartProg::Run(const QString& program, const QStringList& arguments, const
     }
     pending += process.readAllStandardOutput();
     TakeLines(pending, outputLines, cancel, true);
+    m_ErrorLines = TextLines(process.readAllStandardError());
+    m_ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return true;
 }
 

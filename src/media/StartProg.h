@@ -28,11 +28,15 @@ public:
              QStringList& outputLines, const std::atomic_bool& cancel);
 
     // The file name of a header line, "*** name ***" (geo format) or "======== name" (ExifTool's own
-    // header between files); nothing for other lines. "*** - ***", ExifTool's header for an embedded
-    // document that has no file name, is not a file header.
+    // header between files); nothing for other lines. "*** - ***" and "*** -/- ***", ExifTool's header
+    // for an embedded document that has no file name, are not file headers.
     static std::optional<QString> HeaderName(const QString& line);
 
     int HeaderCount() const { return m_HeaderCounter; }
+    // What the program wrote to its error channel, line by line, and its exit code (-1 when it
+    // crashed or was killed); both after Run returned, empty and -1 after a cancel.
+    const QStringList& ErrorLines() const { return m_ErrorLines; }
+    int ExitCode() const { return m_ExitCode; }
 
 Q_SIGNALS:
     // A file header was read: the file's name and the number of headers before it.
@@ -43,4 +47,6 @@ private:
 
     CUserMessages& m_Messages;
     int m_HeaderCounter = 0;
+    QStringList m_ErrorLines;
+    int m_ExitCode = -1;
 };

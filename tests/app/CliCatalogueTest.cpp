@@ -1,10 +1,12 @@
 // lumikat-cli add and list: entries made from paths by the user's file-type table.
 #include "CliRunner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -129,4 +131,61 @@ TEST(CliCatalogue, NamesWithTabsAndLineBreaksStayOnOneLine)
 
     const CliResult search = folder.Run({u"search"_s, project});
     EXPECT_EQ(search.out, folder.Path(u"zeile\\tmit\\numbruch\\r.mp4"_s) + u'\n');
+}
+
+// What add cannot turn into an entry that finds its file is said on standard error, and the rest is
+// added: paths that do not exist, names that are not UTF-8, folders that cannot be opened.
+TEST(CliCatalogue, AddReportsWhatItPassesOver)
+{
+    CCliFolder f;
+    const QString root = f.Path(u"Baum"_s);
+    Touch(root + u"/gut.mp4"_s);
+    Touch(root + u"/gesperrt/drin.mp4"_s);
+    const QByteArray raw = QFile::encodeName(root) + "/caf\xe9.mp4";
+    const int file = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(file, 0);
+    ::close(file);
+    // Run as root, the program may open any folder: it then runs as "nobody", who may not.
+    const bool asNobody = ::geteuid() == 0;
+    for (const QString& path : {f.m_Dir.path(), root, f.Path(u"config"_s)})
+        QFile::setPermissions(path, QFileDevice::Permissions(0x7777));
+    QDir().mkpath(f.Path(u"config"_s));
+    ASSERT_TRUE(QFile::setPermissions(root + u"/gesperrt"_s, {}));
+
+    const QString project = f.Path(u"p.pkat"_s);
+    const QStringList args = {u"add"_s, project, root, f.Path(u"fehlt.mp4"_s)};
+    const CliResult result = asNobody ? RunCliAs(65534, args, f.Path(u"config"_s)) : f.Run(args);
+    QFile::setPermissions(root + u"/gesperrt"_s, QFileDevice::Permissions(0x7700));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, u"1 Einträge hinzugefügt.\n"_s);
+    QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    EXPECT_EQ(
+        lines,
+        QStringList({u"Der Ordner „"_s + root +
+                         u"/gesperrt/“ kann nicht geöffnet werden und wurde "
+                         u"übergangen: Permission denied"_s,
+                     u"„"_s + root + u"/caf\uFFFD.mp4“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s,
+                     u"„"_s + f.Path(u"fehlt.mp4"_s) + u"“ gibt es nicht; übergangen."_s}));
+    const CliResult list = f.Run({u"list"_s, project});
+    EXPECT_TRUE(list.out.startsWith(u"gut.mp4\t"_s)) << list.out.toStdString();
+    EXPECT_EQ(list.out.count(u'\n'), 1) << "no entry that never finds its file";
+    ::unlink(raw.constData());
+}
+
+// A project path that leads round in a loop of links is an error, not a project to create.
+TEST(CliCatalogue, ProjectPathInALoopOfLinks)
+{
+    CCliFolder f;
+    const QString project = f.Path(u"schleife.pkat"_s);
+    ASSERT_TRUE(QFile::link(f.Path(u"schleife2.pkat"_s), project));
+    ASSERT_TRUE(QFile::link(project, f.Path(u"schleife2.pkat"_s)));
+    const CliResult result = f.Run({u"add"_s, project, f.Path(u"Filme"_s)});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, u"Die Datei „"_s + project +
+                              u"“ kann nicht geöffnet werden.\n"
+                              u"Too many levels of symbolic links\n"_s);
+    EXPECT_EQ(result.out, QString());
+    EXPECT_TRUE(QFileInfo(project).isSymLink()) << "the link stays as it was";
+    EXPECT_FALSE(QFileInfo::exists(project + u".lock"_s));
 }

@@ -166,6 +166,41 @@ TEST(CliExportGpx, FailedFilesAreListedAndTheOthersWritten)
                               f.Path(u"GPX/00125.gpx"_s) + u'\n');
 }
 
+// One run writes one file per entry, never one over another: names that meet get numbers, and the
+// count said is the count on disk. A "/" or NUL in a stored name neither leads elsewhere nor cuts it.
+TEST(CliExportGpx, EveryEntryGetsAFileOfItsOwn)
+{
+    CGeoProject f;
+    CListDataArray entries(true);
+    const QStringList point = {u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s};
+    const QString names[] = {u"dup.mp4"_s, u"dup.mp4"_s, u"Dup.MOV"_s,  QString(),
+                             QString(),    u"a/b.mp4"_s, u"a\0b.mp4"_s, u"../../weg.mp4"_s};
+    for (const QString& name : names) {
+        auto entry = std::make_unique<CListData>();
+        entry->m_Verzeichnis = u"/filme/%1/"_s.arg(entries.GetSize());
+        entry->m_Dateiname = name;
+        entry->m_Geodaten.m_Records = GeoRecords(point);
+        entries.Add(std::move(entry));
+    }
+    const QString project = f.Path(u"doppelt.pkat"_s);
+    QString error;
+    ASSERT_TRUE(ProjectFile::Save(project, entries, nullptr, error)) << error.toStdString();
+
+    const CliResult result = f.Run({u"export-gpx"_s, project, f.Path(u"GPX"_s)});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList expected = {u"dup.gpx"_s,  u"dup (2).gpx"_s, u"Dup (3).gpx"_s, u".gpx"_s,
+                                  u" (2).gpx"_s, u"a_b.gpx"_s,     u"a_b (2).gpx"_s, u".._.._weg.gpx"_s};
+    QString out;
+    for (const QString& name : expected)
+        out += f.Path(u"GPX/"_s + name) + u'\n';
+    EXPECT_EQ(result.out, out + u"8 GPX-Dateien geschrieben.\n"_s);
+    QStringList onDisk = QDir(f.Path(u"GPX"_s)).entryList(QDir::Files | QDir::Hidden);
+    QStringList sorted = expected;
+    onDisk.sort();
+    sorted.sort();
+    EXPECT_EQ(onDisk, sorted);
+}
+
 TEST(CliExportGpx, TrackReadByExifToolReachesTheFile)
 {
     CGeoProject f;

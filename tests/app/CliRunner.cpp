@@ -1,14 +1,20 @@
 #include "CliRunner.h"
 
+#include <functional>
+#include <grp.h>
 #include <QProcess>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-CliResult Run(const QString& program, const QStringList& args, const QString& configHome = QString())
+CliResult Run(const QString& program, const QStringList& args, const QString& configHome = QString(),
+              const std::function<void()>& childSetup = {})
 {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     if (!configHome.isEmpty()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"XDG_CONFIG_HOME"_s, configHome);
@@ -35,4 +41,13 @@ CliResult RunCliInShell(const QString& shellPrefix, const QStringList& args)
     // The arguments reach the program as positional parameters, never as shell text.
     const QString script = shellPrefix + u" exec \"$0\" \"$@\""_s;
     return Run(u"/bin/sh"_s, QStringList{u"-c"_s, script, QStringLiteral(LUMIKAT_CLI)} + args);
+}
+
+CliResult RunCliAs(unsigned id, const QStringList& args, const QString& configHome)
+{
+    return Run(QStringLiteral(LUMIKAT_CLI), args, configHome, [id] {
+        // Group first: once the user is changed, the group may no longer be.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(id)) != 0 || ::setuid(uid_t(id)) != 0)
+            ::_exit(127);
+    });
 }

@@ -137,6 +137,67 @@ TEST(Cli, ResaveThatCannotWriteKeepsTheOldTarget)
     }
 }
 
+// A full disk says so in the system's words, and a "%1" in a path stays as it is in the messages.
+TEST(Cli, MessagesGiveTheSystemsReasonAndThePathAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"%1 %2"_s)));
+    const QString project = SaveProject(dir, u"%1 %2/%1.pkat"_s, 40);
+    const QString copy = dir.filePath(u"%1 %2/%2.pkat"_s);
+    ASSERT_TRUE(QFile::copy(project, copy));
+    const QString film = dir.filePath(u"%1 %2/film.mp4"_s);
+    WriteAll(film, "");
+    const QString csv = dir.filePath(u"%1 %2/%1.csv"_s);
+    const QString broken = dir.filePath(u"%1 %2/%1 kaputt.pkat"_s);
+    WriteAll(broken, QByteArray("\x04\0\0\0\x09\0\0\0", 8));
+    // The file-size limit (512 bytes) stops a write as a full disk does, with the system's reason.
+    const QString limit = u"trap '' XFSZ; ulimit -f 1;"_s;
+    const struct
+    {
+        const char* name;
+        QString shell;
+        QStringList args;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {"resave",
+         limit,
+         {u"resave"_s, project, dir.filePath(u"%1 %2/neu.pkat"_s)},
+         3,
+         u"Die Datei „"_s + dir.filePath(u"%1 %2/neu.pkat"_s) +
+             u"“ kann nicht gespeichert werden.\nFile too large\n"_s},
+        {"add",
+         limit,
+         {u"add"_s, copy, film},
+         3,
+         u"Die Datei „"_s + copy + u"“ kann nicht gespeichert werden.\nFile too large\n"_s},
+        {"export-csv",
+         limit,
+         {u"export-csv"_s, project, csv},
+         3,
+         u"„"_s + csv + u"“: Datei kann nicht angelegt werden.\nFile too large\n"_s},
+        {"a broken project",
+         QString(),
+         {u"list"_s, broken},
+         2,
+         u"Die Datei „"_s + broken +
+             u"“ ist beschädigt oder kein Lumikat-Projekt.\n"
+             u"Die Daten ab Byte 8 passen nicht zum Ende der Datei.\n"_s},
+        {"a missing project",
+         QString(),
+         {u"dump"_s, dir.filePath(u"%1 %2/fehlt.pkat"_s)},
+         2,
+         u"Die Datei „"_s + dir.filePath(u"%1 %2/fehlt.pkat"_s) +
+             u"“ kann nicht geöffnet werden.\nNo such file or directory\n"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = c.shell.isEmpty() ? RunCli(c.args) : RunCliInShell(c.shell, c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_EQ(result.err, c.err);
+    }
+}
+
 TEST(Cli, HelpGoesToStandardOutput)
 {
     const CliResult result = RunCli({u"--help"_s});

@@ -4,10 +4,15 @@
 #include "catalogue/FileTypenDataArray.h"
 #include "catalogue/PathAdder.h"
 
+#include <climits>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,40 @@ CFileTypenDataArray TypesWithDvd(bool dvdTicked)
             types.ElementAt(i).m_Ticked = dvdTicked;
     }
     return types;
+}
+
+// Creates a file or folder under a name of raw bytes, which need not be UTF-8.
+void MakeRaw(const QByteArray& path, bool folder)
+{
+    const int made =
+        folder ? ::mkdir(path.constData(), 0755) : ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(made, 0) << path.toStdString();
+    if (!folder)
+        ::close(made);
+}
+
+// Nests folders under `root` (through descriptors, as no path reaches them) until their path is
+// longer than the system opens; a file lies at the bottom. Returns the first folder path, ending in
+// "/", that cannot be opened.
+QString MakeTooDeepTree(const QString& root)
+{
+    const QByteArray name(200, 'd');
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    QString path = root + u'/';
+    QString first;
+    while (fd >= 0 && path.size() < PATH_MAX + 400) {
+        ::mkdirat(fd, name.constData(), 0755);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        path += QString::fromLatin1(name) + u'/';
+        if (first.isEmpty() && QFile::encodeName(path).size() >= PATH_MAX)
+            first = path;
+    }
+    const int file = ::openat(fd, "tief.mp4", O_CREAT | O_WRONLY, 0644);
+    ::close(file);
+    ::close(fd);
+    return first;
 }
 
 struct CAdderFixture : CDocFixture
@@ -155,4 +194,42 @@ TEST(PathAdder, SymlinkLoopsEndAndUnreadableFoldersGiveNothing)
     CAdderFixture f;
     f.Add({dir.path(), dir.filePath(u"gibt-es-nicht"_s) + u'/'});
     EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 1);
+}
+
+// What cannot become an entry that finds its file is passed over and said, and the rest is added:
+// names that are not UTF-8 (stored, they would lead nowhere), folders too deep to open, paths that
+// do not exist.
+TEST(PathAdder, PassedOverPathsAreReported)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QByteArray rawRoot = QFile::encodeName(root);
+    Touch(root + u"/gut.avi"_s);
+    MakeRaw(rawRoot + "/caf\xe9.avi", false);
+    MakeRaw(rawRoot + "/ordner\xff", true);
+    MakeRaw(rawRoot + "/ordner\xff/drin.avi", false);
+    ASSERT_TRUE(QDir().mkpath(root + u"/tief"_s));
+    const QString deep = MakeTooDeepTree(root + u"/tief"_s);
+    ASSERT_FALSE(deep.isEmpty());
+
+    CAdderFixture f;
+    EXPECT_EQ(f.Add({root, root + u"/fehlt.avi"_s, root + u"/gut.avi"_s}), 2);
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/gut.avi"_s, root + u"/gut.avi"_s}));
+    QStringList skipped = f.m_Adder.Skipped();
+    skipped.sort();
+    EXPECT_EQ(skipped,
+              QStringList(
+                  {u"Der Ordner „"_s + deep +
+                       u"“ kann nicht geöffnet werden und wurde übergangen: "
+                       u"File name too long"_s,
+                   u"„"_s + root + u"/caf\uFFFD.avi“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s,
+                   u"„"_s + root + u"/fehlt.avi“ gibt es nicht; übergangen."_s,
+                   u"„"_s + root + u"/ordner\uFFFD“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s}));
+
+    // The next call starts with an empty report.
+    f.Add({root + u"/gut.avi"_s});
+    EXPECT_TRUE(f.m_Adder.Skipped().isEmpty());
+    // Neither the bottom of the tree nor the names that are not UTF-8 can be reached by a path as Qt
+    // makes it: only a tool that walks by descriptors and bytes removes them.
+    QProcess::execute(u"rm"_s, {u"-rf"_s, root});
 }

@@ -228,7 +228,7 @@ TEST(CsvWriter, FailuresLeaveTheDiskAsItWas)
     blocker.close();
     error.clear();
     EXPECT_FALSE(writer.Export(kTrickyTable, notAFolder + u"/liste.csv"_s, error));
-    EXPECT_EQ(error, u"Datei kann nicht angelegt werden."_s);
+    EXPECT_EQ(error, u"Datei kann nicht angelegt werden.\nNot a directory"_s) << "with the system's reason";
 
     QBuffer readOnly;
     readOnly.open(QIODevice::ReadOnly);

@@ -60,7 +60,10 @@ TEST(GeodatenAusgabeRules, OutputPath)
         {u"/daten/GPX/"_s, u"film.tar.gz"_s, u"x"_s, u"/daten/GPX/film.tar_x.gpx"_s},
         {u"/daten/GPX/"_s, u"ohne Endung"_s, u""_s, u"/daten/GPX/ohne Endung.gpx"_s},
         {u"/daten/GPX/"_s, u"Straße.MP4"_s, u"ß"_s, u"/daten/GPX/Straße_ß.gpx"_s},
-        {u"/daten/GPX/"_s, u"../../etc/passwd.mp4"_s, u""_s, u"/daten/GPX/passwd.gpx"_s},
+        // A name never leads out of the folder, and a NUL does not cut it.
+        {u"/daten/GPX/"_s, u"../../etc/passwd.mp4"_s, u""_s, u"/daten/GPX/.._.._etc_passwd.gpx"_s},
+        {u"/daten/GPX/"_s, u"a\0b.mp4"_s, u"x/y\0z"_s, u"/daten/GPX/a_b_x_y_z.gpx"_s},
+        {u"/daten/GPX/"_s, u""_s, u""_s, u"/daten/GPX/.gpx"_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CGeodatenAusgabe::OutputPath(c.folder, c.fileName, c.suffix), c.expected)
@@ -165,7 +168,7 @@ TEST_F(GeodatenAusgabeTest, RunWritesOneFilePerEntryWithGeoData)
     AddEntry(u"/filme/"_s, u"00125.mts"_s, {kPoint, kPoint});
     AddEntry(u"/filme/"_s, u"ohne.mp4"_s, {});
     AddEntry(u"/filme/"_s, u"zwei.mp4"_s, {u"33.9 S| 0.5 W| 1 m| -| -| -"_s});
-    // Same name in another folder: its file replaces the first one's.
+    // Same name in another folder: its file gets a name of its own instead of replacing the first.
     AddEntry(u"/andere/"_s, u"00125.mov"_s, {kPoint});
 
     CProfile profile(IniPath());
@@ -186,15 +189,17 @@ TEST_F(GeodatenAusgabeTest, RunWritesOneFilePerEntryWithGeoData)
 
     const QString first = Path(u"GPX/00125_abc.gpx"_s);
     const QString second = Path(u"GPX/zwei_abc.gpx"_s);
+    const QString third = Path(u"GPX/00125_abc (2).gpx"_s);
     EXPECT_EQ(steps, QStringList({u"1 von 4: "_s + first, u"2 von 4: "_s, u"3 von 4: "_s + second,
-                                  u"4 von 4: "_s + first}));
-    EXPECT_EQ(ausgabe.WrittenFiles(), QStringList({first, second, first}));
+                                  u"4 von 4: "_s + third}));
+    EXPECT_EQ(ausgabe.WrittenFiles(), QStringList({first, second, third}));
     EXPECT_TRUE(ausgabe.FailedFiles().isEmpty());
     EXPECT_EQ(ausgabe.FailureMessage(), QString());
     EXPECT_EQ(QDir(Path(u"GPX"_s)).entryList(QDir::Files),
-              QStringList({u"00125_abc.gpx"_s, u"zwei_abc.gpx"_s}));
+              QStringList({u"00125_abc (2).gpx"_s, u"00125_abc.gpx"_s, u"zwei_abc.gpx"_s}));
 
-    EXPECT_EQ(GpsbabelPoints(first).size(), 1) << "the later entry of the same name wins";
+    EXPECT_EQ(GpsbabelPoints(first).size(), 2) << "the first entry keeps its file";
+    EXPECT_EQ(GpsbabelPoints(third).size(), 1);
     const QList<QMap<QString, QString>> points = GpsbabelPoints(second);
     ASSERT_EQ(points.size(), 1);
     EXPECT_DOUBLE_EQ(points[0].value(u"Latitude"_s).toDouble(), -33.9);
@@ -202,6 +207,40 @@ TEST_F(GeodatenAusgabeTest, RunWritesOneFilePerEntryWithGeoData)
     const QByteArray document = ReadAll(second);
     EXPECT_TRUE(document.contains("<gpxx:DisplayColor>DarkYellow</gpxx:DisplayColor>"));
     EXPECT_TRUE(document.contains("<name>zwei_abc.gpx</name>"));
+}
+
+// Every file of a run is one entry's: names that meet (the same file name in several folders, in
+// another case, DVD entries without a name, a numbered name taken by a later entry) get numbers,
+// and a second run replaces the files of the first instead of numbering on.
+TEST_F(GeodatenAusgabeTest, NoFileOfARunReplacesAnother)
+{
+    AddEntry(u"/a/"_s, u"dup.mp4"_s, {kPoint});
+    AddEntry(u"/b/"_s, u"dup.mp4"_s, {kPoint, kPoint});
+    AddEntry(u"/c/"_s, u"DUP.mov"_s, {kPoint});
+    AddEntry(u"/d/"_s, u"dup (2).mp4"_s, {kPoint});
+    AddEntry(u"/dvd1/VIDEO_TS/"_s, QString(), {kPoint});
+    AddEntry(u"/dvd2/VIDEO_TS/"_s, QString(), {kPoint});
+    QList<CListData*> entries;
+    for (const auto& entry : m_Entries)
+        entries.append(entry.get());
+    const QStringList expected = {u"dup.gpx"_s,         u"dup (2).gpx"_s, u"DUP (3).gpx"_s,
+                                  u"dup (2) (2).gpx"_s, u".gpx"_s,        u" (2).gpx"_s};
+
+    CProfile profile(IniPath());
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        CGeodatenAusgabe ausgabe(profile);
+        ausgabe.m_Verz = Path(u"GPX"_s);
+        QString message;
+        ASSERT_TRUE(ausgabe.Start(message));
+        ausgabe.Run(entries);
+        QStringList written;
+        for (const QString& path : ausgabe.WrittenFiles())
+            written.append(QFileInfo(path).fileName());
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(QDir(Path(u"GPX"_s)).entryList(QDir::Files | QDir::Hidden).size(), expected.size());
+    }
+    EXPECT_EQ(GpsbabelPoints(Path(u"GPX/dup (2).gpx"_s)).size(), 2);
 }
 
 TEST_F(GeodatenAusgabeTest, NoColourSelectedWritesRedAndStoresIndexZero)

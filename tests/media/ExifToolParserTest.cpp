@@ -1,5 +1,6 @@
 // Parsing of captured ExifTool output into camera and geo records.
 #include "ExifToolTestSupport.h"
+#include "media/ExifToolReport.h"
 #include "media/ProgressMetadaten.h"
 
 #include <gtest/gtest.h>
@@ -47,66 +48,78 @@ struct ParseCase
 };
 
 const ParseCase kCases[] = {
-    {"GeoLineKeepsLeadingBlanks", 2, {u"/v/a.mp4"_s}, {u"*** a.mp4 ***"_s, kPoint}, {Geo(kPoint)}, {}},
-    {"GeoHeaderOnly", 2, {u"/v/a.mp4"_s}, {u"*** a.mp4 ***"_s}, {u""_s}, {}},
-    {"GeoWithoutPosition", 2, {u"/v/a.mp4"_s}, {u"*** a.mp4 ***"_s, kNoGps}, {u""_s}, {}},
+    {"GeoLineKeepsLeadingBlanks", 2, {u"/v/a.mp4"_s}, {u"*** /v/a.mp4 ***"_s, kPoint}, {Geo(kPoint)}, {}},
+    {"GeoHeaderOnly", 2, {u"/v/a.mp4"_s}, {u"*** /v/a.mp4 ***"_s}, {u""_s}, {}},
+    {"GeoWithoutPosition", 2, {u"/v/a.mp4"_s}, {u"*** /v/a.mp4 ***"_s, kNoGps}, {u""_s}, {}},
     {"GeoSouthWest",
      2,
      {u"/v/a.mp4"_s},
-     {u"*** a.mp4 ***"_s, u"33.1 S| 70.6 W| 1| 2 3| 4| 5"_s, u"33.1 s| 70.6 W| 1| 2 3| 4| 5"_s},
+     {u"*** /v/a.mp4 ***"_s, u"33.1 S| 70.6 W| 1| 2 3| 4| 5"_s, u"33.1 s| 70.6 W| 1| 2 3| 4| 5"_s},
      {Geo(u"33.1 S| 70.6 W| 1| 2 3| 4| 5"_s)},
      {}},
     {"GeoFivePartsReportedAndNextLineParsed",
      2,
      {u"/v/a.mp4"_s},
-     {u"*** a.mp4 ***"_s, u"1 N| 2 E| 3| 4| 5"_s, kPoint},
+     {u"*** /v/a.mp4 ***"_s, u"1 N| 2 E| 3| 4| 5"_s, kPoint},
      {Geo(kPoint)},
      {Error("GeodatenAktualisieren", 2)}},
     {"GeoRepeatedLinesOnce",
      2,
      {u"/v/a.mp4"_s},
-     {u"*** a.mp4 ***"_s, kPoint, kPoint, kPoint2},
+     {u"*** /v/a.mp4 ***"_s, kPoint, kPoint, kPoint2},
      {Geo(kPoint) + u' ' + Geo(kPoint2)},
      {}},
-    // ExifTool heads each embedded sample with "*** - ***" under -f; samples stay with their file,
+    // ExifTool heads each embedded sample with "*** -/- ***" under -f; samples stay with their file,
     // and equal samples of two track points are two records.
     {"GeoEmbeddedSamples",
      2,
      {u"/v/track.mov"_s, u"/v/b.mp4"_s},
-     {u"*** track.mov ***"_s, kNoGps, u"*** - ***"_s, kPoint, u"*** - ***"_s, kPoint, u"*** - ***"_s, kPoint2,
-      u"*** b.mp4 ***"_s, kNoGps},
+     {u"*** /v/track.mov ***"_s, kNoGps, u"*** -/- ***"_s, kPoint, u"*** -/- ***"_s, kPoint, u"*** -/- ***"_s,
+      kPoint2, u"*** /v/b.mp4 ***"_s, kNoGps},
      {Geo(kPoint) + u' ' + Geo(kPoint) + u' ' + Geo(kPoint2), u""_s},
      {}},
-    {"GeoNameIgnoresCaseAndFolder", 2, {u"/v/A.MP4"_s}, {u"*** a.mp4 ***"_s, kPoint}, {Geo(kPoint)}, {}},
+    // The whole path, exactly: a name in another folder or in another case is another file.
+    {"GeoNameIsTheWholePath",
+     2,
+     {u"/a/clip.jpg"_s, u"/b/clip.jpg"_s},
+     {u"*** /b/clip.jpg ***"_s, kPoint},
+     {u""_s, Geo(kPoint)},
+     {}},
+    {"GeoNameKeepsCase",
+     2,
+     {u"/v/A.MP4"_s},
+     {u"*** /v/a.mp4 ***"_s, kPoint},
+     {u""_s},
+     {Error("GeodatenAktualisieren", 1), Error("GeodatenAktualisieren", 3)}},
     {"GeoLineBeforeHeader",
      2,
      {u"/v/a.mp4"_s},
-     {kPoint, u"*** a.mp4 ***"_s, kPoint},
+     {kPoint, u"*** /v/a.mp4 ***"_s, kPoint},
      {u""_s},
      {Error("GeodatenAktualisieren", 3)}},
     {"GeoForeignHeader",
      2,
      {u"/v/a.mp4"_s},
-     {u"*** x.mp4 ***"_s, kPoint},
+     {u"*** /v/x.mp4 ***"_s, kPoint},
      {u""_s},
      {Error("GeodatenAktualisieren", 1), Error("GeodatenAktualisieren", 3)}},
     // ExifTool prints no header for a file it cannot read; the entries after it still get theirs.
     {"GeoUnreadableFilePassedOver",
      2,
      {u"/v/a.mp4"_s, u"/v/fehlt.mp4"_s, u"/v/c.mp4"_s},
-     {u"*** a.mp4 ***"_s, kPoint, u"*** c.mp4 ***"_s, kPoint2},
+     {u"*** /v/a.mp4 ***"_s, kPoint, u"*** /v/c.mp4 ***"_s, kPoint2},
      {Geo(kPoint), u""_s, Geo(kPoint2)},
      {}},
     {"GeoMoreHeadersThanEntries",
      2,
      {u"/v/a.mp4"_s},
-     {u"*** a.mp4 ***"_s, kPoint, u"*** b.mp4 ***"_s, kPoint2},
+     {u"*** /v/a.mp4 ***"_s, kPoint, u"*** /v/b.mp4 ***"_s, kPoint2},
      {Geo(kPoint)},
      {}},
     {"GeoCancelKeepsFilesReadBefore",
      2,
      {u"/v/a.mp4"_s, u"/v/b.mp4"_s},
-     {u"*** a.mp4 ***"_s, kPoint, u"*** b.mp4 ***"_s, kPoint2},
+     {u"*** /v/a.mp4 ***"_s, kPoint, u"*** /v/b.mp4 ***"_s, kPoint2},
      {Geo(kPoint), u""_s},
      {},
      1,
@@ -127,9 +140,15 @@ const ParseCase kCases[] = {
     {"CameraTwoFiles",
      1,
      {u"/v/a.jpg"_s, u"/v/Ü b.mp4"_s},
-     {u"======== /v/a.jpg"_s, u"---- Camera ----"_s, u"Modell : X"_s, u"======== /V/ü B.MP4"_s,
+     {u"======== /v/a.jpg"_s, u"---- Camera ----"_s, u"Modell : X"_s, u"======== /v/Ü b.mp4"_s,
       u"---- Other ----"_s, u"Dateiname : Ü b.mp4"_s, u"    2 image files read"_s},
      {u"Camera{Modell=X}"_s, u"Other{Dateiname=Ü b.mp4}"_s},
+     {}},
+    {"CameraNameKeepsCase",
+     1,
+     {u"/v/Clip.jpg"_s, u"/v/clip.jpg"_s},
+     {u"======== /v/clip.jpg"_s, u"---- Camera ----"_s, u"Modell : X"_s},
+     {u""_s, u"Camera{Modell=X}"_s},
      {}},
     {"CameraTwoFilesWithoutHeader",
      1,
@@ -201,10 +220,171 @@ TEST(ExifToolParse, AppendsToWhatTheEntryHeld)
     CProgressMetadaten geo(2, u"Titel"_s, messages, nullptr);
     ASSERT_TRUE(geo.Open(entries.Pointers()));
     for (int run = 0; run < 2; ++run)
-        geo.Parse({{u"*** a.mp4 ***"_s, kPoint}, 1});
+        geo.Parse({{u"*** /v/a.mp4 ***"_s, kPoint}, 1});
     EXPECT_EQ(entries[0].GeoCount(), 3);
     EXPECT_EQ(RecordsText(entries[0].m_Kameradaten), u"Alt{n=w} Camera{Modell=X}"_s);
     EXPECT_TRUE(messages.m_Messages.isEmpty()) << messages.m_Messages.join(u'\n').toStdString();
+}
+
+// Per entry, what ExifTool was given: nothing for a file left out, a link for a name its file list
+// cannot carry. Headers name what was given; camera values naming the link name the file again.
+TEST(ExifToolParse, HeadersNameWhatExifToolWasGiven)
+{
+    const struct
+    {
+        const char* name;
+        int mode;
+        QStringList paths;
+        QStringList arguments;
+        QStringList lines;
+        QStringList expected; // RecordsText per entry
+    } cases[] = {
+        {"the only file given has no header",
+         1,
+         {u"/v/a.jpg"_s, u"/v/b.jpg"_s, u"/v/c.jpg"_s},
+         {u""_s, u"/v/b.jpg"_s, u""_s},
+         {u"---- Camera ----"_s, u"Modell : X"_s},
+         {u""_s, u"Camera{Modell=X}"_s, u""_s}},
+        {"a link's name and folder become the file's",
+         1,
+         {u"/v/a.jpg"_s, u"/v/zeile\numbruch.jpg"_s},
+         {u"/v/a.jpg"_s, u"/tmp/lk-1/2.jpg"_s},
+         {u"======== /tmp/lk-1/2.jpg"_s, u"---- Other ----"_s, u"Dateiname : 2.jpg"_s,
+          u"Verzeichnis : /tmp/lk-1"_s, u"Dateityp : JPEG"_s},
+         {u""_s, u"Other{Dateiname=zeile\numbruch.jpg;Verzeichnis=/v;Dateityp=JPEG}"_s}},
+        {"geo header of a link",
+         2,
+         {u"/v/a.jpg"_s, u"/v/zeile\numbruch.jpg"_s},
+         {u"/v/a.jpg"_s, u"/tmp/lk-1/2.jpg"_s},
+         {u"*** /v/a.jpg ***"_s, kNoGps, u"*** /tmp/lk-1/2.jpg ***"_s, kPoint},
+         {u""_s, Geo(kPoint)}},
+        {"a file left out gets no header of another file of its name",
+         2,
+         {u"/a/clip.jpg"_s, u"/b/clip.jpg"_s},
+         {u""_s, u"/b/clip.jpg"_s},
+         {u"*** /b/clip.jpg ***"_s, kPoint},
+         {u""_s, Geo(kPoint)}},
+        {"a file at the root",
+         2,
+         {u"/a.jpg"_s},
+         {u"/a.jpg"_s},
+         {u"*** //a.jpg ***"_s, kPoint},
+         {Geo(kPoint)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEntries entries(c.paths);
+        CRecordingUserMessages messages;
+        CProgressMetadaten progress(c.mode, u"Titel"_s, messages, nullptr);
+        ASSERT_TRUE(progress.Open(entries.Pointers()));
+        CProgressMetadaten::Output output{c.lines, 1'000, c.arguments};
+        progress.Parse(output);
+        for (qsizetype i = 0; i < c.paths.size(); ++i) {
+            const CMetadaten& block = c.mode == 1 ? entries[i].m_Kameradaten : entries[i].m_Geodaten;
+            EXPECT_EQ(RecordsText(block), c.expected.value(i)) << c.paths.at(i).toStdString();
+        }
+        EXPECT_TRUE(messages.m_Messages.isEmpty()) << messages.m_Messages.join(u'\n').toStdString();
+    }
+}
+
+TEST(ExifToolParse, LeftOutFilesAndExifToolFailuresAreReported)
+{
+    CEntries entries({u"/v/a.jpg"_s});
+    CRecordingUserMessages messages;
+    CProgressMetadaten progress(2, u"Titel"_s, messages, nullptr);
+    ASSERT_TRUE(progress.Open(entries.Pointers()));
+    CProgressMetadaten::Output output{{u"*** /v/a.jpg ***"_s, kPoint}, 1};
+    for (int i = 1; i <= 32; ++i)
+        output.m_LeftOut.append(u"Datei %1"_s.arg(i));
+    QStringList lines;
+    output.m_Report.Read(lines, {u"Error: File format error - /v/b.jpg"_s, u"    1 image files read"_s}, 1);
+    progress.Parse(output);
+    EXPECT_EQ(entries[0].GeoCount(), 1);
+    ASSERT_EQ(messages.m_Messages.size(), 2);
+    EXPECT_TRUE(messages.m_Messages[0].startsWith(
+        u"Folgende Dateien wurden nicht an ExifTool übergeben:\nDatei 1\nDatei 2\n"_s));
+    EXPECT_TRUE(messages.m_Messages[0].endsWith(u"\nDatei 30\n… und 2 weitere."_s)) << "a box stays small";
+    EXPECT_EQ(messages.m_Messages[1],
+              u"ExifTool meldet:\nError: File format error - /v/b.jpg\n    1 image files read"_s);
+
+    // After a cancel ExifTool was stopped on purpose: its end is no failure.
+    messages.m_Messages.clear();
+    progress.Cancel();
+    output.m_LeftOut.clear();
+    progress.Parse(output);
+    EXPECT_TRUE(messages.m_Messages.isEmpty()) << messages.m_Messages.join(u'\n').toStdString();
+}
+
+// ExifTool's summary is its count, not data: taken off the output, and shown only with a failure.
+TEST(ExifToolReport, SummaryAndFailures)
+{
+    const struct
+    {
+        const char* name;
+        QStringList output;
+        QStringList errors;
+        int exitCode;
+        QStringList outputAfter;
+        int read;
+        int failed;
+        QString message;
+    } cases[] = {
+        {"all read, summary on the error channel",
+         {u"*** /v/a.jpg ***"_s},
+         {u"    6 image files read"_s},
+         0,
+         {u"*** /v/a.jpg ***"_s},
+         6,
+         0,
+         u""_s},
+        {"all read, summary after the data",
+         {u"Modell : X"_s, u"    1 directories scanned"_s, u"    2 image files read"_s},
+         {},
+         0,
+         {u"Modell : X"_s},
+         2,
+         0,
+         u""_s},
+        {"a single file: no summary", {u"Modell : X"_s}, {}, 0, {u"Modell : X"_s}, -1, 0, u""_s},
+        {"files that could not be read",
+         {u"Modell : X"_s, u"    6 image files read"_s, u"    1 files could not be read"_s},
+         {u"Error: File not found - /v/b.jpg"_s},
+         1,
+         {u"Modell : X"_s},
+         6,
+         1,
+         u"ExifTool konnte 1 Dateien nicht lesen:\nError: File not found - /v/b.jpg\n    6 image files read\n"
+         u"    1 files could not be read"_s},
+        {"a warning without a failure code",
+         {},
+         {u"Warning: Truncated file - /v/a.jpg"_s},
+         0,
+         {},
+         -1,
+         0,
+         u"ExifTool meldet:\nWarning: Truncated file - /v/a.jpg"_s},
+        {"crashed without a word", {}, {}, -1, {}, -1, 0, u"ExifTool ist abgestürzt."_s},
+        // The reason is among the data then, as a camera tag "Fehler".
+        {"a failure code and only the summary",
+         {u"Fehler : File is empty"_s, u"    2 image files read"_s},
+         {},
+         1,
+         {u"Fehler : File is empty"_s},
+         2,
+         0,
+         u"ExifTool endete mit dem Code 1.\n    2 image files read"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CExifToolReport report;
+        QStringList output = c.output;
+        report.Read(output, c.errors, c.exitCode);
+        EXPECT_EQ(output, c.outputAfter);
+        EXPECT_EQ(report.FilesRead(), c.read);
+        EXPECT_EQ(report.FilesFailed(), c.failed);
+        EXPECT_EQ(report.Failed(), !c.message.isEmpty());
+        EXPECT_EQ(report.Message(), c.message);
+    }
 }
 
 TEST(ExifToolParse, ProgressTexts)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +109,9 @@ TEST(ExifToolRun, GeoOfSinglePictures)
 {
     CRun run(2, {u"h264-aac.mp4"_s, u"gps.jpg"_s, u"fehlt.mp4"_s, u"Überraschung äöü.mp4"_s, u"gps.mp4"_s});
     ASSERT_TRUE(run.Run());
-    EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
+    EXPECT_EQ(run.m_Messages.m_Messages,
+              QStringList{u"Folgende Dateien wurden nicht an ExifTool übergeben:\n„"_s +
+                          MediaFixture(u"fehlt.mp4"_s) + u"“ wurde nicht gefunden."_s});
     EXPECT_EQ(run.m_Entries[0].GeoCount(), 0);
     ASSERT_EQ(run.m_Entries[1].GeoCount(), 1);
     EXPECT_EQ(run.m_Entries[1].m_Geodaten.m_Records[0].m_Werte,
@@ -117,6 +120,52 @@ TEST(ExifToolRun, GeoOfSinglePictures)
     EXPECT_EQ(run.m_Entries[2].GeoCount(), 0) << "a missing file makes no header";
     EXPECT_EQ(run.m_Entries[3].GeoCount(), 0);
     EXPECT_EQ(run.m_Entries[4].GeoCount(), 1) << "the entries after a missing file still get theirs";
+}
+
+// ExifTool gets regular files only: a device or a FIFO would keep it reading for ever while the
+// program waits, and a folder would be walked file by file. A name its line-based file list cannot
+// carry reaches it through a link, and the records still name the file.
+TEST(ExifToolRun, OnlyRegularFilesAndEveryNameReachExifTool)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"fifo.jpg"_s);
+    const QString folder = dir.filePath(u"ordner.jpg"_s);
+    const QStringList copies = {dir.filePath(u"zeile\numbruch.jpg"_s), dir.filePath(u"ende.jpg\r"_s),
+                                dir.filePath(u"neue\nzeile/bild.jpg"_s),
+                                dir.filePath(u" #leer und Raute.jpg"_s)};
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(u"neue\nzeile"_s)));
+    for (const QString& copy : copies)
+        ASSERT_TRUE(QFile::copy(MediaFixture(u"gps.jpg"_s), copy)) << copy.toStdString();
+    const QStringList paths = QStringList{u"/dev/zero"_s, fifo, folder} + copies;
+
+    CEntries entries(paths);
+    CRecordingUserMessages messages;
+    CProgressMetadaten geo(2, u"Titel"_s, messages, nullptr);
+    ASSERT_TRUE(geo.Open(entries.Pointers()));
+    ASSERT_TRUE(geo.Run());
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(entries[i].GeoCount(), i < 3 ? 0 : 1) << paths.at(i).toStdString();
+    EXPECT_EQ(
+        messages.m_Messages,
+        QStringList{u"Folgende Dateien wurden nicht an ExifTool übergeben:\n"
+                    u"„/dev/zero“ ist keine gewöhnliche Datei, sondern ein zeichenorientiertes Gerät.\n„"_s +
+                    fifo + u"“ ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).\n„"_s +
+                    folder + u"“ ist keine gewöhnliche Datei, sondern ein Verzeichnis."_s});
+
+    CProgressMetadaten camera(1, u"Titel"_s, messages, nullptr);
+    ASSERT_TRUE(camera.Open(entries.Pointers()));
+    ASSERT_TRUE(camera.Run());
+    for (qsizetype i = 3; i < paths.size(); ++i) {
+        const CPropValue* other = FindGroup(entries[i].m_Kameradaten, u"Other"_s);
+        // Camera values lose the blanks at their ends, the name's leading one too.
+        const QString name = entries[i].m_Dateiname;
+        EXPECT_EQ(ValueOf(other, u"Dateiname"_s), name.startsWith(u' ') ? name.mid(1) : name);
+        EXPECT_EQ(ValueOf(other, u"Verzeichnis"_s) + u'/', entries[i].m_Verzeichnis);
+        EXPECT_EQ(ValueOf(FindGroup(entries[i].m_Kameradaten, u"Camera"_s), u"Kameramodell"_s),
+                  u"Testkamera"_s);
+    }
 }
 
 TEST(ExifToolRun, CancelKeepsTheFilesReadBefore)
@@ -187,6 +236,8 @@ TEST(StartProg, HeaderName)
         {u"*** Überraschung äöü.mp4 ***"_s, u"Überraschung äöü.mp4"_s},
         {u"======== /v/a b.jpg"_s, u"/v/a b.jpg"_s},
         {u"*** - ***"_s, std::nullopt},
+        {u"*** -/- ***"_s, std::nullopt},
+        {u"*** /v/a.mp4 ***"_s, u"/v/a.mp4"_s},
         {u"*** ***"_s, std::nullopt},
         {u"***  ***"_s, u""_s},
         {u"**** a ***"_s, std::nullopt},

@@ -7,6 +7,7 @@
 #include "catalogue/LumikatDoc.h"
 #include "catalogue/PathAdder.h"
 #include "catalogue/PlainListView.h"
+#include "platform/FileKinds.h"
 #include "platform/Profile.h"
 
 #include <QDir>
@@ -66,8 +67,13 @@ int Add(const QStringList& arguments)
         return usage;
     }
     const QString project = args.takeFirst();
+    CProjectLock lock(project);
+    if (!LockProject(lock))
+        return projectBusy;
     CLumikatDoc doc(SystemDrives(), nullptr);
-    if (QFileInfo::exists(project) && !OpenProject(doc, project))
+    // Only a project that is not there is created: a loop of links or a path that cannot be examined
+    // is reported by the attempt to read it.
+    if (FileKinds::KindOf(project) != FileKinds::Kind::Missing && !OpenProject(doc, project))
         return loadFailed;
 
     CFileTypenDataArray types;
@@ -85,6 +91,8 @@ int Add(const QStringList& arguments)
         paths.append(QFileInfo(path).absoluteFilePath());
     QString otherProject;
     const int added = adder.AddPaths(paths, otherProject);
+    for (const QString& skipped : adder.Skipped())
+        PrintError(skipped);
     if (!otherProject.isEmpty())
         PrintError(u"„%1“ ist eine Projektdatei und wird nicht hinzugefügt; die Pfade danach wurden "
                    u"übergangen."_s.arg(QDir::toNativeSeparators(otherProject)));

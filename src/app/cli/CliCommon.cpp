@@ -68,10 +68,18 @@ bool OpenProject(CLumikatDoc& doc, const QString& path)
     return true;
 }
 
+bool LockProject(CProjectLock& lock)
+{
+    if (lock.Lock() != CProjectLock::Result::InUse)
+        return true;
+    PrintError(lock.InUseMessage());
+    return false;
+}
+
 bool SaveProject(CLumikatDoc& doc, const QString& path)
 {
     QString error;
-    if (doc.OnSaveDocument(path, error))
+    if (doc.SaveLocked(path, error))
         return true;
     PrintError(error);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/LumikatDoc.h"
+#include "catalogue/ProjectLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ enum ExitCode : int
     loadFailed = 2,  // a project could not be read
     writeFailed = 3, // a file could not be written
     toolFailed = 4,  // an outside program (ExifTool) could not be started; nothing was changed
+    projectBusy = 5, // another program is changing the project; nothing was changed
 };
 
 void PrintOut(const QString& text);
@@ -39,7 +41,12 @@ CLumikatDoc::DriveReader SystemDrives();
 // Opens a project as the window shows it after loading, every entry displayed; prints the reason
 // and returns false when it cannot be read.
 bool OpenProject(CLumikatDoc& doc, const QString& path);
-// Saves the document; prints the reason and returns false when it cannot be written.
+// Takes the lock of a project a command is about to change, before it is loaded; prints why and
+// returns false when another program holds it. Where no lock file can be made the command goes on:
+// its save then fails with the reason.
+bool LockProject(CProjectLock& lock);
+// Saves the document under the lock the command took with LockProject; prints the reason and
+// returns false when it cannot be written.
 bool SaveProject(CLumikatDoc& doc, const QString& path);
 
 } // namespace Cli

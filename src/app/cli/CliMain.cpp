@@ -46,6 +46,10 @@ int Dump(const QStringList& args)
 
 int Resave(const QStringList& args)
 {
+    // The target is the project being changed; it may be the source itself.
+    CProjectLock lock(args.at(1));
+    if (!Cli::LockProject(lock))
+        return Cli::projectBusy;
     CListDataArray entries(true);
     if (!Cli::LoadProject(args.at(0), entries))
         return Cli::loadFailed;

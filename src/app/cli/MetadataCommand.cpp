@@ -33,6 +33,9 @@ int Metadata(const QStringList& args)
     const QString& project = args.at(0);
     const int mode = args.at(1) == u"--camera"_s ? CProgressMetadaten::kamera : CProgressMetadaten::geo;
 
+    CProjectLock lock(project);
+    if (!LockProject(lock))
+        return projectBusy;
     CLumikatDoc doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, project))
         return loadFailed;

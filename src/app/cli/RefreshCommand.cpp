@@ -18,6 +18,9 @@ int Refresh(const QStringList& arguments)
         PrintError(u"Aufruf: lumikat-cli refresh PROJEKT.pkat [--no-date]"_s);
         return usage;
     }
+    CProjectLock lock(args.first());
+    if (!LockProject(lock))
+        return projectBusy;
     CLumikatDoc doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.first()))
         return loadFailed;
