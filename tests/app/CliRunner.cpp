@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <grp.h>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +48,15 @@ CliResult RunCliInShell(const QString& shellPrefix, const QStringList& args)
 
 CliResult RunCliAs(unsigned id, const QStringList& args, const QString& configHome)
 {
-    return Run(QStringLiteral(LUMIKAT_CLI), args, configHome, [id] {
+    // The build folder may lie where the other user cannot reach it (a checkout under /root): the
+    // program runs from a copy in a folder every user may enter.
+    QTemporaryDir copyDir(QDir::tempPath() + u"/lumikat-cli-XXXXXX"_s);
+    const QString copy = copyDir.filePath(u"lumikat-cli"_s);
+    if (!QFile::copy(QStringLiteral(LUMIKAT_CLI), copy) ||
+        !QFile::setPermissions(copyDir.path(), QFileDevice::Permissions(0x7755)) ||
+        !QFile::setPermissions(copy, QFileDevice::Permissions(0x7755)))
+        return CliResult{-1, QString(), u"Das Programm konnte nicht kopiert werden."_s};
+    return Run(copy, args, configHome, [id] {
         // Group first: once the user is changed, the group may no longer be.
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(id)) != 0 || ::setuid(uid_t(id)) != 0)
             ::_exit(127);
