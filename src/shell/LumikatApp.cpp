@@ -1,10 +1,12 @@
 #include "shell/LumikatApp.h"
 
 #include "platform/AppFolders.h"
+#include "platform/StartArguments.h"
 #include "platform/SystemMountTable.h"
 #include "shell/MainFrame.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QLibraryInfo>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +39,13 @@ void CLumikatApp::LoadTranslations()
 
 void CLumikatApp::Start(const QStringList& arguments)
 {
+    // The further windows start first: opening this window's project may wait for the search dialog.
+    const CStartArguments start(arguments);
+    const QStringList failed = start.StartFurtherWindows(QCoreApplication::applicationFilePath());
+    for (const QString& project : failed)
+        qWarning().noquote()
+            << u"Das Projekt „%1“ konnte nicht in einem eigenen Fenster geöffnet werden."_s.arg(project);
     m_Frame->show();
-    if (arguments.size() > 1)
-        m_Frame->OpenStartProject(arguments.at(1));
+    if (!start.Project().isEmpty())
+        m_Frame->OpenStartProject(start.Project());
 }
