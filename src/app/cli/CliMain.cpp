@@ -1,5 +1,6 @@
 #include "app/cli/CatalogueCommands.h"
 #include "app/cli/CliCommon.h"
+#include "app/cli/CliManual.h"
 #include "app/cli/DrivesCommand.h"
 #include "app/cli/ExportCommands.h"
 #include "app/cli/GeoCommands.h"
@@ -93,6 +94,23 @@ int Usage()
     return Cli::usage;
 }
 
+// "--man [de|en]": the manual page, whose calls are those of UsageText; the build installs it.
+int ManualPage(const QStringList& args)
+{
+    QList<Cli::CommandSynopsis> synopses;
+    for (const Command& command : Commands())
+        synopses.append({command.name, command.synopsis});
+    QString error;
+    const QString language = args.value(0, u"de"_s);
+    const QString page = args.size() <= 1 ? Cli::ManualPage(language, synopses, error) : QString();
+    if (page.isEmpty()) {
+        Cli::PrintError(error.isEmpty() ? u"Aufruf: lumikat-cli --man [de|en]"_s : error);
+        return Cli::usage;
+    }
+    Cli::PrintOut(page);
+    return Cli::ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,6 +118,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(u"Tannwerk"_s);
     QCoreApplication::setApplicationName(u"Lumikat"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMIKAT_VERSION));
     EnsureUtf8CType();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
@@ -108,6 +127,8 @@ int main(int argc, char* argv[])
         Cli::PrintOut(UsageText());
         return Cli::ok;
     }
+    if (args.first() == u"--man"_s)
+        return ManualPage(args.mid(1));
     const QString name = args.takeFirst();
     for (const Command& command : Commands()) {
         if (command.name != name)
