@@ -16,6 +16,8 @@ packages=(
   poppler-utils xvfb xauth imagemagick python3
   # screen-reader checks of the window (AT-SPI)
   at-spi2-core python3-pyatspi dbus dbus-x11
+  # the Debian package (dpkg-shlibdeps) and the checks of the installed desktop files and manual pages
+  dpkg-dev desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("Lumikat"));
     QApplication::setApplicationVersion(QStringLiteral(LUMIKAT_VERSION));
+    // Ties the windows to the installed desktop entry (its name and icon in docks and task lists).
+    QApplication::setDesktopFileName(QStringLiteral("de.tannwerk.Lumikat"));
     EnsureUtf8CType();
 
     CLumikatApp lumikat;
