@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <QBuffer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -115,6 +116,24 @@ const ProjectCase kCases[] = {
     {"many entries", MakeFullEntry, 600},
 };
 
+// One entry of every kind the dump meets: full members, every awkward text in every text member,
+// empty lists and a DVD folder, numbers at the edges, and records whose lists differ in length.
+void FillEveryKind(CListDataArray& entries)
+{
+    entries.Add(MakeFullEntry(0));
+    entries.Add(MakeAwkwardEntry(0));
+    entries.Add(MakeAwkwardEntry(5));
+    entries.Add(MakeBareEntry(0));
+    entries.Add(MakeBareEntry(1));
+    for (int seed = 0; seed < 8; ++seed)
+        entries.Add(MakeNumberEntry(seed));
+    auto uneven = MakeFullEntry(9);
+    uneven->m_Kameradaten.m_Records.append({QString(), {u"nur Name"_s, u"zweiter Name"_s}, {u"ein Wert"_s}});
+    uneven->m_Geodaten.m_Records.append({u"Gruppe"_s, {}, {u"Wert ohne Namen"_s, QString()}});
+    uneven->m_Geodaten.m_Records.append(CPropValue());
+    entries.Add(std::move(uneven));
+}
+
 void Fill(const ProjectCase& projectCase, CListDataArray& entries)
 {
     for (int i = 0; i < projectCase.count; ++i)
@@ -202,4 +221,26 @@ TEST(ProjectJsonStream, CliDumpPrintsTheWholeDocument)
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_TRUE(result.out.toUtf8() == WholeDocument(loaded));
     }
+}
+
+// The expected text was written by the dump before metadata blocks were decoded on demand; scripts
+// rely on its keys, nesting and layout.
+TEST(ProjectJsonStream, CliDumpEqualsTheCommittedText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"projekt.pkat"_s);
+    CListDataArray entries(true);
+    FillEveryKind(entries);
+    QString error;
+    ASSERT_TRUE(ProjectFile::Save(path, entries, nullptr, error)) << error.toStdString();
+    QFile expectedFile(QStringLiteral(LUMIKAT_TEST_DATA "/dump-expected.json"));
+    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = expectedFile.readAll();
+
+    const CliResult result = RunCli({u"dump"_s, path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray actual = result.out.toUtf8();
+    EXPECT_TRUE(actual == expected)
+        << "first difference at byte "
+        << std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin();
 }
