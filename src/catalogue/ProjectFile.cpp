@@ -3,6 +3,8 @@
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/ListDataArray.h"
+#include "catalogue/MetadatenBlock.h"
+#include "catalogue/MetadatenPacker.h"
 #include "platform/FileKinds.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@ namespace {
 // The smallest records the reader can meet, to refuse counts the remaining bytes cannot hold.
 constexpr qint64 kMinEntryBytes = 4 + 5 * 1 + 8; // version 1: five empty 8-bit strings and 8 bytes
 constexpr qint64 kMinSceneBytes = 4 + 4 + 4 + 1;
-constexpr qint64 kMinRecordBytes = 4 + 1 + 2 + 2;
 
 void ReadMedia(CArchiveReader& in, CMediaInfoData& m)
 {
@@ -120,40 +121,6 @@ void WriteScenes(CArchiveWriter& out, const CArraySzene& scenes)
     }
 }
 
-void ReadMetadata(CArchiveReader& in, CMetadaten& block)
-{
-    block.m_Records.clear();
-    in.ReadInt32(); // block version
-    in.ReadInt32(); // list version
-    const qint64 count = in.ReadInt64();
-    if (count <= 0 || !in.CanHold(count, kMinRecordBytes))
-        return;
-    block.m_Records.reserve(count);
-    for (qint64 i = 0; i < count && !in.Failed(); ++i) {
-        in.ReadInt32(); // record version
-        CPropValue record;
-        record.m_Gruppe = in.ReadString();
-        // Records usually carry the same names (every GPS sample the same six, every entry of one
-        // camera the same labels): share one copy instead of keeping thousands of equal lists.
-        record.m_Namen = in.ReadSharedStringList();
-        record.m_Werte = in.ReadStringList();
-        block.m_Records.append(std::move(record));
-    }
-}
-
-void WriteMetadata(CArchiveWriter& out, const CMetadaten& block)
-{
-    out.WriteInt32(1);
-    out.WriteInt32(1);
-    out.WriteInt64(qint32(block.m_Records.size()));
-    for (const CPropValue& record : block.m_Records) {
-        out.WriteInt32(1);
-        out.WriteString(record.m_Gruppe);
-        out.WriteStringList(record.m_Namen);
-        out.WriteStringList(record.m_Werte);
-    }
-}
-
 QString CorruptMessage(const QString& path, qint64 position)
 {
     return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
@@ -164,6 +131,12 @@ QString CorruptMessage(const QString& path, qint64 position)
 } // namespace
 
 void ReadEntry(CArchiveReader& in, CListData& entry)
+{
+    CMetadatenPacker packer;
+    ReadEntry(in, entry, packer);
+}
+
+void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer)
 {
     const qint32 version = in.ReadInt32();
     entry.m_Verzeichnis = in.ReadString();
@@ -191,8 +164,10 @@ void ReadEntry(CArchiveReader& in, CListData& entry)
     if (version > 7)
         entry.m_Thumbnail = in.ReadBytes(in.ReadUInt32());
     if (version > 8) {
-        ReadMetadata(in, entry.m_Kameradaten);
-        ReadMetadata(in, entry.m_Geodaten);
+        // Kept as stored until something asks for the records; checked here all the same, so that
+        // a damaged block refuses the project now rather than failing later in the window.
+        entry.m_Kameradaten.SetStored(MetadatenBlock::Read(in, packer));
+        entry.m_Geodaten.SetStored(MetadatenBlock::Read(in, packer));
     }
 }
 
@@ -214,20 +189,21 @@ void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives)
     out.WriteUInt32(entry.m_VolumeSerial);
     out.WriteUInt32(entry.ThumbnailSize());
     out.WriteBytes(entry.m_Thumbnail);
-    WriteMetadata(out, entry.m_Kameradaten);
-    WriteMetadata(out, entry.m_Geodaten);
+    MetadatenBlock::Write(out, entry.m_Kameradaten);
+    MetadatenBlock::Write(out, entry.m_Geodaten);
 }
 
 bool Read(QIODevice& device, CListDataArray& entries, qint64* failedAt)
 {
     CArchiveReader in(device);
+    CMetadatenPacker packer;
     in.ReadInt32(); // list version
     const qint32 count = in.ReadInt32();
     if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
         entries.Reserve(entries.GetSize() + count);
         for (qint32 i = 0; i < count && !in.Failed(); ++i) {
             auto entry = std::make_unique<CListData>();
-            ReadEntry(in, *entry);
+            ReadEntry(in, *entry, packer);
             entries.Add(std::move(entry));
         }
     }

@@ -8,6 +8,7 @@ class CArchiveReader;
 class CArchiveWriter;
 class CListData;
 class CListDataArray;
+class CMetadatenPacker;
 class QIODevice;
 
 // The ".pkat" project file: list version 4, the entry count and the entries of the master list.
@@ -21,6 +22,8 @@ constexpr qint32 kMediaVersion = 3;
 
 // One entry record; used by the project file and by the clipboard payload.
 void ReadEntry(CArchiveReader& in, CListData& entry);
+// The same for a run of entries that share `packer`, so that their metadata blocks share pieces.
+void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer);
 void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives);
 
 // Appends the entries of a whole project to `entries`. On failure `entries` is left empty and

@@ -58,9 +58,9 @@ std::unique_ptr<CListData> MakeAwkwardEntry(int seed)
     entry->m_pMediaInfo->m_FileName = text(6);
     entry->m_pMediaInfo->m_VideoCodecSettings = text(7);
     entry->m_Szenen[0].m_Beschreibung = text(8);
-    entry->m_Kameradaten.m_Records[0].m_Gruppe = text(9);
-    entry->m_Kameradaten.m_Records[0].m_Namen[1] = text(10);
-    entry->m_Geodaten.m_Records[2].m_Werte[0] = text(11);
+    entry->m_Kameradaten.EditRecords()[0].m_Gruppe = text(9);
+    entry->m_Kameradaten.EditRecords()[0].m_Namen[1] = text(10);
+    entry->m_Geodaten.EditRecords()[2].m_Werte[0] = text(11);
     return entry;
 }
 
@@ -70,8 +70,8 @@ std::unique_ptr<CListData> MakeBareEntry(int seed)
     auto entry = MakeFullEntry(seed);
     entry->m_pMediaInfo.reset();
     entry->m_Szenen.clear();
-    entry->m_Kameradaten.m_Records.clear();
-    entry->m_Geodaten.m_Records.clear();
+    entry->m_Kameradaten.SetRecords({});
+    entry->m_Geodaten.SetRecords({});
     entry->m_Thumbnail.clear();
     if (seed % 2)
         entry->m_Dateiname.clear(); // a DVD folder
@@ -128,9 +128,10 @@ void FillEveryKind(CListDataArray& entries)
     for (int seed = 0; seed < 8; ++seed)
         entries.Add(MakeNumberEntry(seed));
     auto uneven = MakeFullEntry(9);
-    uneven->m_Kameradaten.m_Records.append({QString(), {u"nur Name"_s, u"zweiter Name"_s}, {u"ein Wert"_s}});
-    uneven->m_Geodaten.m_Records.append({u"Gruppe"_s, {}, {u"Wert ohne Namen"_s, QString()}});
-    uneven->m_Geodaten.m_Records.append(CPropValue());
+    uneven->m_Kameradaten.EditRecords().append(
+        {QString(), {u"nur Name"_s, u"zweiter Name"_s}, {u"ein Wert"_s}});
+    uneven->m_Geodaten.EditRecords().append({u"Gruppe"_s, {}, {u"Wert ohne Namen"_s, QString()}});
+    uneven->m_Geodaten.EditRecords().append(CPropValue());
     entries.Add(std::move(uneven));
 }
 
@@ -242,5 +243,6 @@ TEST(ProjectJsonStream, CliDumpEqualsTheCommittedText)
     const QByteArray actual = result.out.toUtf8();
     EXPECT_TRUE(actual == expected)
         << "first difference at byte "
-        << std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin();
+        << std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first -
+               actual.begin();
 }
