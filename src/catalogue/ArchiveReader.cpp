@@ -201,6 +201,11 @@ qint64 CArchiveReader::ReadStringLength(bool& wide)
 
 QString CArchiveReader::ReadString()
 {
+    return ReadText(m_ShareTexts);
+}
+
+QString CArchiveReader::ReadText(bool share)
+{
     bool wide = false;
     const qint64 length = ReadStringLength(wide);
     if (length == 0 || !CanHold(length, wide ? 2 : 1))
@@ -208,7 +213,7 @@ QString CArchiveReader::ReadString()
     if (!wide)
         return ReadAnsiText(length);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    if (m_ShareTexts && length <= kMaxSharedLength && m_End - m_Pos >= length * 2)
+    if (share && length <= kMaxSharedLength && m_End - m_Pos >= length * 2)
         return SharedText(length);
 #endif
     return ReadWideText(length);

@@ -25,6 +25,8 @@ public:
     // Bytes read so far, counted from where the device stood.
     qint64 Position() const { return m_Consumed + (m_Pos - m_Begin); }
     qint64 Remaining() const { return (m_End - m_Pos) + m_DeviceRemaining; }
+    // The bytes read from the device and not yet handed out; valid until the next read.
+    QByteArrayView Buffered() const { return QByteArrayView(m_Pos, m_End - m_Pos); }
 
     quint8 ReadByte() { return Read<quint8>(); }
     quint16 ReadWord() { return Read<quint16>(); }
@@ -35,6 +37,11 @@ public:
     // Short texts recur all over a project (codec names, property labels, folders): once a text has
     // come round again, equal ones are handed out as shared copies, so a large project keeps it once.
     QString ReadString();
+    // The same; a text equal to `likely` (the same field of the record read before) is handed out as
+    // a shared copy of it, at the cost of one comparison.
+    QString ReadString(const QString& likely) { return SkipIfNext(likely) ? likely : ReadString(); }
+    // For texts that seldom repeat (file names, time stamps): not looked for among the texts before.
+    QString ReadOwnString() { return ReadText(false); }
     QStringList ReadStringList();
     // For lists that usually repeat through a file, such as the property names of metadata records:
     // a list equal to the last one of the same length is handed out as a shared copy of it.
@@ -71,6 +78,7 @@ private:
     bool Fill(qint64 count);
     bool ReadRaw(void* destination, qint64 count);
     qint64 ReadStringLength(bool& wide);
+    QString ReadText(bool share);
     QString SharedText(qint64 length);
     QString ReadAnsiText(qint64 length);
     QString ReadWideText(qint64 length);

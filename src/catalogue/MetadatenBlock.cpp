@@ -5,26 +5,23 @@
 #include "catalogue/Metadaten.h"
 #include "catalogue/MetadatenPacker.h"
 
-#include <cstring>
-
 namespace MetadatenBlock {
 namespace {
 
 // The smallest record: version, an empty 8-bit group and two empty lists.
 constexpr qint64 kMinRecordBytes = 4 + 1 + 2 + 2;
-constexpr qsizetype kHeaderBytes = 4 + 4 + 8;
-
-// The header the writer puts before no records.
-bool IsWrittenEmpty(QByteArrayView block)
-{
-    static const char empty[kHeaderBytes] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return block.size() == kHeaderBytes && std::memcmp(block.data(), empty, kHeaderBytes) == 0;
-}
 
 } // namespace
 
 CStoredBlock Read(CArchiveReader& in, CMetadatenPacker& packer)
 {
+    // Nearly every block lies within the reader's buffer in the writer's forms: packed where it lies.
+    CStoredBlock packed;
+    const qsizetype size = packer.PackWhole(in.Buffered(), packed);
+    if (size >= 0) {
+        in.Skip(size);
+        return packed;
+    }
     in.BeginCapture();
     in.ReadInt32(); // block version
     in.ReadInt32(); // list version
@@ -38,7 +35,7 @@ CStoredBlock Read(CArchiveReader& in, CMetadatenPacker& packer)
         }
     }
     const QByteArrayView block = in.EndCapture();
-    if (in.Failed() || IsWrittenEmpty(block))
+    if (in.Failed())
         return {};
     return packer.Pack(block);
 }

@@ -14,7 +14,12 @@ class CMetadatenPacker
 public:
     CMetadatenPacker();
 
-    // `block` must hold one whole block that the project reader has checked.
+    // Packs the block at the start of `data` when it lies wholly within `data` and writes its texts
+    // and lists only in the forms with a one-byte length or a two-byte count. Returns the block's size,
+    // or -1 with nothing packed; the project reader then checks the block itself. Such a block reads
+    // the same either way, so this needs no checks of its own beyond staying within `data`.
+    qsizetype PackWhole(QByteArrayView data, CStoredBlock& packed);
+    // Packs a whole block that the project reader has checked; a block in other forms is kept as it is.
     CStoredBlock Pack(QByteArrayView block);
 
 private:
@@ -24,16 +29,36 @@ private:
         qsizetype piece = -1; // not yet shared
     };
 
-    // A text or list at [from, to) of the block is written as an operation instead of as it is.
-    void PackText(qsizetype from, qsizetype to);
-    void PackList(qsizetype from, qsizetype to);
-    void FlushBytes(qsizetype upTo);
+    // Packs from m_In up to the end of the block; false when the block does not end within the data or
+    // uses other forms.
+    bool PackBlock();
+    // Passes over a text, packing it when `pack` and it is a wide text of Latin-1 characters.
+    bool PackText(bool pack);
+    bool PackList(bool pack);
+    bool PackNames();
     qsizetype SharedPiece(QByteArrayView list);
+    CStoredBlock Packed() const;
+
+    // Output: raw bytes of the block from m_BytesFrom to `upTo`, and operations.
+    void PutBytes(const char* upTo);
+    void PutOp(char op, quint64 value);
+    char* Room(qsizetype size)
+    {
+        if (m_OutEnd - m_Out < size)
+            Grow(size);
+        return m_Out;
+    }
+    void Grow(qsizetype size);
+    void StartOutput();
 
     std::shared_ptr<CStoredBlock::Pieces> m_Pieces;
     QList<RecentList> m_RecentLists; // most recently used first
-    // The block being packed.
-    QByteArrayView m_Block;
-    QByteArray m_Packed;
-    qsizetype m_BytesFrom = 0; // start of the bytes not yet written to m_Packed
+    // Input: the bytes being read and their end.
+    const char* m_In = nullptr;
+    const char* m_InEnd = nullptr;
+    const char* m_BytesFrom = nullptr; // the first byte not yet written out
+    // Output, kept from block to block; the packed block is copied out at its size.
+    QByteArray m_Buffer;
+    char* m_Out = nullptr;
+    char* m_OutEnd = nullptr;
 };

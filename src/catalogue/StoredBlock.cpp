@@ -23,15 +23,6 @@ quint64 ReadCount(const char*& p)
 
 } // namespace
 
-void CStoredBlock::AppendCount(QByteArray& packed, quint64 count)
-{
-    while (count >= 0x80) {
-        packed.append(char(0x80 | (count & 0x7F)));
-        count >>= 7;
-    }
-    packed.append(char(count));
-}
-
 qint64 CStoredBlock::RecordCount() const
 {
     if (m_Data.size() < kHeaderBytes)

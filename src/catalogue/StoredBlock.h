@@ -16,7 +16,8 @@ class CStoredBlock
 public:
     using Pieces = QList<QByteArray>;
 
-    // Operations of the packed form, after the 16 header bytes, which stay as they are.
+    // Operations of the packed form, after the 16 header bytes, which stay as they are. Each is followed
+    // by a number in groups of 7 bits, the lowest first, the high bit set on all but the last.
     enum Op : char
     {
         opBytes = 1,      // length, then that many bytes as they are
@@ -37,8 +38,6 @@ public:
     void WriteTo(CArchiveWriter& out) const;
     // The memory the block takes, without the pieces it shares.
     qsizetype DataSize() const { return m_Data.size(); }
-
-    static void AppendCount(QByteArray& packed, quint64 count);
 
 private:
     // Calls raw(data, size) for bytes as they are and latin1Text(data, size) for a wide text given by
