@@ -53,7 +53,7 @@ void RunMode(benchmark::State& state, int mode)
             return;
         }
         const CMetadaten& first = mode == 1 ? entries.last()->m_Kameradaten : entries.last()->m_Geodaten;
-        if (first.m_Records.isEmpty()) {
+        if (first.Records().isEmpty()) {
             state.SkipWithError("the last file got no records");
             return;
         }

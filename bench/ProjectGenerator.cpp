@@ -235,7 +235,7 @@ void CProjectGenerator::AddGeo(CListData& entry, double latitude, double longitu
                           QString::number(Pick(0, 250) / 10.0, 'f', 1) + u" km/h"_s,
                           time,
                           exifDay + u' ' + time};
-        entry.m_Geodaten.m_Records.append(std::move(record));
+        entry.m_Geodaten.EditRecords().append(std::move(record));
     }
 }
 
@@ -287,14 +287,14 @@ void CProjectGenerator::AddCamera(CListData& entry, qint64 durationMs)
                              TwoDigits(int(durationMs / 1000 % 60)),
                          QString::number(Pick(160, 280) / 10.0, 'f', 1) + u" Mbps"_s,
                          u"0"_s,
-                         entry.m_Geodaten.m_Records.constFirst().m_Werte.at(0),
-                         entry.m_Geodaten.m_Records.constFirst().m_Werte.at(2),
+                         entry.m_Geodaten.Records().constFirst().m_Werte.at(0),
+                         entry.m_Geodaten.Records().constFirst().m_Werte.at(2),
                          u"0 0"_s,
                          model.lens.section(u' ', 0, 0),
                          u"2.0"_s,
                          QString::number(Pick(60, 140) / 10.0, 'f', 1),
-                         entry.m_Geodaten.m_Records.constFirst().m_Werte.at(5)};
-    entry.m_Kameradaten.m_Records = {std::move(camera), std::move(composite)};
+                         entry.m_Geodaten.Records().constFirst().m_Werte.at(5)};
+    entry.m_Kameradaten.SetRecords({std::move(camera), std::move(composite)});
 }
 
 void CProjectGenerator::Fill(CListDataArray& entries, qsizetype count)

@@ -2,22 +2,34 @@
 
 #include "catalogue/LumikatDoc.h"
 #include "catalogue/PlainListView.h"
+#include "catalogue/ProjectFile.h"
 #include "search/Search.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 // A search over the whole project of 100,000 generated entries with all four text fields joined with
-// "UND" and a date range; the target is under 50 ms.
+// "UND" and a date range; the target is under 50 ms. LUMIKAT_BENCH_PROJECT names a project file to
+// load instead, so that the entries lie in memory as after opening a project.
 
 namespace {
 
 CLumikatDoc& Project()
 {
     static CLumikatDoc doc([] { return CArrayDriveInfo(); }, nullptr);
-    if (doc.MasterList().IsEmpty())
-        CProjectGenerator().Fill(doc.MasterList(), CProjectGenerator::kDefaultCount);
+    if (doc.MasterList().IsEmpty()) {
+        const QString given = qEnvironmentVariable("LUMIKAT_BENCH_PROJECT");
+        QString error;
+        if (given.isEmpty()) {
+            CProjectGenerator().Fill(doc.MasterList(), CProjectGenerator::kDefaultCount);
+        } else if (!ProjectFile::Load(given, doc.MasterList(), error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::exit(1);
+        }
+    }
     return doc;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,7 @@ quint64 HashBytes(const char* data, size_t size)
 
 } // namespace
 
-CArchiveReader::CArchiveReader(QIODevice& device) : m_Device(device)
+CArchiveReader::CArchiveReader(QIODevice& device) : m_Device(&device)
 {
     if (device.isSequential()) {
         // Without a size the lengths could not be checked before allocating: read it all first.
@@ -39,6 +40,12 @@ CArchiveReader::CArchiveReader(QIODevice& device) : m_Device(device)
     } else {
         m_DeviceRemaining = std::max<qint64>(0, device.size() - device.pos());
     }
+    m_Begin = m_Pos = m_Buffer.constData();
+    m_End = m_Begin + m_Buffer.size();
+}
+
+CArchiveReader::CArchiveReader(const QByteArray& bytes) : m_Buffer(bytes), m_ShareTexts(false)
+{
     m_Begin = m_Pos = m_Buffer.constData();
     m_End = m_Begin + m_Buffer.size();
 }
@@ -64,10 +71,11 @@ bool CArchiveReader::CanHold(qint64 count, qint64 minBytes)
 
 bool CArchiveReader::Fill(qint64 count)
 {
-    if (m_Failed || count > Remaining()) {
+    if (m_Failed || !m_Device || count > Remaining()) {
         Fail();
         return false;
     }
+    KeepCaptured();
     const qint64 buffered = m_End - m_Pos;
     const qint64 wanted = std::min(std::max(count, kChunk) - buffered, m_DeviceRemaining);
     m_Consumed += m_Pos - m_Begin;
@@ -81,7 +89,7 @@ bool CArchiveReader::Fill(qint64 count)
     char* data = m_Buffer.data();
     qint64 have = buffered;
     while (have < buffered + wanted) {
-        const qint64 got = m_Device.read(data + have, buffered + wanted - have);
+        const qint64 got = m_Device->read(data + have, buffered + wanted - have);
         if (got <= 0) {
             m_Begin = m_Pos = data;
             m_End = data + have;
@@ -91,9 +99,37 @@ bool CArchiveReader::Fill(qint64 count)
         have += got;
     }
     m_DeviceRemaining -= wanted;
-    m_Begin = m_Pos = data;
+    m_Begin = m_Pos = m_CaptureFrom = data;
     m_End = data + have;
     return true;
+}
+
+void CArchiveReader::KeepCaptured()
+{
+    if (m_Capturing) {
+        m_Captured.append(m_CaptureFrom, m_Pos - m_CaptureFrom);
+        m_CaptureFrom = m_Pos;
+    }
+}
+
+void CArchiveReader::BeginCapture()
+{
+    m_Capturing = true;
+    m_CaptureFrom = m_Pos;
+    m_Captured = QByteArray(); // frees what a large capture before took
+}
+
+QByteArrayView CArchiveReader::EndCapture()
+{
+    m_Capturing = false;
+    if (m_Failed)
+        return {};
+    if (m_Captured.isEmpty())
+        return QByteArrayView(m_CaptureFrom, m_Pos - m_CaptureFrom);
+    // Bytes that did not fit the buffer were gathered piece by piece.
+    m_Captured.append(m_CaptureFrom, m_Pos - m_CaptureFrom);
+    m_CaptureFrom = m_Pos;
+    return m_Captured;
 }
 
 bool CArchiveReader::ReadRaw(void* destination, qint64 count)
@@ -117,12 +153,15 @@ bool CArchiveReader::ReadRaw(void* destination, qint64 count)
         return true;
     }
     // A large block goes straight from the device into its destination.
+    KeepCaptured();
     while (done < count) {
-        const qint64 got = m_Device.read(out + done, count - done);
+        const qint64 got = m_Device->read(out + done, count - done);
         if (got <= 0) {
             Fail();
             return false;
         }
+        if (m_Capturing)
+            m_Captured.append(out + done, got);
         done += got;
         m_Consumed += got;
         m_DeviceRemaining -= got;
@@ -162,23 +201,37 @@ qint64 CArchiveReader::ReadStringLength(bool& wide)
 
 QString CArchiveReader::ReadString()
 {
+    return ReadText(m_ShareTexts);
+}
+
+QString CArchiveReader::ReadText(bool share)
+{
     bool wide = false;
     const qint64 length = ReadStringLength(wide);
     if (length == 0 || !CanHold(length, wide ? 2 : 1))
         return {};
-    if (!wide) {
-        if (m_End - m_Pos >= length) {
-            QString text = DecodeAnsi(m_Pos, length);
-            m_Pos += length;
-            return text;
-        }
-        const QByteArray bytes = ReadBytes(length);
-        return DecodeAnsi(bytes.constData(), bytes.size());
-    }
+    if (!wide)
+        return ReadAnsiText(length);
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    if (length <= kMaxSharedLength && m_End - m_Pos >= length * 2)
+    if (share && length <= kMaxSharedLength && m_End - m_Pos >= length * 2)
         return SharedText(length);
 #endif
+    return ReadWideText(length);
+}
+
+QString CArchiveReader::ReadAnsiText(qint64 length)
+{
+    if (m_End - m_Pos >= length) {
+        QString text = DecodeAnsi(m_Pos, length);
+        m_Pos += length;
+        return text;
+    }
+    const QByteArray bytes = ReadBytes(length);
+    return DecodeAnsi(bytes.constData(), bytes.size());
+}
+
+QString CArchiveReader::ReadWideText(qint64 length)
+{
     QString text(length, Qt::Uninitialized);
     if (!ReadRaw(text.data(), length * 2))
         return {};
@@ -214,6 +267,62 @@ QString CArchiveReader::SharedText(qint64 length)
         slot.text.clear();
     }
     return text;
+}
+
+void CArchiveReader::ReadStringInto(QString& text)
+{
+    bool wide = false;
+    const qint64 length = ReadStringLength(wide);
+    if (length == 0 || !CanHold(length, wide ? 2 : 1)) {
+        text.resize(0);
+        return;
+    }
+    if (!wide) {
+        text = ReadAnsiText(length);
+        return;
+    }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Shrinking keeps the capacity, so a reused text seldom needs new memory.
+    text.resize(length);
+    if (!ReadRaw(text.data(), length * 2))
+        text.resize(0);
+#else
+    text = ReadWideText(length);
+#endif
+}
+
+void CArchiveReader::SkipString()
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The writer's form of a short text: wide marker and a one-byte length.
+    if (m_End - m_Pos >= 4) {
+        const auto* header = reinterpret_cast<const uchar*>(m_Pos);
+        const qint64 bytes = 4 + 2 * qint64(header[3]);
+        if (header[0] == 0xFF && header[1] == 0xFE && header[2] == 0xFF && header[3] < 0xFF &&
+            m_End - m_Pos >= bytes) {
+            m_Pos += bytes;
+            return;
+        }
+    }
+#endif
+    bool wide = false;
+    const qint64 length = ReadStringLength(wide);
+    if (length == 0 || !CanHold(length, wide ? 2 : 1))
+        return;
+    const qint64 bytes = wide ? length * 2 : length;
+    if (m_End - m_Pos >= bytes)
+        m_Pos += bytes;
+    else
+        Skip(bytes);
+}
+
+void CArchiveReader::SkipStringList()
+{
+    const qint64 count = ReadListCount();
+    if (count == 0 || !CanHold(count, 1))
+        return;
+    for (qint64 i = 0; i < count && !m_Failed; ++i)
+        SkipString();
 }
 
 qint64 CArchiveReader::ReadListCount()

@@ -77,6 +77,24 @@ void CArchiveWriter::WriteString(const QString& text)
 #endif
 }
 
+void CArchiveWriter::WriteLatin1String(QByteArrayView text)
+{
+    const qsizetype length = text.size();
+    if (length >= 0xFF || m_Used + 4 + length * 2 > m_Buffer.size()) {
+        WriteString(QString::fromLatin1(text));
+        return;
+    }
+    char* out = m_Data + m_Used;
+    const char header[4] = {char(0xFF), char(0xFE), char(0xFF), char(length)};
+    std::memcpy(out, header, 4);
+    out += 4;
+    for (qsizetype i = 0; i < length; ++i) {
+        out[2 * i] = text[i];
+        out[2 * i + 1] = 0;
+    }
+    m_Used += 4 + length * 2;
+}
+
 void CArchiveWriter::WriteStringList(const QStringList& list)
 {
     if (list.size() < 0xFFFF) {

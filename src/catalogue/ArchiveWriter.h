@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -24,6 +25,9 @@ public:
     void WriteString(const QString& text);
     void WriteStringList(const QStringList& list);
     void WriteBytes(const QByteArray& bytes) { Put(bytes.constData(), bytes.size()); }
+    void WriteRaw(const char* data, qsizetype size) { Put(data, size); }
+    // The same bytes as WriteString(QString::fromLatin1(text)).
+    void WriteLatin1String(QByteArrayView text);
 
     // Hands everything buffered to the device; false once any write failed.
     bool Flush();

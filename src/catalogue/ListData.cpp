@@ -8,8 +8,8 @@ std::unique_ptr<CListData> CListData::Clone() const
     if (m_pMediaInfo)
         copy->m_pMediaInfo = std::make_unique<CMediaInfoData>(*m_pMediaInfo);
     copy->m_Szenen = m_Szenen;
-    copy->m_Kameradaten.m_Records = m_Kameradaten.m_Records;
-    copy->m_Geodaten.m_Records = m_Geodaten.m_Records;
+    copy->m_Kameradaten = m_Kameradaten;
+    copy->m_Geodaten = m_Geodaten;
     copy->m_Dateiname = m_Dateiname;
     copy->m_Verzeichnis = m_Verzeichnis;
     copy->m_Typ = m_Typ;

@@ -36,7 +36,7 @@ public:
     QString GetFullPath(CDriveProvider* drives);
 
     bool IsDvd() const { return m_Dateiname.isEmpty(); }
-    qint32 GeoCount() const { return qint32(m_Geodaten.m_Records.size()); }
+    qint32 GeoCount() const { return qint32(m_Geodaten.RecordCount()); }
     quint32 ThumbnailSize() const { return quint32(m_Thumbnail.size()); }
 
     // The type shown for a file name: its extension from the last dot without leading dots, or "DVD"

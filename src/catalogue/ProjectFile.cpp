@@ -3,6 +3,8 @@
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/ListDataArray.h"
+#include "catalogue/MetadatenBlock.h"
+#include "catalogue/MetadatenPacker.h"
 #include "platform/FileKinds.h"
 
 #include <QDir>
@@ -15,43 +17,43 @@ namespace {
 // The smallest records the reader can meet, to refuse counts the remaining bytes cannot hold.
 constexpr qint64 kMinEntryBytes = 4 + 5 * 1 + 8; // version 1: five empty 8-bit strings and 8 bytes
 constexpr qint64 kMinSceneBytes = 4 + 4 + 4 + 1;
-constexpr qint64 kMinRecordBytes = 4 + 1 + 2 + 2;
 
-void ReadMedia(CArchiveReader& in, CMediaInfoData& m)
+// `p` is the record read before: most texts repeat from one file to the next; names and times do not.
+void ReadMedia(CArchiveReader& in, CMediaInfoData& m, const CMediaInfoData& p)
 {
     const qint32 version = in.ReadInt32();
     m.m_FileSize = in.ReadInt64();
-    m.m_FileExtension = in.ReadString();
-    m.m_FileName = version >= 3 ? in.ReadString() : QString();
-    m.m_EncodedDate = in.ReadString();
-    m.m_FileModifiedDate = version >= 2 ? in.ReadString() : QString();
+    m.m_FileExtension = in.ReadString(p.m_FileExtension);
+    m.m_FileName = version >= 3 ? in.ReadOwnString() : QString();
+    m.m_EncodedDate = in.ReadOwnString();
+    m.m_FileModifiedDate = version >= 2 ? in.ReadOwnString() : QString();
     m.m_VideoCount = in.ReadInt32();
     m.m_AudioCount = in.ReadInt32();
-    m.m_Format = in.ReadString();
-    m.m_FormatProfile = in.ReadString();
+    m.m_Format = in.ReadString(p.m_Format);
+    m.m_FormatProfile = in.ReadString(p.m_FormatProfile);
     m.m_Duration = in.ReadInt64();
-    m.m_DurationString = in.ReadString();
+    m.m_DurationString = in.ReadString(p.m_DurationString);
     m.m_Width = in.ReadInt32();
     m.m_Height = in.ReadInt32();
     m.m_VideoBitRate = in.ReadInt32();
-    m.m_DisplayAspectRatio = in.ReadString();
+    m.m_DisplayAspectRatio = in.ReadString(p.m_DisplayAspectRatio);
     m.m_FrameRate = in.ReadDouble();
-    m.m_VideoBitRateMode = in.ReadString();
-    m.m_VideoCodec = in.ReadString();
-    m.m_VideoCodecProfile = in.ReadString();
-    m.m_VideoCodecSettings = in.ReadString();
-    m.m_VideoCodecInfo = in.ReadString();
-    m.m_VideoCodecId = in.ReadString();
+    m.m_VideoBitRateMode = in.ReadString(p.m_VideoBitRateMode);
+    m.m_VideoCodec = in.ReadString(p.m_VideoCodec);
+    m.m_VideoCodecProfile = in.ReadString(p.m_VideoCodecProfile);
+    m.m_VideoCodecSettings = in.ReadString(p.m_VideoCodecSettings);
+    m.m_VideoCodecInfo = in.ReadString(p.m_VideoCodecInfo);
+    m.m_VideoCodecId = in.ReadString(p.m_VideoCodecId);
     m.m_FrameCount = in.ReadInt32();
     m.m_AudioBitRate = in.ReadInt32();
     m.m_SamplingRate = in.ReadInt32();
     m.m_Channels = in.ReadInt32();
-    m.m_AudioFormat = in.ReadString();
-    m.m_AudioFormatVersion = in.ReadString();
-    m.m_AudioFormatProfile = in.ReadString();
-    m.m_AudioCodec = in.ReadString();
-    m.m_AudioCodecInfo = in.ReadString();
-    m.m_AudioCodecId = in.ReadString();
+    m.m_AudioFormat = in.ReadString(p.m_AudioFormat);
+    m.m_AudioFormatVersion = in.ReadString(p.m_AudioFormatVersion);
+    m.m_AudioFormatProfile = in.ReadString(p.m_AudioFormatProfile);
+    m.m_AudioCodec = in.ReadString(p.m_AudioCodec);
+    m.m_AudioCodecInfo = in.ReadString(p.m_AudioCodecInfo);
+    m.m_AudioCodecId = in.ReadString(p.m_AudioCodecId);
 }
 
 void WriteMedia(CArchiveWriter& out, const CMediaInfoData& m)
@@ -120,40 +122,6 @@ void WriteScenes(CArchiveWriter& out, const CArraySzene& scenes)
     }
 }
 
-void ReadMetadata(CArchiveReader& in, CMetadaten& block)
-{
-    block.m_Records.clear();
-    in.ReadInt32(); // block version
-    in.ReadInt32(); // list version
-    const qint64 count = in.ReadInt64();
-    if (count <= 0 || !in.CanHold(count, kMinRecordBytes))
-        return;
-    block.m_Records.reserve(count);
-    for (qint64 i = 0; i < count && !in.Failed(); ++i) {
-        in.ReadInt32(); // record version
-        CPropValue record;
-        record.m_Gruppe = in.ReadString();
-        // Records usually carry the same names (every GPS sample the same six, every entry of one
-        // camera the same labels): share one copy instead of keeping thousands of equal lists.
-        record.m_Namen = in.ReadSharedStringList();
-        record.m_Werte = in.ReadStringList();
-        block.m_Records.append(std::move(record));
-    }
-}
-
-void WriteMetadata(CArchiveWriter& out, const CMetadaten& block)
-{
-    out.WriteInt32(1);
-    out.WriteInt32(1);
-    out.WriteInt64(qint32(block.m_Records.size()));
-    for (const CPropValue& record : block.m_Records) {
-        out.WriteInt32(1);
-        out.WriteString(record.m_Gruppe);
-        out.WriteStringList(record.m_Namen);
-        out.WriteStringList(record.m_Werte);
-    }
-}
-
 QString CorruptMessage(const QString& path, qint64 position)
 {
     return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
@@ -165,22 +133,31 @@ QString CorruptMessage(const QString& path, qint64 position)
 
 void ReadEntry(CArchiveReader& in, CListData& entry)
 {
+    CMetadatenPacker packer;
+    ReadEntry(in, entry, packer, nullptr);
+}
+
+void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer, const CListData* previous)
+{
+    static const CListData none;
+    const CListData& p = previous ? *previous : none;
     const qint32 version = in.ReadInt32();
-    entry.m_Verzeichnis = in.ReadString();
-    entry.m_Dateiname = in.ReadString();
+    entry.m_Verzeichnis = in.ReadString(p.m_Verzeichnis);
+    entry.m_Dateiname = in.ReadOwnString();
     if (version <= 3)
         in.Skip(8);
-    entry.m_Beschreibung = in.ReadString();
-    entry.m_Personen = in.ReadString();
-    entry.m_Orte = in.ReadString();
+    entry.m_Beschreibung = in.ReadString(p.m_Beschreibung);
+    entry.m_Personen = in.ReadString(p.m_Personen);
+    entry.m_Orte = in.ReadString(p.m_Orte);
     entry.m_Typ = CListData::TypeOfFileName(entry.m_Dateiname);
     if (version > 1) {
         entry.m_Datum.m_status = in.ReadInt32();
         entry.m_Datum.m_dt = in.ReadDouble();
     }
     if (version > 2 && in.ReadInt32() == 1) {
+        static const CMediaInfoData noMedia;
         entry.m_pMediaInfo = std::make_unique<CMediaInfoData>();
-        ReadMedia(in, *entry.m_pMediaInfo);
+        ReadMedia(in, *entry.m_pMediaInfo, p.m_pMediaInfo ? *p.m_pMediaInfo : noMedia);
     }
     if (version > 4)
         ReadScenes(in, entry.m_Szenen);
@@ -191,8 +168,10 @@ void ReadEntry(CArchiveReader& in, CListData& entry)
     if (version > 7)
         entry.m_Thumbnail = in.ReadBytes(in.ReadUInt32());
     if (version > 8) {
-        ReadMetadata(in, entry.m_Kameradaten);
-        ReadMetadata(in, entry.m_Geodaten);
+        // Kept as stored until something asks for the records; checked here all the same, so that
+        // a damaged block refuses the project now rather than failing later in the window.
+        entry.m_Kameradaten.SetStored(MetadatenBlock::Read(in, packer));
+        entry.m_Geodaten.SetStored(MetadatenBlock::Read(in, packer));
     }
 }
 
@@ -214,20 +193,26 @@ void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives)
     out.WriteUInt32(entry.m_VolumeSerial);
     out.WriteUInt32(entry.ThumbnailSize());
     out.WriteBytes(entry.m_Thumbnail);
-    WriteMetadata(out, entry.m_Kameradaten);
-    WriteMetadata(out, entry.m_Geodaten);
+    MetadatenBlock::Write(out, entry.m_Kameradaten);
+    MetadatenBlock::Write(out, entry.m_Geodaten);
 }
 
 bool Read(QIODevice& device, CListDataArray& entries, qint64* failedAt)
 {
     CArchiveReader in(device);
+    CMetadatenPacker packer;
     in.ReadInt32(); // list version
     const qint32 count = in.ReadInt32();
     if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
         entries.Reserve(entries.GetSize() + count);
+        const CListData* previous = nullptr;
         for (qint32 i = 0; i < count && !in.Failed(); ++i) {
             auto entry = std::make_unique<CListData>();
-            ReadEntry(in, *entry);
+            ReadEntry(in, *entry, packer, previous);
+            // Files of one kind usually follow each other: one copy of their type.
+            if (previous && entry->m_Typ == previous->m_Typ)
+                entry->m_Typ = previous->m_Typ;
+            previous = entry.get();
             entries.Add(std::move(entry));
         }
     }

@@ -67,7 +67,7 @@ void CGeodatenAusgabe::Run(const QList<CListData*>& entries, const Progress& pro
     const int count = int(entries.size());
     for (int i = 0; i < count; ++i) {
         const CListData& entry = *entries.at(i);
-        const bool hasTrack = !entry.m_Geodaten.m_Records.isEmpty();
+        const bool hasTrack = !entry.m_Geodaten.IsEmpty();
         const QString path =
             hasTrack ? DistinctPath(OutputPath(m_Folder, entry.m_Dateiname, m_Zusatz), taken) : QString();
         if (progress)
@@ -81,7 +81,7 @@ void CGeodatenAusgabe::Write(const QString& path, const CListData& entry)
 {
     const QDateTime created = m_Created.isValid() ? m_Created : QDateTime::currentDateTime();
     QString error;
-    if (CGpxWriter(m_ColourName, created).WriteFile(path, entry.m_Geodaten.m_Records, error))
+    if (CGpxWriter(m_ColourName, created).WriteFile(path, entry.m_Geodaten.Records(), error))
         m_WrittenFiles.append(path);
     else
         m_FailedFiles.append(path);

@@ -264,9 +264,10 @@ bool CProgressMetadaten::AddCameraLine(const QString& line, CListData& entry, Ca
             return false;
         CPropValue group;
         group.m_Gruppe = rest.left(end);
-        entry.m_Kameradaten.m_Records.append(group);
+        CPropValueArray& records = entry.m_Kameradaten.EditRecords();
+        records.append(group);
         record.m_Block = &entry.m_Kameradaten;
-        record.m_Index = entry.m_Kameradaten.m_Records.size() - 1;
+        record.m_Index = records.size() - 1;
         return true;
     }
     const qsizetype colon = line.indexOf(u':');
@@ -275,7 +276,7 @@ bool CProgressMetadaten::AddCameraLine(const QString& line, CListData& entry, Ca
     const QString name = TrimBlanks(line.left(colon));
     if (name == record.m_PreviousName)
         return true;
-    CPropValue& target = record.m_Block->m_Records[record.m_Index];
+    CPropValue& target = record.m_Block->EditRecords()[record.m_Index];
     const QString value = TrimBlanks(line.mid(colon + 1));
     target.m_Namen.append(name);
     target.m_Werte.append(record.m_RealNames.value(value, value));
@@ -339,5 +340,5 @@ void CProgressMetadaten::AddGeoLine(const QString& line, CListData& entry)
     CPropValue sample;
     sample.m_Namen = names;
     sample.m_Werte = parts;
-    entry.m_Geodaten.m_Records.append(sample);
+    entry.m_Geodaten.EditRecords().append(sample);
 }

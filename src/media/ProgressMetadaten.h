@@ -13,7 +13,7 @@
 class CDriveProvider;
 class CListData;
 class CUserMessages;
-struct CMetadaten;
+class CMetadaten;
 
 // What the metadata progress dialog does, without the dialog: it collects the marked entries, runs
 // ExifTool over them, keeps the texts and counts the dialog shows, and parses ExifTool's output into

@@ -57,7 +57,7 @@ struct CKindsFolder
             auto entry = std::make_unique<CListData>();
             entry->m_Verzeichnis = u"/filme/"_s;
             entry->m_Dateiname = name;
-            entry->m_Geodaten.m_Records = GeoRecords({u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s});
+            entry->m_Geodaten.SetRecords(GeoRecords({u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s}));
             entries.Add(std::move(entry));
         }
         QString error;

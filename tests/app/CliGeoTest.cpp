@@ -35,7 +35,7 @@ struct CGeoProject
         auto entry = std::make_unique<CListData>();
         entry->m_Verzeichnis = u"/filme/"_s;
         entry->m_Dateiname = name;
-        entry->m_Geodaten.m_Records = GeoRecords(geoLines);
+        entry->m_Geodaten.SetRecords(GeoRecords(geoLines));
         entries.Add(std::move(entry));
     }
 
@@ -179,7 +179,7 @@ TEST(CliExportGpx, EveryEntryGetsAFileOfItsOwn)
         auto entry = std::make_unique<CListData>();
         entry->m_Verzeichnis = u"/filme/%1/"_s.arg(entries.GetSize());
         entry->m_Dateiname = name;
-        entry->m_Geodaten.m_Records = GeoRecords(point);
+        entry->m_Geodaten.SetRecords(GeoRecords(point));
         entries.Add(std::move(entry));
     }
     const QString project = f.Path(u"doppelt.pkat"_s);

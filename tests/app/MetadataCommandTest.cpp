@@ -180,9 +180,9 @@ TEST(CliMetadata, RecordsLandOnTheEntryOfTheirFile)
         SCOPED_TRACE(files.at(i).toStdString());
         const CListData& entry = *read.GetAt(i);
         const bool hasFile = i == 1 || i == 3 || i == 4;
-        EXPECT_EQ(entry.m_Geodaten.m_Records.size(), hasFile ? 1 : 0);
-        EXPECT_EQ(entry.m_Kameradaten.m_Records.isEmpty(), !hasFile);
-        for (const CPropValue& record : entry.m_Kameradaten.m_Records) {
+        EXPECT_EQ(entry.m_Geodaten.Records().size(), hasFile ? 1 : 0);
+        EXPECT_EQ(entry.m_Kameradaten.Records().isEmpty(), !hasFile);
+        for (const CPropValue& record : entry.m_Kameradaten.Records()) {
             if (const qsizetype name = record.m_Namen.indexOf(u"Dateiname"_s); name >= 0) {
                 EXPECT_EQ(record.m_Werte.at(name), entry.m_Dateiname);
             }

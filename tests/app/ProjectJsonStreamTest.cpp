@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <QBuffer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -57,9 +58,9 @@ std::unique_ptr<CListData> MakeAwkwardEntry(int seed)
     entry->m_pMediaInfo->m_FileName = text(6);
     entry->m_pMediaInfo->m_VideoCodecSettings = text(7);
     entry->m_Szenen[0].m_Beschreibung = text(8);
-    entry->m_Kameradaten.m_Records[0].m_Gruppe = text(9);
-    entry->m_Kameradaten.m_Records[0].m_Namen[1] = text(10);
-    entry->m_Geodaten.m_Records[2].m_Werte[0] = text(11);
+    entry->m_Kameradaten.EditRecords()[0].m_Gruppe = text(9);
+    entry->m_Kameradaten.EditRecords()[0].m_Namen[1] = text(10);
+    entry->m_Geodaten.EditRecords()[2].m_Werte[0] = text(11);
     return entry;
 }
 
@@ -69,8 +70,8 @@ std::unique_ptr<CListData> MakeBareEntry(int seed)
     auto entry = MakeFullEntry(seed);
     entry->m_pMediaInfo.reset();
     entry->m_Szenen.clear();
-    entry->m_Kameradaten.m_Records.clear();
-    entry->m_Geodaten.m_Records.clear();
+    entry->m_Kameradaten.SetRecords({});
+    entry->m_Geodaten.SetRecords({});
     entry->m_Thumbnail.clear();
     if (seed % 2)
         entry->m_Dateiname.clear(); // a DVD folder
@@ -114,6 +115,25 @@ const ProjectCase kCases[] = {
     // Several times the output chunk, so that entries straddle the chunk boundaries.
     {"many entries", MakeFullEntry, 600},
 };
+
+// One entry of every kind the dump meets: full members, every awkward text in every text member,
+// empty lists and a DVD folder, numbers at the edges, and records whose lists differ in length.
+void FillEveryKind(CListDataArray& entries)
+{
+    entries.Add(MakeFullEntry(0));
+    entries.Add(MakeAwkwardEntry(0));
+    entries.Add(MakeAwkwardEntry(5));
+    entries.Add(MakeBareEntry(0));
+    entries.Add(MakeBareEntry(1));
+    for (int seed = 0; seed < 8; ++seed)
+        entries.Add(MakeNumberEntry(seed));
+    auto uneven = MakeFullEntry(9);
+    uneven->m_Kameradaten.EditRecords().append(
+        {QString(), {u"nur Name"_s, u"zweiter Name"_s}, {u"ein Wert"_s}});
+    uneven->m_Geodaten.EditRecords().append({u"Gruppe"_s, {}, {u"Wert ohne Namen"_s, QString()}});
+    uneven->m_Geodaten.EditRecords().append(CPropValue());
+    entries.Add(std::move(uneven));
+}
 
 void Fill(const ProjectCase& projectCase, CListDataArray& entries)
 {
@@ -202,4 +222,27 @@ TEST(ProjectJsonStream, CliDumpPrintsTheWholeDocument)
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_TRUE(result.out.toUtf8() == WholeDocument(loaded));
     }
+}
+
+// The expected text was written by the dump before metadata blocks were decoded on demand; scripts
+// rely on its keys, nesting and layout.
+TEST(ProjectJsonStream, CliDumpEqualsTheCommittedText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"projekt.pkat"_s);
+    CListDataArray entries(true);
+    FillEveryKind(entries);
+    QString error;
+    ASSERT_TRUE(ProjectFile::Save(path, entries, nullptr, error)) << error.toStdString();
+    QFile expectedFile(QStringLiteral(LUMIKAT_TEST_DATA "/dump-expected.json"));
+    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = expectedFile.readAll();
+
+    const CliResult result = RunCli({u"dump"_s, path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray actual = result.out.toUtf8();
+    EXPECT_TRUE(actual == expected)
+        << "first difference at byte "
+        << std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first -
+               actual.begin();
 }

@@ -85,7 +85,7 @@ TEST(ProjectFileBroken, NegativeCountsReadNothing)
     ASSERT_TRUE(ReadProjectBytes(negativeBlocks, read));
     ASSERT_EQ(read.GetSize(), 1);
     EXPECT_TRUE(read[0]->m_Szenen.isEmpty());
-    EXPECT_TRUE(read[0]->m_Kameradaten.m_Records.isEmpty());
+    EXPECT_TRUE(read[0]->m_Kameradaten.Records().isEmpty());
 }
 
 TEST(ProjectFileBroken, LoadMessagesAreGerman)

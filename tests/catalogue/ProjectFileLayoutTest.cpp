@@ -167,7 +167,7 @@ TEST(ProjectFileLayout, EveryOldEntryVersionLoadsWithDefaultsForWhatItLacks)
         EXPECT_EQ(e.m_Herkunft, version >= 6 ? 2 : 0);
         EXPECT_EQ(e.m_VolumeSerial, version >= 7 ? 0x1234u : 0u);
         EXPECT_EQ(e.m_Thumbnail, version >= 8 ? QByteArray("JPG") : QByteArray());
-        EXPECT_EQ(e.m_Kameradaten.m_Records.size(), version >= 9 ? 1 : 0);
+        EXPECT_EQ(e.m_Kameradaten.Records().size(), version >= 9 ? 1 : 0);
         EXPECT_EQ(entries[1]->m_Typ, u"DVD"_s);
         EXPECT_TRUE(entries[1]->m_Verzeichnis.isEmpty());
     }
@@ -217,7 +217,7 @@ TEST(ProjectFileLayout, StringListCountForms)
     entry.I32(1).I32(0).U8(7).I32(0).I32(0).Raw(metadata.Data()).EmptyMetadata();
     CListDataArray entries(true);
     ASSERT_TRUE(ReadProjectBytes(CBytes().I32(4).I32(1).Raw(entry.Data()).Data(), entries));
-    const CPropValue& record = entries[0]->m_Kameradaten.m_Records.at(0);
+    const CPropValue& record = entries[0]->m_Kameradaten.Records().at(0);
     EXPECT_EQ(record.m_Namen, QStringList({u"a"_s, u"b"_s}));
     EXPECT_EQ(record.m_Werte, QStringList({u"1"_s, u"2"_s}));
     EXPECT_EQ(entries[0]->m_Herkunft, 7) << "an origin above 3 is kept";
@@ -225,9 +225,9 @@ TEST(ProjectFileLayout, StringListCountForms)
     // A list of 0xFFFF or more strings is written with the long form.
     CListDataArray big(true);
     auto e = std::make_unique<CListData>();
-    e->m_Geodaten.m_Records.append({QString(), QStringList(0x10000, u"n"_s), QStringList(3, u"v"_s)});
+    e->m_Geodaten.EditRecords().append({QString(), QStringList(0x10000, u"n"_s), QStringList(3, u"v"_s)});
     big.Add(std::move(e));
     CListDataArray back(true);
     ASSERT_TRUE(ReadProjectBytes(WriteProjectBytes(big), back));
-    EXPECT_EQ(back[0]->m_Geodaten.m_Records.at(0).m_Namen.size(), 0x10000);
+    EXPECT_EQ(back[0]->m_Geodaten.Records().at(0).m_Namen.size(), 0x10000);
 }

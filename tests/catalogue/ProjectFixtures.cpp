@@ -134,10 +134,10 @@ std::unique_ptr<CListData> MakeFullEntry(int seed)
     entry->m_pMediaInfo = std::move(media);
 
     entry->m_Szenen = {{0, 12, u"Ankunft"_s}, {12, -1, u"Strand"_s}, {-1, -1, QString()}};
-    entry->m_Kameradaten.m_Records = {
+    entry->m_Kameradaten.SetRecords({
         {u"Camera"_s, {u"Kamerahersteller"_s, u"Kameramodell"_s}, {u"Panasonic"_s, u"DMC-FZ1000"_s}},
         {u"Composite"_s, {u"Bildgröße"_s}, {u"1920x1080"_s}},
-    };
+    });
     const QStringList geoNames = {u"Geografische Breite"_s,
                                   u"Geografische Länge"_s,
                                   u"Höhe"_s,
@@ -145,10 +145,11 @@ std::unique_ptr<CListData> MakeFullEntry(int seed)
                                   u"GPS-Zeit (Atomuhr)"_s,
                                   u"Erstellungsdatum/-uhrzeit"_s};
     for (int i = 0; i < 3; ++i) {
-        entry->m_Geodaten.m_Records.append({QString(),
-                                            geoNames,
-                                            {u"54 deg 8' %1\" N"_s.arg(i), u"10 deg 58' 1.5\" E"_s, u"3 m"_s,
-                                             u"0"_s, u"16:22:0%1"_s.arg(i), u"2021:07:14 18:22:05"_s}});
+        entry->m_Geodaten.EditRecords().append(
+            {QString(),
+             geoNames,
+             {u"54 deg 8' %1\" N"_s.arg(i), u"10 deg 58' 1.5\" E"_s, u"3 m"_s, u"0"_s, u"16:22:0%1"_s.arg(i),
+              u"2021:07:14 18:22:05"_s}});
     }
     return entry;
 }
@@ -186,6 +187,6 @@ void ExpectSameEntry(const CListData& expected, const CListData& actual)
         EXPECT_TRUE(*expected.m_pMediaInfo == *actual.m_pMediaInfo);
     }
     EXPECT_EQ(expected.m_Szenen, actual.m_Szenen);
-    EXPECT_EQ(expected.m_Kameradaten.m_Records, actual.m_Kameradaten.m_Records);
-    EXPECT_EQ(expected.m_Geodaten.m_Records, actual.m_Geodaten.m_Records);
+    EXPECT_EQ(expected.m_Kameradaten.Records(), actual.m_Kameradaten.Records());
+    EXPECT_EQ(expected.m_Geodaten.Records(), actual.m_Geodaten.Records());
 }

@@ -30,7 +30,7 @@ protected:
         auto entry = std::make_unique<CListData>();
         entry->m_Verzeichnis = folder;
         entry->m_Dateiname = fileName;
-        entry->m_Geodaten.m_Records = GeoRecords(geoLines);
+        entry->m_Geodaten.SetRecords(GeoRecords(geoLines));
         m_Entries.push_back(std::move(entry));
         return m_Entries.back().get();
     }

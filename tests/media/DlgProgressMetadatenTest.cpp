@@ -131,7 +131,7 @@ struct CDialogRun
     bool NothingRead() const
     {
         for (const auto& entry : m_Entries.m_Owned) {
-            if (!entry->m_Kameradaten.m_Records.isEmpty() || !entry->m_Geodaten.m_Records.isEmpty())
+            if (!entry->m_Kameradaten.Records().isEmpty() || !entry->m_Geodaten.Records().isEmpty())
                 return false;
         }
         return true;
@@ -144,7 +144,7 @@ struct CDialogRun
 
 const CPropValue* FindGroup(const CMetadaten& block, const QString& group)
 {
-    for (const CPropValue& record : block.m_Records) {
+    for (const CPropValue& record : block.Records()) {
         if (record.m_Gruppe == group)
             return &record;
     }
@@ -170,9 +170,9 @@ TEST(DlgProgressMetadaten, ReadsIntoTheEntries)
              const int expected[] = {1, 4, 0, 1};
              for (qsizetype i = 0; i < 4; ++i) {
                  EXPECT_EQ(run.m_Entries[i].GeoCount(), expected[i]) << "entry " << i;
-                 EXPECT_TRUE(run.m_Entries[i].m_Kameradaten.m_Records.isEmpty()) << "entry " << i;
+                 EXPECT_TRUE(run.m_Entries[i].m_Kameradaten.Records().isEmpty()) << "entry " << i;
              }
-             EXPECT_EQ(run.m_Entries[0].m_Geodaten.m_Records[0].m_Werte.mid(0, 2),
+             EXPECT_EQ(run.m_Entries[0].m_Geodaten.Records()[0].m_Werte.mid(0, 2),
                        (QStringList{u"47.376900 N"_s, u" 8.541700 E"_s}));
          }},
         {"camera data",
@@ -187,7 +187,7 @@ TEST(DlgProgressMetadaten, ReadsIntoTheEntries)
              EXPECT_NE(FindGroup(run.m_Entries[1].m_Kameradaten, u"Other"_s), nullptr)
                  << run.Records(1).toStdString();
              for (qsizetype i = 0; i < 2; ++i)
-                 EXPECT_TRUE(run.m_Entries[i].m_Geodaten.m_Records.isEmpty()) << "entry " << i;
+                 EXPECT_TRUE(run.m_Entries[i].m_Geodaten.Records().isEmpty()) << "entry " << i;
          }},
     };
     for (const Case& c : cases) {
@@ -408,7 +408,7 @@ TEST(DlgProgressMetadaten, DestroyedWhileExifToolRuns)
     // The destructor cancels, which ends ExifTool, and waits for the worker.
     dialog.reset();
     EXPECT_FALSE(exiftool.IsOpen());
-    EXPECT_TRUE(entries[0].m_Geodaten.m_Records.isEmpty());
+    EXPECT_TRUE(entries[0].m_Geodaten.Records().isEmpty());
     EXPECT_TRUE(messages.m_Messages.isEmpty());
 }
 

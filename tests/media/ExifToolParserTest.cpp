@@ -199,7 +199,7 @@ TEST_P(ExifToolParse, Records)
         const CMetadaten& block = c.mode == 1 ? entries[i].m_Kameradaten : entries[i].m_Geodaten;
         EXPECT_EQ(RecordsText(block), c.expected.value(i)) << c.paths.at(i).toStdString();
         const CMetadaten& other = c.mode == 1 ? entries[i].m_Geodaten : entries[i].m_Kameradaten;
-        EXPECT_TRUE(other.m_Records.isEmpty());
+        EXPECT_TRUE(other.Records().isEmpty());
     }
     EXPECT_EQ(messages.m_Messages, c.messages);
     EXPECT_EQ(progress.Line1(), c.mode == 1 ? u"Kameradaten verarbeiten"_s : u"Geodaten verarbeiten"_s);
@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExifToolParse, testing::ValuesIn(kCases),
 TEST(ExifToolParse, AppendsToWhatTheEntryHeld)
 {
     CEntries entries({u"/v/a.mp4"_s});
-    entries[0].m_Geodaten.m_Records.append(CPropValue{u""_s, {u"alt"_s}, {u"1"_s}});
-    entries[0].m_Kameradaten.m_Records.append(CPropValue{u"Alt"_s, {u"n"_s}, {u"w"_s}});
+    entries[0].m_Geodaten.EditRecords().append(CPropValue{u""_s, {u"alt"_s}, {u"1"_s}});
+    entries[0].m_Kameradaten.EditRecords().append(CPropValue{u"Alt"_s, {u"n"_s}, {u"w"_s}});
     CRecordingUserMessages messages;
     CProgressMetadaten camera(1, u"Titel"_s, messages, nullptr);
     ASSERT_TRUE(camera.Open(entries.Pointers()));

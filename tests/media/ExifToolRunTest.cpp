@@ -17,7 +17,7 @@ namespace {
 
 const CPropValue* FindGroup(const CMetadaten& block, const QString& group)
 {
-    for (const CPropValue& record : block.m_Records) {
+    for (const CPropValue& record : block.Records()) {
         if (record.m_Gruppe == group)
             return &record;
     }
@@ -69,7 +69,7 @@ TEST(ExifToolRun, CameraOneFileHasNoHeader)
     EXPECT_EQ(ValueOf(FindGroup(camera, u"Location"_s), u"Geografische Breite"_s), u"47 22 36.84000000 N"_s);
     EXPECT_EQ(ValueOf(FindGroup(camera, u"Time"_s), u"Erstellungsdatum/-uhrzeit"_s),
               u"2021.07.04 12:30:00"_s);
-    EXPECT_TRUE(run.m_Entries[0].m_Geodaten.m_Records.isEmpty());
+    EXPECT_TRUE(run.m_Entries[0].m_Geodaten.Records().isEmpty());
 }
 
 TEST(ExifToolRun, CameraTwoFilesWithNonAsciiName)
@@ -91,14 +91,14 @@ TEST(ExifToolRun, GeoTrackGivesEveryPoint)
     CRun run(2, {u"gps-track.mov"_s, u"h264-aac.mp4"_s});
     ASSERT_TRUE(run.Run());
     EXPECT_TRUE(run.m_Messages.m_Messages.isEmpty()) << run.m_Messages.m_Messages.join(u'\n').toStdString();
-    const CPropValueArray& points = run.m_Entries[0].m_Geodaten.m_Records;
+    const CPropValueArray& points = run.m_Entries[0].m_Geodaten.Records();
     ASSERT_EQ(points.size(), 4);
     EXPECT_EQ(points[0].m_Namen, (QStringList{u"Geografische Breite"_s, u"Geografische Länge"_s, u"Höhe"_s,
                                               u"Geschwindigkeit des GPS-Empfängers"_s,
                                               u"GPS-Zeit (Atomuhr)"_s, u"Erstellungsdatum/-uhrzeit"_s}));
     EXPECT_EQ(points[0].m_Werte.mid(0, 3), (QStringList{u"48.117300 N"_s, u" 11.516667 E"_s, u" 545 m"_s}));
     EXPECT_EQ(points[3].m_Werte.mid(0, 3), (QStringList{u"48.117800 N"_s, u" 11.517667 E"_s, u" 548 m"_s}));
-    EXPECT_TRUE(run.m_Entries[1].m_Geodaten.m_Records.isEmpty());
+    EXPECT_TRUE(run.m_Entries[1].m_Geodaten.Records().isEmpty());
 
     // A second run appends the same points again.
     ASSERT_TRUE(run.Run());
@@ -114,7 +114,7 @@ TEST(ExifToolRun, GeoOfSinglePictures)
                           MediaFixture(u"fehlt.mp4"_s) + u"“ wurde nicht gefunden."_s});
     EXPECT_EQ(run.m_Entries[0].GeoCount(), 0);
     ASSERT_EQ(run.m_Entries[1].GeoCount(), 1);
-    EXPECT_EQ(run.m_Entries[1].m_Geodaten.m_Records[0].m_Werte,
+    EXPECT_EQ(run.m_Entries[1].m_Geodaten.Records()[0].m_Werte,
               (QStringList{u"47.376900 N"_s, u" 8.541700 E"_s, u" 408 m Above Sea Level"_s, u" 12.5 km/h"_s,
                            u" 10:30:00"_s, u" 2021-07-04T12:30:00Z"_s}));
     EXPECT_EQ(run.m_Entries[2].GeoCount(), 0) << "a missing file makes no header";
@@ -192,7 +192,7 @@ TEST(ExifToolRun, ProgramThatCannotStart)
     ASSERT_EQ(run.m_Messages.m_Messages.size(), 2);
     EXPECT_TRUE(run.m_Messages.m_Messages[0].contains(QString::fromUtf8(missing)));
     EXPECT_EQ(run.m_Messages.m_Messages[1], u"Create process failed with"_s);
-    EXPECT_TRUE(run.m_Entries[0].m_Kameradaten.m_Records.isEmpty());
+    EXPECT_TRUE(run.m_Entries[0].m_Kameradaten.Records().isEmpty());
     EXPECT_FALSE(run.m_Progress.IsRunning());
 }
 

@@ -24,7 +24,7 @@ QList<CListData*> CEntries::Pointers() const
 QString RecordsText(const CMetadaten& block)
 {
     QStringList records;
-    for (const CPropValue& record : block.m_Records) {
+    for (const CPropValue& record : block.Records()) {
         QStringList pairs;
         for (qsizetype i = 0; i < record.m_Namen.size(); ++i)
             pairs.append(record.m_Namen.at(i) + u'=' + record.m_Werte.value(i));

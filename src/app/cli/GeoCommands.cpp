@@ -110,7 +110,7 @@ int MapPage(const QStringList& args)
     }
     const CProfile profile;
     const CMapOptions options = CMapOptions::Read(profile);
-    PrintOut(CMapPage::FromProfile(profile).Page(entries.GetAt(index)->m_Geodaten.m_Records, options,
+    PrintOut(CMapPage::FromProfile(profile).Page(entries.GetAt(index)->m_Geodaten.Records(), options,
                                                  kBrowserSize));
     return ok;
 }

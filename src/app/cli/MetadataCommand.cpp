@@ -18,7 +18,7 @@ public:
 
 qsizetype RecordCount(const CListData& entry, int mode)
 {
-    return (mode == CProgressMetadaten::kamera ? entry.m_Kameradaten : entry.m_Geodaten).m_Records.size();
+    return (mode == CProgressMetadaten::kamera ? entry.m_Kameradaten : entry.m_Geodaten).RecordCount();
 }
 
 } // namespace

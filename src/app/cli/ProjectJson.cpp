@@ -1,10 +1,12 @@
 #include "app/cli/ProjectJson.h"
 
 #include "catalogue/ListDataArray.h"
+#include "catalogue/MetadatenReader.h"
 #include "platform/TextForms.h"
 
+#include <algorithm>
 #include <charconv>
-#include <iterator>
+#include <cstring>
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QJsonArray>
@@ -67,7 +69,7 @@ QJsonArray ScenesToJson(const CArraySzene& scenes)
 QJsonArray MetadataToJson(const CMetadaten& block)
 {
     QJsonArray array;
-    for (const CPropValue& record : block.m_Records) {
+    for (const CPropValue& record : block.Records()) {
         array.append(QJsonObject{{u"group"_s, record.m_Gruppe},
                                  {u"names"_s, QJsonArray::fromStringList(record.m_Namen)},
                                  {u"values"_s, QJsonArray::fromStringList(record.m_Werte)}});
@@ -89,11 +91,14 @@ constexpr qsizetype kChunkSize = 256 * 1024;
 // Writes JSON text in the layout of QJsonDocument::Indented: four spaces per level, "key": value,
 // every element on a line of its own, empty containers as "[", line break, "]", numbers and escapes
 // as QJsonDocument writes them. Callers write each object's keys in sorted order, as QJsonObject
-// keeps them.
+// keeps them. The text goes to the device in chunks, also in the middle of an entry, so that one
+// entry of millions of texts needs no more memory than any other.
 class CIndentedJson
 {
 public:
-    explicit CIndentedJson(QByteArray& out) : m_Out(out) {}
+    explicit CIndentedJson(QIODevice& device)
+        : m_Device(device), m_Out(kChunkSize + kChunkSize / 4, Qt::Uninitialized)
+    {}
 
     void BeginObject() { Open('{'); }
     void BeginArray() { Open('['); }
@@ -101,12 +106,12 @@ public:
     void EndArray() { Close(']'); }
 
     // Starts the next member of an object.
-    CIndentedJson& Key(const char* key)
+    template <size_t N> CIndentedJson& Key(const char (&key)[N])
     {
         NextLine();
-        m_Out += '"';
-        m_Out += key;
-        m_Out += "\": ";
+        Put('"');
+        Put(key, N - 1);
+        Put("\": ", 3);
         return *this;
     }
     // Starts the next element of an array.
@@ -116,59 +121,98 @@ public:
         return *this;
     }
 
-    void Null() { m_Out += "null"; }
+    void Null() { Put("null", 4); }
     void Integer(qint64 value)
     {
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        m_Out.append(digits, end - digits);
+        char* out = Room(24);
+        m_Used = std::to_chars(out, out + 24, value).ptr - m_Out.constData();
     }
     void Double(double value)
     {
-        if (qIsFinite(value))
-            m_Out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-        else
+        if (qIsFinite(value)) {
+            const QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+            Put(text.constData(), text.size());
+        } else {
             Null();
+        }
     }
     void String(const QString& text)
     {
-        m_Out += '"';
+        Put('"');
         AppendEscaped(text);
-        m_Out += '"';
+        Put('"');
     }
-    void Strings(const QStringList& texts)
+    // Ends the document with a line break and writes what is left; false when the device refused any
+    // chunk.
+    bool Finish()
     {
-        BeginArray();
-        for (const QString& text : texts)
-            Item().String(text);
-        EndArray();
+        Put('\n');
+        Drain();
+        return !m_Failed;
     }
+    bool Failed() const { return m_Failed; }
 
 private:
     void Open(char bracket)
     {
-        m_Out += bracket;
+        Put(bracket);
         ++m_Depth;
         m_First = true;
     }
     void Close(char bracket)
     {
         --m_Depth;
-        m_Out += '\n';
+        Put('\n');
         Indent();
-        m_Out += bracket;
+        Put(bracket);
         m_First = false;
     }
     void NextLine()
     {
-        m_Out += m_First ? "\n" : ",\n";
+        if (m_Used >= kChunkSize)
+            Drain();
+        if (m_First)
+            Put('\n');
+        else
+            Put(",\n", 2);
         m_First = false;
         Indent();
     }
-    void Indent() { m_Out.append(4 * m_Depth, ' '); }
+    void Indent()
+    {
+        const qsizetype size = 4 * m_Depth;
+        std::memset(Room(size), ' ', size_t(size));
+        m_Used += size;
+    }
+    // Room for `size` more bytes after the text written so far.
+    char* Room(qsizetype size)
+    {
+        if (m_Used + size > m_Out.size())
+            m_Out.resize(std::max(m_Used + size, 2 * m_Out.size()));
+        return m_Out.data() + m_Used;
+    }
+    void Put(char c)
+    {
+        *Room(1) = c;
+        ++m_Used;
+    }
+    void Put(const char* data, qsizetype size)
+    {
+        std::memcpy(Room(size), data, size_t(size));
+        m_Used += size;
+    }
     void AppendEscaped(const QString& text);
+    void Drain()
+    {
+        if (!m_Failed && m_Device.write(m_Out.constData(), m_Used) != m_Used)
+            m_Failed = true;
+        m_Used = 0;
+    }
 
-    QByteArray& m_Out;
+    QIODevice& m_Device;
+    QByteArray m_Out; // the text is its first m_Used bytes
+    qsizetype m_Used = 0;
+    bool m_Failed = false;
     int m_Depth = 0;
     bool m_First = true;
 };
@@ -231,10 +275,8 @@ char* PutUtf8(char* out, char32_t c)
 // has no UTF-8 form and is written as \uXXXX.
 void CIndentedJson::AppendEscaped(const QString& text)
 {
-    // Room for the longest form, six bytes ("\uXXXX") per UTF-16 unit; cut back at the end.
-    const qsizetype start = m_Out.size();
-    m_Out.resize(start + 6 * text.size());
-    char* out = m_Out.data() + start;
+    // Room for the longest form, six bytes ("\uXXXX") per UTF-16 unit.
+    char* out = Room(6 * text.size());
     const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = p + text.size();
     for (; p != end; ++p) {
@@ -254,7 +296,7 @@ void CIndentedJson::AppendEscaped(const QString& text)
             out = PutUtf8(out, c);
         }
     }
-    m_Out.resize(out - m_Out.constData());
+    m_Used = out - m_Out.constData();
 }
 
 void WriteMedia(CIndentedJson& json, const CMediaInfoData* m)
@@ -312,14 +354,25 @@ void WriteScenes(CIndentedJson& json, const CArraySzene& scenes)
     json.EndArray();
 }
 
-void WriteMetadata(CIndentedJson& json, const CMetadaten& block)
+void WriteTexts(CIndentedJson& json, CMetadatenReader& records)
 {
     json.BeginArray();
-    for (const CPropValue& record : block.m_Records) {
+    for (qsizetype count = records.NextList(); count > 0; --count)
+        json.Item().String(records.NextText());
+    json.EndArray();
+}
+
+// Straight from the stored bytes where the block has them: the dump neither keeps the records it
+// decodes nor needs memory for more than one text of them.
+void WriteMetadata(CIndentedJson& json, const CMetadaten& block)
+{
+    CMetadatenReader records(block);
+    json.BeginArray();
+    while (records.NextRecord()) {
         json.Item().BeginObject();
-        json.Key("group").String(record.m_Gruppe);
-        json.Key("names").Strings(record.m_Namen);
-        json.Key("values").Strings(record.m_Werte);
+        json.Key("group").String(records.Group());
+        WriteTexts(json.Key("names"), records);
+        WriteTexts(json.Key("values"), records);
         json.EndObject();
     }
     json.EndArray();
@@ -368,13 +421,6 @@ void WriteEntry(CIndentedJson& json, const CListData& entry)
     json.EndObject();
 }
 
-bool WriteChunk(QIODevice& out, QByteArray& chunk)
-{
-    const bool written = out.write(chunk) == chunk.size();
-    chunk.resize(0); // keeps the capacity for the next chunk
-    return written;
-}
-
 } // namespace
 
 QJsonObject EntryToJson(const CListData& entry)
@@ -409,19 +455,16 @@ QJsonObject ProjectToJson(const CListDataArray& entries)
 
 bool WriteProjectJson(const CListDataArray& entries, QIODevice& out)
 {
-    QByteArray chunk;
-    chunk.reserve(kChunkSize + kChunkSize / 4);
-    CIndentedJson json(chunk);
+    CIndentedJson json(out);
     json.BeginObject();
     json.Key("entries").BeginArray();
     for (const CListData* entry : entries) {
         WriteEntry(json.Item(), *entry);
-        if (chunk.size() >= kChunkSize && !WriteChunk(out, chunk))
+        if (json.Failed())
             return false;
     }
     json.EndArray();
     json.Key("entryCount").Integer(entries.GetSize());
     json.EndObject();
-    chunk += '\n';
-    return WriteChunk(out, chunk);
+    return json.Finish();
 }

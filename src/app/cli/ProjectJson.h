@@ -11,7 +11,7 @@ QJsonObject EntryToJson(const CListData& entry);
 QJsonObject ProjectToJson(const CListDataArray& entries);
 
 // Writes the same bytes as QJsonDocument(ProjectToJson(entries)).toJson(QJsonDocument::Indented),
-// one entry at a time and without building JSON values, so that memory does not grow with the number
-// of entries. A member added to EntryToJson must be added here too, in its sorted place. False when
-// `out` fails to take a chunk.
+// one entry at a time and without building JSON values, so that memory grows neither with the number
+// of entries nor with the metadata of one entry. A member added to EntryToJson must be added here too,
+// in its sorted place. False when `out` fails to take a chunk.
 bool WriteProjectJson(const CListDataArray& entries, QIODevice& out);

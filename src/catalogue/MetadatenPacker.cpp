@@ -1,0 +1,239 @@
+#include "catalogue/MetadatenPacker.h"
+
+#include <algorithm>
+#include <cstring>
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype kHeaderBytes = 4 + 4 + 8;
+constexpr qsizetype kCountOffset = 8;
+// Shorter lists cost less as they are than as a shared piece; longer ones are rare enough not to pay
+// for being remembered.
+constexpr qsizetype kMinSharedList = 32;
+constexpr qsizetype kMaxSharedList = 64 * 1024;
+constexpr qsizetype kRecentListCount = 16;
+constexpr qsizetype kMaxOpHeader = 1 + 10; // op and a 64-bit number
+
+// The header the writer puts before no records.
+bool IsWrittenEmpty(QByteArrayView block)
+{
+    static const char empty[kHeaderBytes] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    return block.size() == kHeaderBytes && std::memcmp(block.data(), empty, kHeaderBytes) == 0;
+}
+
+// Four UTF-16 little-endian characters at a time, the last four overlapping the ones before.
+bool IsLatin1(const uchar* characters, qsizetype length)
+{
+    if (length < 4) {
+        uchar high = 0;
+        for (qsizetype i = 0; i < length; ++i)
+            high |= characters[2 * i + 1];
+        return high == 0;
+    }
+    constexpr quint64 kHighBytes = 0xFF00FF00FF00FF00ull;
+    quint64 high = qFromLittleEndian<quint64>(characters + 2 * (length - 4)) & kHighBytes;
+    for (qsizetype i = 0; i + 4 <= length; i += 4)
+        high |= qFromLittleEndian<quint64>(characters + 2 * i) & kHighBytes;
+    return high == 0;
+}
+
+quint32 NarrowFour(const uchar* characters)
+{
+    quint64 word = qFromLittleEndian<quint64>(characters);
+    word = (word | (word >> 8)) & 0x0000FFFF0000FFFFull;
+    return quint32((word | (word >> 16)) & 0x00000000FFFFFFFFull);
+}
+
+void Narrow(const uchar* characters, qsizetype length, char* out)
+{
+    if (length < 4) {
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = char(characters[2 * i]);
+        return;
+    }
+    for (qsizetype i = 0; i + 4 <= length; i += 4)
+        qToLittleEndian(NarrowFour(characters + 2 * i), out + i);
+    qToLittleEndian(NarrowFour(characters + 2 * (length - 4)), out + length - 4);
+}
+
+} // namespace
+
+CMetadatenPacker::CMetadatenPacker()
+    : m_Pieces(std::make_shared<CStoredBlock::Pieces>()), m_Buffer(64 * 1024, Qt::Uninitialized)
+{}
+
+void CMetadatenPacker::StartOutput()
+{
+    m_Out = m_Buffer.data();
+    m_OutEnd = m_Out + m_Buffer.size();
+}
+
+qsizetype CMetadatenPacker::PackWhole(QByteArrayView data, CStoredBlock& packed)
+{
+    m_In = data.data();
+    m_InEnd = m_In + data.size();
+    if (!PackBlock())
+        return -1;
+    const qsizetype size = m_In - data.data();
+    packed = IsWrittenEmpty(data.first(size)) ? CStoredBlock() : Packed();
+    return size;
+}
+
+CStoredBlock CMetadatenPacker::Pack(QByteArrayView block)
+{
+    m_In = block.data();
+    m_InEnd = m_In + block.size();
+    if (IsWrittenEmpty(block))
+        return {};
+    if (!PackBlock() || m_In != m_InEnd) {
+        // Lengths or counts in their longer forms: kept as they are.
+        StartOutput();
+        std::memcpy(Room(kHeaderBytes), block.data(), kHeaderBytes);
+        m_Out += kHeaderBytes;
+        m_BytesFrom = block.data() + kHeaderBytes;
+        PutBytes(m_InEnd);
+    }
+    return Packed();
+}
+
+CStoredBlock CMetadatenPacker::Packed() const
+{
+    return CStoredBlock(QByteArray(m_Buffer.constData(), m_Out - m_Buffer.constData()), m_Pieces);
+}
+
+bool CMetadatenPacker::PackBlock()
+{
+    StartOutput();
+    if (m_InEnd - m_In < kHeaderBytes)
+        return false;
+    const qint64 count = qFromLittleEndian<qint64>(m_In + kCountOffset);
+    std::memcpy(Room(kHeaderBytes), m_In, kHeaderBytes);
+    m_Out += kHeaderBytes;
+    m_In += kHeaderBytes;
+    m_BytesFrom = m_In;
+    for (qint64 i = 0; i < count; ++i) {
+        if (m_InEnd - m_In < 4)
+            return false;
+        m_In += 4; // record version
+        if (!PackText(true) || !PackNames() || !PackList(true))
+            return false;
+    }
+    PutBytes(m_In);
+    return true;
+}
+
+bool CMetadatenPacker::PackText(bool pack)
+{
+    if (m_In == m_InEnd)
+        return false;
+    const auto* text = reinterpret_cast<const uchar*>(m_In);
+    if (text[0] < 0xFF) { // 8-bit characters with a one-byte length
+        if (m_InEnd - m_In < 1 + text[0])
+            return false;
+        m_In += 1 + text[0];
+        return true;
+    }
+    // Wide marker and a one-byte length, UTF-16 little-endian: the writer's form of a short text.
+    if (m_InEnd - m_In < 4 || text[1] != 0xFE || text[2] != 0xFF || text[3] == 0xFF)
+        return false;
+    const qsizetype length = text[3];
+    if (m_InEnd - m_In < 4 + 2 * length)
+        return false;
+    const uchar* characters = text + 4;
+    if (pack && IsLatin1(characters, length)) {
+        PutBytes(m_In);
+        PutOp(CStoredBlock::opLatin1Text, quint64(length));
+        Narrow(characters, length, Room(length));
+        m_Out += length;
+        m_BytesFrom = m_In + 4 + 2 * length;
+    }
+    m_In += 4 + 2 * length;
+    return true;
+}
+
+bool CMetadatenPacker::PackList(bool pack)
+{
+    if (m_InEnd - m_In < 2)
+        return false;
+    const quint16 count = qFromLittleEndian<quint16>(m_In);
+    if (count == 0xFFFF) // a 32-bit count follows
+        return false;
+    m_In += 2;
+    for (quint16 i = 0; i < count; ++i) {
+        if (!PackText(pack))
+            return false;
+    }
+    return true;
+}
+
+bool CMetadatenPacker::PackNames()
+{
+    const char* from = m_In;
+    if (!PackList(false))
+        return false;
+    const qsizetype piece = SharedPiece(QByteArrayView(from, m_In - from));
+    if (piece >= 0) {
+        PutBytes(from);
+        PutOp(CStoredBlock::opPiece, quint64(piece));
+        m_BytesFrom = m_In;
+    }
+    return true;
+}
+
+void CMetadatenPacker::Grow(qsizetype size)
+{
+    const qsizetype used = m_Out - m_Buffer.constData();
+    m_Buffer.resize(std::max(used + size, 2 * m_Buffer.size() + 4096));
+    m_Out = m_Buffer.data() + used;
+    m_OutEnd = m_Buffer.data() + m_Buffer.size();
+}
+
+void CMetadatenPacker::PutOp(char op, quint64 value)
+{
+    char* out = Room(kMaxOpHeader);
+    *out++ = op;
+    for (; value >= 0x80; value >>= 7)
+        *out++ = char(0x80 | (value & 0x7F));
+    *out++ = char(value);
+    m_Out = out;
+}
+
+void CMetadatenPacker::PutBytes(const char* upTo)
+{
+    const qsizetype size = upTo - m_BytesFrom;
+    if (size <= 0)
+        return;
+    PutOp(CStoredBlock::opBytes, quint64(size));
+    std::memcpy(Room(size), m_BytesFrom, size_t(size));
+    m_Out += size;
+    m_BytesFrom = upTo;
+}
+
+qsizetype CMetadatenPacker::SharedPiece(QByteArrayView list)
+{
+    if (list.size() < kMinSharedList || list.size() > kMaxSharedList)
+        return -1;
+    qsizetype recent = 0;
+    for (; recent < m_RecentLists.size(); ++recent) {
+        const QByteArray& bytes = m_RecentLists.at(recent).bytes;
+        if (bytes.size() == list.size() &&
+            std::memcmp(bytes.constData(), list.data(), size_t(list.size())) == 0)
+            break;
+    }
+    if (recent == m_RecentLists.size()) {
+        // Remembered; shared only once it comes round again.
+        if (m_RecentLists.size() == kRecentListCount)
+            m_RecentLists.removeLast();
+        m_RecentLists.prepend({list.toByteArray()});
+        return -1;
+    }
+    if (recent > 0)
+        m_RecentLists.move(recent, 0);
+    RecentList& found = m_RecentLists.first();
+    if (found.piece < 0) {
+        found.piece = m_Pieces->size();
+        m_Pieces->append(found.bytes);
+    }
+    return found.piece;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "catalogue/StoredBlock.h"
+
+#include <QByteArrayView>
+#include <QList>
+
+// Packs the metadata blocks of one project as they are read (see CStoredBlock). A list of names that
+// comes round a second time becomes a piece shared by every block of the project that holds it;
+// a text written wide whose characters all lie below U+0100 is kept at one byte per character.
+// Everything else stays as it is, so the packed form always gives back the bytes it was made from.
+class CMetadatenPacker
+{
+public:
+    CMetadatenPacker();
+
+    // Packs the block at the start of `data` when it lies wholly within `data` and writes its texts
+    // and lists only in the forms with a one-byte length or a two-byte count. Returns the block's size,
+    // or -1 with nothing packed; the project reader then checks the block itself. Such a block reads
+    // the same either way, so this needs no checks of its own beyond staying within `data`.
+    qsizetype PackWhole(QByteArrayView data, CStoredBlock& packed);
+    // Packs a whole block that the project reader has checked; a block in other forms is kept as it is.
+    CStoredBlock Pack(QByteArrayView block);
+
+private:
+    struct RecentList
+    {
+        QByteArray bytes;
+        qsizetype piece = -1; // not yet shared
+    };
+
+    // Packs from m_In up to the end of the block; false when the block does not end within the data or
+    // uses other forms.
+    bool PackBlock();
+    // Passes over a text, packing it when `pack` and it is a wide text of Latin-1 characters.
+    bool PackText(bool pack);
+    bool PackList(bool pack);
+    bool PackNames();
+    qsizetype SharedPiece(QByteArrayView list);
+    CStoredBlock Packed() const;
+
+    // Output: raw bytes of the block from m_BytesFrom to `upTo`, and operations.
+    void PutBytes(const char* upTo);
+    void PutOp(char op, quint64 value);
+    char* Room(qsizetype size)
+    {
+        if (m_OutEnd - m_Out < size)
+            Grow(size);
+        return m_Out;
+    }
+    void Grow(qsizetype size);
+    void StartOutput();
+
+    std::shared_ptr<CStoredBlock::Pieces> m_Pieces;
+    QList<RecentList> m_RecentLists; // most recently used first
+    // Input: the bytes being read and their end.
+    const char* m_In = nullptr;
+    const char* m_InEnd = nullptr;
+    const char* m_BytesFrom = nullptr; // the first byte not yet written out
+    // Output, kept from block to block; the packed block is copied out at its size.
+    QByteArray m_Buffer;
+    char* m_Out = nullptr;
+    char* m_OutEnd = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "catalogue/StoredBlock.h"
+
+#include "catalogue/ArchiveWriter.h"
+
+#include <algorithm>
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype kHeaderBytes = 4 + 4 + 8;
+constexpr qsizetype kCountOffset = 8;
+
+quint64 ReadCount(const char*& p)
+{
+    quint64 value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = quint8(*p++);
+        value |= quint64(byte & 0x7F) << shift;
+        if (!(byte & 0x80))
+            return value;
+    }
+}
+
+} // namespace
+
+qint64 CStoredBlock::RecordCount() const
+{
+    if (m_Data.size() < kHeaderBytes)
+        return 0;
+    return std::max<qint64>(0, qFromLittleEndian<qint64>(m_Data.constData() + kCountOffset));
+}
+
+template <typename Raw, typename Latin1Text>
+void CStoredBlock::Expand(Raw&& raw, Latin1Text&& latin1Text) const
+{
+    if (m_Data.isEmpty())
+        return;
+    const char* p = m_Data.constData();
+    const char* const end = p + m_Data.size();
+    raw(p, kHeaderBytes);
+    p += kHeaderBytes;
+    while (p < end) {
+        const char op = *p++;
+        const auto value = qsizetype(ReadCount(p));
+        if (op == opPiece) {
+            const QByteArray& piece = m_Pieces->at(value);
+            raw(piece.constData(), piece.size());
+        } else {
+            if (op == opBytes)
+                raw(p, value);
+            else
+                latin1Text(p, value);
+            p += value;
+        }
+    }
+}
+
+QByteArray CStoredBlock::Bytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(m_Data.size());
+    Expand([&](const char* data, qsizetype size) { bytes.append(data, size); },
+           [&](const char* text, qsizetype length) {
+               const char header[4] = {char(0xFF), char(0xFE), char(0xFF), char(length)};
+               bytes.append(header, 4);
+               const qsizetype at = bytes.size();
+               bytes.resize(at + 2 * length);
+               char* out = bytes.data() + at;
+               for (qsizetype i = 0; i < length; ++i) {
+                   out[2 * i] = text[i];
+                   out[2 * i + 1] = 0;
+               }
+           });
+    return bytes;
+}
+
+void CStoredBlock::WriteTo(CArchiveWriter& out) const
+{
+    Expand([&](const char* data, qsizetype size) { out.WriteRaw(data, size); },
+           [&](const char* text, qsizetype length) { out.WriteLatin1String(QByteArrayView(text, length)); });
+}
