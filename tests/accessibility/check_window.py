@@ -24,8 +24,11 @@ def walk(node, depth=0):
     yield node
     if depth > 40:
         return
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return  # the node went away meanwhile (a dialog that closed)
+    for child in children:
         if child is not None:
             yield from walk(child, depth + 1)
 
@@ -42,20 +45,36 @@ def find_app(name, seconds=30):
     return None
 
 
+def role_of(node):
+    """The node's role; None when it went away meanwhile (a dialog that closed)."""
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
 def by_role(nodes, role):
-    return [n for n in nodes if n.getRole() == role]
+    return [n for n in nodes if role_of(n) == role]
 
 
 def names(nodes):
-    return {n.name for n in nodes}
+    found = set()
+    for node in nodes:
+        try:
+            found.add(node.name)
+        except Exception:
+            pass  # went away meanwhile
+    return found
 
 
 def find_dialog(app, title, seconds=60):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for node in walk(app):
-            if node.getRole() == pyatspi.ROLE_DIALOG and node.name == title:
+            if role_of(node) == pyatspi.ROLE_DIALOG and node.name == title:
                 return node
+        if seconds <= 0:
+            break
         time.sleep(0.5)
     return None
 
@@ -70,7 +89,7 @@ def check_search_dialog(app):
     tabs = names(by_role(nodes, pyatspi.ROLE_PAGE_TAB))
     for tab in ["Allgemein", "Weitere Suchfelder"]:
         check(tab in tabs, f"search page '{tab}' is a tab")
-    fields = {n.name for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
+    fields = {n.name for n in nodes if role_of(n) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
     for field in ["Beschreibung", "Personen", "Orte", "Szenen-Beschreibung", "Von Datum", "Bis Datum"]:
         check(field in fields, f"search field '{field}'")
     buttons = {n.name: n for n in by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)}
@@ -81,6 +100,10 @@ def check_search_dialog(app):
     if "Suchen" in buttons:
         action = buttons["Suchen"].queryAction()
         action.doAction(0)
+        # The window is read once the dialog has gone.
+        deadline = time.time() + 30
+        while time.time() < deadline and find_dialog(app, "Suchen", seconds=0) is not None:
+            time.sleep(0.5)
 
 
 def main():
@@ -138,13 +161,13 @@ def main():
         marked = [n for n in labels if n.description == "Anzahl der markierten Zeilen"]
         check(len(marked) == 1 and marked[0].name == "0", "marked counter reads '0'")
 
-        texts = {n.name for n in nodes if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
+        texts = {n.name for n in nodes if role_of(n) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)}
         for field in ["Beschreibung", "Personen", "Orte"]:
             check(field in texts, f"text pane field '{field}'")
         for page in ["Allgemein", "Szenen", "Optionen"]:
             check(page in tabs, f"text pane page '{page}' is a tab")
 
-        panes = names([n for n in nodes if n.getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
+        panes = names([n for n in nodes if role_of(n) in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
         for pane in ["Eigenschaften", "Text", "Miniaturfenster", "Medienwiedergabe (System)"]:
             check(pane in panes, f"pane '{pane}'")
     finally:
