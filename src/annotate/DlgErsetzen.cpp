@@ -81,11 +81,9 @@ void CDlgErsetzen::CreateControls()
 void CDlgErsetzen::CreateTextBoxes()
 {
     const auto create = [this](QLabel*& label, const QString& text, CMyComboBox*& box) {
-        label = new QLabel(text, this);
         box = new CMyComboBox(m_Compact->isChecked(), this);
         box->setMinimumWidth(kTextBoxWidth);
-        label->setBuddy(box);
-        box->setAccessibleName(text);
+        label = LabelFor(box, text, this);
     };
     create(m_AltLabel, u"Alte Texte"_s, m_Alt);
     create(m_NeuLabel, u"Ersetzen durch"_s, m_Neu);

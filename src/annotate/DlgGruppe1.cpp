@@ -19,15 +19,6 @@ namespace {
 constexpr int kWrongDateMessage = 388;
 constexpr int kMultiLineRows = 3;
 
-// A label beside its field: the field takes the label's text as its name for screen readers.
-QLabel* LabelFor(QWidget* field, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(field);
-    field->setAccessibleName(text);
-    return label;
-}
-
 } // namespace
 
 CDlgGruppe1::CDlgGruppe1(CGroupTexts& texts, CLumikatDoc& doc, const CStringTable& strings, QWidget* parent)
@@ -94,13 +85,13 @@ void CDlgGruppe1::CreateLayout()
     date->addStretch();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(LabelFor(m_Beschreibung, FieldName(Field::beschreibung), this), 0, 0);
+    grid->addWidget(CBasisDialog::LabelFor(m_Beschreibung, FieldName(Field::beschreibung), this), 0, 0);
     grid->addWidget(m_Beschreibung, 0, 1);
-    grid->addWidget(LabelFor(m_Datum, FieldName(Field::datum), this), 1, 0);
+    grid->addWidget(CBasisDialog::LabelFor(m_Datum, FieldName(Field::datum), this), 1, 0);
     grid->addLayout(date, 1, 1);
-    grid->addWidget(LabelFor(m_Personen, FieldName(Field::personen), this), 2, 0, Qt::AlignTop);
+    grid->addWidget(CBasisDialog::LabelFor(m_Personen, FieldName(Field::personen), this), 2, 0, Qt::AlignTop);
     grid->addWidget(m_Personen, 2, 1);
-    grid->addWidget(LabelFor(m_Orte, FieldName(Field::orte), this), 3, 0, Qt::AlignTop);
+    grid->addWidget(CBasisDialog::LabelFor(m_Orte, FieldName(Field::orte), this), 3, 0, Qt::AlignTop);
     grid->addWidget(m_Orte, 3, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);

@@ -32,15 +32,6 @@ QPlainTextEdit* MultiLineEdit(QWidget* parent)
     return edit;
 }
 
-// The label beside a field, which is also the field's name for screen readers.
-QLabel* LabelFor(QWidget* field, const QString& text)
-{
-    auto* label = new QLabel(text, field->parentWidget());
-    label->setBuddy(field);
-    field->setAccessibleName(text);
-    return label;
-}
-
 } // namespace
 
 CDlgText::CDlgText(const CTextPageServices& services, QWidget* parent) : CBasisDlgText(services, parent)
@@ -87,13 +78,13 @@ void CDlgText::CreateLayout()
     dateAndTime->addStretch();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(LabelFor(m_Beschreibung, u"Beschreibung"_s), 0, 0);
+    grid->addWidget(CBasisDialog::LabelFor(m_Beschreibung, u"Beschreibung"_s, this), 0, 0);
     grid->addWidget(m_Beschreibung, 0, 1, 1, 3);
-    grid->addWidget(LabelFor(m_Personen, u"Personen"_s), 1, 0, Qt::AlignTop);
+    grid->addWidget(CBasisDialog::LabelFor(m_Personen, u"Personen"_s, this), 1, 0, Qt::AlignTop);
     grid->addWidget(m_Personen, 1, 1);
-    grid->addWidget(LabelFor(m_Orte, u"Orte"_s), 1, 2, Qt::AlignTop);
+    grid->addWidget(CBasisDialog::LabelFor(m_Orte, u"Orte"_s, this), 1, 2, Qt::AlignTop);
     grid->addWidget(m_Orte, 1, 3);
-    grid->addWidget(LabelFor(m_Datum, u"Datum"_s), 2, 0);
+    grid->addWidget(CBasisDialog::LabelFor(m_Datum, u"Datum"_s, this), 2, 0);
     grid->addLayout(dateAndTime, 2, 1, 1, 3);
     m_Zeit->setAccessibleName(u"Uhrzeit"_s);
     grid->setColumnStretch(1, 1);

@@ -116,12 +116,6 @@ void CDlgText1::CreateControls()
 
 void CDlgText1::CreateLayout()
 {
-    const auto label = [this](QWidget* field, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(field);
-        field->setAccessibleName(text);
-        return l;
-    };
     const int narrow = m_Neu->fontMetrics().horizontalAdvance(u"Go"_s) + 16;
     for (QPushButton* small : {m_BeginnHolen, m_EndeHolen, m_BeginnGo, m_EndeGo})
         small->setMaximumWidth(narrow);
@@ -130,8 +124,8 @@ void CDlgText1::CreateLayout()
     m_Ende->setMinimumWidth(timeWidth);
 
     auto* times = new QGridLayout;
-    times->addWidget(label(m_Beginn, u"Beginn"_s), 0, 0);
-    times->addWidget(label(m_Ende, u"Ende"_s), 0, 3);
+    times->addWidget(CBasisDialog::LabelFor(m_Beginn, u"Beginn"_s, this), 0, 0);
+    times->addWidget(CBasisDialog::LabelFor(m_Ende, u"Ende"_s, this), 0, 3);
     times->addWidget(m_Beginn, 1, 0);
     times->addWidget(m_BeginnHolen, 1, 1);
     times->addWidget(m_BeginnGo, 1, 2);
@@ -147,7 +141,7 @@ void CDlgText1::CreateLayout()
 
     auto* fields = new QVBoxLayout;
     fields->addLayout(times);
-    fields->addWidget(label(m_Beschreibung, u"Beschreibung"_s));
+    fields->addWidget(CBasisDialog::LabelFor(m_Beschreibung, u"Beschreibung"_s, this));
     fields->addWidget(m_Beschreibung, 1);
     fields->addLayout(buttons);
 

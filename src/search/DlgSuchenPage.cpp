@@ -60,11 +60,8 @@ QGroupBox* CDlgSuchenPage::CreateTextFieldsGroup(QGridLayout*& grid)
 QLineEdit* CDlgSuchenPage::AddTextField(QGridLayout* grid, int row, const QString& label)
 {
     QWidget* parent = grid->parentWidget();
-    auto* caption = new QLabel(label, parent);
     auto* field = new QLineEdit(parent);
-    caption->setBuddy(field);
-    field->setAccessibleName(label);
-    grid->addWidget(caption, row, 0);
+    grid->addWidget(CBasisDialog::LabelFor(field, label, parent), row, 0);
     grid->addWidget(field, row, 1);
     return field;
 }

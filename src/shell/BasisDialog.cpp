@@ -1,5 +1,6 @@
 #include "shell/BasisDialog.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
@@ -17,6 +18,14 @@ void CBasisDialog::AddToolTip(QWidget* control, const QString& text)
 {
     // Qt reports an empty accessible description as the tool tip, so setting the tip is enough.
     control->setToolTip(text);
+}
+
+QLabel* CBasisDialog::LabelFor(QWidget* field, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
 }
 
 QPushButton* CBasisDialog::AddButton(const QString& text, const QString& toolTip)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 
 // The base of the program's dialogs: the face colour as background, tool tips on the controls and
@@ -18,6 +19,8 @@ public:
     // Gives a control its tool tip. Screen readers announce the tip as the control's description;
     // its name stays its visible label.
     static void AddToolTip(QWidget* control, const QString& text);
+    // The label beside a field; the field takes the label's text as its name for screen readers.
+    static QLabel* LabelFor(QWidget* field, const QString& text, QWidget* parent);
 
 protected:
     // A push button of this dialog with its label and tool tip.

@@ -3,6 +3,7 @@
 
 #include "annotate/DlgDelete.h"
 #include "shell/BildCtrl.h"
+#include "shell/ButtonOf.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/LumikatView.h"
@@ -25,15 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kQuestion427 = u"Sollen die Originaldateien wirklich gelöscht werden ?"_s;
-
-QPushButton* ButtonOf(const QWidget& dialog, const QString& label)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == label)
-            return button;
-    }
-    return nullptr;
-}
 
 QString QuestionOf(const QWidget& dialog)
 {

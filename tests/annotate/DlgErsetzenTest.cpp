@@ -4,6 +4,7 @@
 #include "annotate/DlgErsetzen.h"
 #include "annotate/MyComboBox.h"
 #include "catalogue/LumikatDoc.h"
+#include "shell/ButtonOf.h"
 #include "shell/MyTitel.h"
 #include "shell/StringTable.h"
 
@@ -26,15 +27,6 @@ const QString kTitle =
     u"neuen Texte ersetzt.\nGroß- und Kleinschreibung wird NICHT berücksichtigt.\nNeue Zeile "
     u"wird durch \\n dargestellt."_s;
 const QString kAreaLabel = u"Aus welchem Bereich sollen die Texte ersetzt werden ?"_s;
-
-QPushButton* ButtonOf(const QWidget& dialog, const QString& label)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == label)
-            return button;
-    }
-    return nullptr;
-}
 
 QString AccessibleName(QWidget* widget)
 {

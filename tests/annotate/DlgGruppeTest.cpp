@@ -6,13 +6,14 @@
 #include "annotate/DlgGruppe1.h"
 #include "annotate/DlgGruppe2.h"
 #include "annotate/DlgGruppeHelper.h"
-#include "annotate/KalenderAnswerer.h"
 #include "annotate/EditRot.h"
+#include "annotate/KalenderAnswerer.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/LumikatDoc.h"
 #include "platform/TextForms.h"
 #include "shell/BildCtrl.h"
 #include "shell/BoxAnswerer.h"
+#include "shell/ButtonOf.h"
 #include "shell/MyTitel.h"
 #include "shell/StringTable.h"
 
@@ -53,15 +54,6 @@ struct Row
     QString beschreibung{}, personen{}, orte{}, datum{};
     quint8 herkunft = 0;
 };
-
-QPushButton* ButtonOf(const QWidget& dialog, const QString& label)
-{
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == label)
-            return button;
-    }
-    return nullptr;
-}
 
 QRadioButton* RadioOf(const QWidget& dialog, const QString& label)
 {

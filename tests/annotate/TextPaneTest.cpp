@@ -11,6 +11,7 @@
 #include "annotate/TextPane.h"
 #include "catalogue/ListData.h"
 #include "platform/TextForms.h"
+#include "shell/ButtonOf.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/LumikatView.h"
@@ -265,15 +266,6 @@ TEST_F(TextPane, ControlsAreNamedByTheirLabels)
 }
 
 // --- Scenes --------------------------------------------------------------------------------------
-
-QPushButton* ButtonOf(QWidget& page, const QString& label, int nth = 0)
-{
-    for (QPushButton* button : page.findChildren<QPushButton*>()) {
-        if (button->text() == label && nth-- == 0)
-            return button;
-    }
-    return nullptr;
-}
 
 QStringList RowTexts(const QTableWidget& list, int row)
 {
