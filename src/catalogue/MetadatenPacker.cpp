@@ -1,5 +1,7 @@
 #include "catalogue/MetadatenPacker.h"
 
+#include "catalogue/Latin1Utf16.h"
+
 #include <algorithm>
 #include <cstring>
 #include <QtEndian>
@@ -20,41 +22,6 @@ bool IsWrittenEmpty(QByteArrayView block)
 {
     static const char empty[kHeaderBytes] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     return block.size() == kHeaderBytes && std::memcmp(block.data(), empty, kHeaderBytes) == 0;
-}
-
-// Four UTF-16 little-endian characters at a time, the last four overlapping the ones before.
-bool IsLatin1(const uchar* characters, qsizetype length)
-{
-    if (length < 4) {
-        uchar high = 0;
-        for (qsizetype i = 0; i < length; ++i)
-            high |= characters[2 * i + 1];
-        return high == 0;
-    }
-    constexpr quint64 kHighBytes = 0xFF00FF00FF00FF00ull;
-    quint64 high = qFromLittleEndian<quint64>(characters + 2 * (length - 4)) & kHighBytes;
-    for (qsizetype i = 0; i + 4 <= length; i += 4)
-        high |= qFromLittleEndian<quint64>(characters + 2 * i) & kHighBytes;
-    return high == 0;
-}
-
-quint32 NarrowFour(const uchar* characters)
-{
-    quint64 word = qFromLittleEndian<quint64>(characters);
-    word = (word | (word >> 8)) & 0x0000FFFF0000FFFFull;
-    return quint32((word | (word >> 16)) & 0x00000000FFFFFFFFull);
-}
-
-void Narrow(const uchar* characters, qsizetype length, char* out)
-{
-    if (length < 4) {
-        for (qsizetype i = 0; i < length; ++i)
-            out[i] = char(characters[2 * i]);
-        return;
-    }
-    for (qsizetype i = 0; i + 4 <= length; i += 4)
-        qToLittleEndian(NarrowFour(characters + 2 * i), out + i);
-    qToLittleEndian(NarrowFour(characters + 2 * (length - 4)), out + length - 4);
 }
 
 } // namespace
@@ -141,10 +108,10 @@ bool CMetadatenPacker::PackText(bool pack)
     if (m_InEnd - m_In < 4 + 2 * length)
         return false;
     const uchar* characters = text + 4;
-    if (pack && IsLatin1(characters, length)) {
+    if (pack && Latin1Utf16::IsLatin1(characters, length)) {
         PutBytes(m_In);
         PutOp(CStoredBlock::opLatin1Text, quint64(length));
-        Narrow(characters, length, Room(length));
+        Latin1Utf16::Narrow(characters, length, Room(length));
         m_Out += length;
         m_BytesFrom = m_In + 4 + 2 * length;
     }

@@ -1,6 +1,7 @@
 #include "catalogue/StoredBlock.h"
 
 #include "catalogue/ArchiveWriter.h"
+#include "catalogue/Latin1Utf16.h"
 
 #include <algorithm>
 #include <QtEndian>
@@ -65,11 +66,7 @@ QByteArray CStoredBlock::Bytes() const
                bytes.append(header, 4);
                const qsizetype at = bytes.size();
                bytes.resize(at + 2 * length);
-               char* out = bytes.data() + at;
-               for (qsizetype i = 0; i < length; ++i) {
-                   out[2 * i] = text[i];
-                   out[2 * i + 1] = 0;
-               }
+               Latin1Utf16::Widen(text, length, bytes.data() + at);
            });
     return bytes;
 }
