@@ -48,7 +48,8 @@ bool WriteCraftedProject(const QString& path, quint32 count, QString& error)
     QByteArray head;
     for (const qint32 value : {4, 1, 9})
         Append(head, value);
-    head.append(5, '\0'); // folder, file name, description, persons, places
+    for (int text = 0; text < 5; ++text)    // folder, file name, description, persons, places
+        head.append("\xFF\xFE\xFF\x00", 4); // empty, in the form the writer gives it
     Append<qint32>(head, 0);
     Append<double>(head, 0.0);
     for (const qint32 value : {0, 1, 0}) // no media record, no scenes

@@ -2,6 +2,7 @@
 #include "catalogue/ProjectFile.h"
 
 #include <cstdio>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -27,7 +28,8 @@ qint64 PeakResidentBytes()
 } // namespace
 
 // bench_project_peak FILE: loads the project once and reports the peak resident memory against the
-// file size, as key=value lines for scripts.
+// file size, and how long the load took, as key=value lines for scripts. Unlike the repeated loads of
+// bench_project_file, this load gets all its memory new from the system, as opening a project does.
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -38,13 +40,19 @@ int main(int argc, char** argv)
     const qint64 before = PeakResidentBytes();
     CListDataArray entries(true);
     QString error;
-    if (!ProjectFile::Load(path, entries, error)) {
+    QElapsedTimer timer;
+    timer.start();
+    const bool loaded = ProjectFile::Load(path, entries, error);
+    const qint64 loadNs = timer.nsecsElapsed();
+    if (!loaded) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     const qint64 peak = PeakResidentBytes();
     const qint64 size = QFileInfo(path).size();
-    std::printf("entries=%lld\nfile_bytes=%lld\npeak_before_bytes=%lld\npeak_bytes=%lld\nratio=%.2f\n",
-                qint64(entries.GetSize()), size, before, peak, size > 0 ? double(peak) / double(size) : 0.0);
+    std::printf("entries=%lld\nfile_bytes=%lld\npeak_before_bytes=%lld\npeak_bytes=%lld\nratio=%.2f\n"
+                "load_seconds=%.3f\n",
+                qint64(entries.GetSize()), size, before, peak, size > 0 ? double(peak) / double(size) : 0.0,
+                double(loadNs) / 1e9);
     return 0;
 }

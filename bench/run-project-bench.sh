@@ -92,7 +92,17 @@ if cmp -s "$FILE" "$SAVED"; then ROUND_TRIP=identical; else ROUND_TRIP=DIFFERENT
 CLI_RESAVE_S=$(CLEANUP=remove_cli_copy best_of cli_resave)
 CLI_DUMP_S=$(best_of cli_dump)
 
-PEAK=$("$BUILD/bench/bench_project_peak" "$FILE" | sed -n 's/^peak_bytes=//p')
+# A load in a fresh process, whose memory all comes new from the system as when a project is opened.
+PEAK=""
+FRESH_LOAD_S=""
+for ((run = 0; run < REPEAT; ++run)); do
+  PEAK_OUT=$("$BUILD/bench/bench_project_peak" "$FILE")
+  PEAK=$(sed -n 's/^peak_bytes=//p' <<<"$PEAK_OUT")
+  LOAD_ONCE_S=$(sed -n 's/^load_seconds=//p' <<<"$PEAK_OUT")
+  if [[ -z "$FRESH_LOAD_S" ]] || awk "BEGIN { exit !($LOAD_ONCE_S < $FRESH_LOAD_S) }"; then
+    FRESH_LOAD_S=$LOAD_ONCE_S
+  fi
+done
 CRAFTED_LOAD_PEAK=$("$BUILD/bench/bench_project_peak" "$CRAFTED" | sed -n 's/^peak_bytes=//p')
 CRAFTED_RESAVE_PEAK=$(peak_of "$CLI" resave "$CRAFTED" "$WORK/crafted.saved.pkat")
 if cmp -s "$CRAFTED" "$WORK/crafted.saved.pkat"; then CRAFTED_TRIP=identical; else CRAFTED_TRIP=DIFFERENT; fi
@@ -110,7 +120,9 @@ printf 'Crafted file: %s bytes (%s MB), saved copy %s\n\n' "$CRAFTED_SIZE" "$(mb
 row measure value "" target result
 row "cat FILE > /dev/null" "$CAT_S" s
 row "cp FILE copy + fdatasync copy" "$CP_SYNC_S" s
-row "Load (ProjectFile::Load)" "$LOAD_S" s "<= 6 x cat ($(ratio "$LOAD_S" "$CAT_S") x)" \
+row "Load in a fresh process" "$FRESH_LOAD_S" s "<= 6 x cat ($(ratio "$FRESH_LOAD_S" "$CAT_S") x)" \
+  "$(verdict "$FRESH_LOAD_S <= 6 * $CAT_S")"
+row "  repeated in one process" "$LOAD_S" s "<= 6 x cat ($(ratio "$LOAD_S" "$CAT_S") x)" \
   "$(verdict "$LOAD_S <= 6 * $CAT_S")"
 row "Save of the loaded project" "$SAVE_S" s "<= 2 x durable copy ($(ratio "$SAVE_S" "$CP_SYNC_S") x)" \
   "$(verdict "$SAVE_S <= 2 * $CP_SYNC_S")"

@@ -1,4 +1,5 @@
 #include "catalogue/ListDataArray.h"
+#include "catalogue/MetadatenReader.h"
 #include "catalogue/ProjectFile.h"
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 // Any input must either be refused cleanly or survive a write/read/write cycle: once the reader has
 // accepted a project, what the writer makes of it must read back and write out to the same bytes.
+// Metadata blocks kept as stored must decode to as many records as their header counts, walk text by
+// text to the same records, and write from their decoded records what reads back as them.
 
 namespace {
 
@@ -37,6 +40,47 @@ QByteArray WriteAll(const CListDataArray& entries)
     return bytes;
 }
 
+CPropValueArray Walked(const CMetadaten& block)
+{
+    CPropValueArray records;
+    CMetadatenReader reader(block);
+    while (reader.NextRecord()) {
+        CPropValue record{reader.Group(), {}, {}};
+        for (QStringList* list : {&record.m_Namen, &record.m_Werte}) {
+            for (qsizetype n = reader.NextList(); n > 0; --n)
+                list->append(reader.NextText());
+        }
+        records.append(std::move(record));
+    }
+    return records;
+}
+
+void CheckBlocks(const CListDataArray& entries)
+{
+    CListDataArray decoded(true);
+    for (const CListData* entry : entries) {
+        for (const CMetadaten* block : {&entry->m_Kameradaten, &entry->m_Geodaten}) {
+            if (Walked(*block) != block->Records())
+                Die("a stored block walks to other records than it decodes to");
+            if (block->Records().size() != block->RecordCount())
+                Die("a stored block decodes to another number of records than it counts");
+        }
+        auto copy = entry->Clone();
+        copy->m_Kameradaten.SetRecords(entry->m_Kameradaten.Records());
+        copy->m_Geodaten.SetRecords(entry->m_Geodaten.Records());
+        decoded.Add(std::move(copy));
+    }
+    CListDataArray reread(true);
+    qint64 failedAt = -1;
+    if (!ReadAll(WriteAll(decoded), reread, &failedAt) || reread.GetSize() != entries.GetSize())
+        Die("decoded records written out do not read back");
+    for (qsizetype i = 0; i < entries.GetSize(); ++i) {
+        if (reread[i]->m_Kameradaten.Records() != entries[i]->m_Kameradaten.Records() ||
+            reread[i]->m_Geodaten.Records() != entries[i]->m_Geodaten.Records())
+            Die("decoded records written out read back as others");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -53,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
+    CheckBlocks(first);
     const QByteArray written = WriteAll(first);
     CListDataArray second(true);
     if (!ReadAll(written, second, &failedAt))

@@ -1,5 +1,6 @@
 #include "catalogue/ArchiveWriter.h"
 
+#include "catalogue/Latin1Utf16.h"
 #include "platform/DeviceWrite.h"
 
 #include <QIODevice>
@@ -87,11 +88,7 @@ void CArchiveWriter::WriteLatin1String(QByteArrayView text)
     char* out = m_Data + m_Used;
     const char header[4] = {char(0xFF), char(0xFE), char(0xFF), char(length)};
     std::memcpy(out, header, 4);
-    out += 4;
-    for (qsizetype i = 0; i < length; ++i) {
-        out[2 * i] = text[i];
-        out[2 * i + 1] = 0;
-    }
+    Latin1Utf16::Widen(text.data(), length, out + 4);
     m_Used += 4 + length * 2;
 }
 

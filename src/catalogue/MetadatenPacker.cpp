@@ -1,5 +1,7 @@
 #include "catalogue/MetadatenPacker.h"
 
+#include "catalogue/Latin1Utf16.h"
+
 #include <algorithm>
 #include <cstring>
 #include <QtEndian>
@@ -13,7 +15,11 @@ constexpr qsizetype kCountOffset = 8;
 constexpr qsizetype kMinSharedList = 32;
 constexpr qsizetype kMaxSharedList = 64 * 1024;
 constexpr qsizetype kRecentListCount = 16;
-constexpr qsizetype kMaxOpHeader = 1 + 10; // op and a 64-bit number
+constexpr qsizetype kMaxNumber = 10;       // a 64-bit number in groups of 7 bits
+constexpr qsizetype kFirstSlab = 4 * 1024; // small for a single entry read alone
+constexpr qsizetype kMaxSlab = 4 * 1024 * 1024;
+constexpr qsizetype kFirstBuffer = 64 * 1024;
+constexpr qsizetype kMaxKeptBuffer = 1024 * 1024;
 
 // The header the writer puts before no records.
 bool IsWrittenEmpty(QByteArrayView block)
@@ -22,45 +28,11 @@ bool IsWrittenEmpty(QByteArrayView block)
     return block.size() == kHeaderBytes && std::memcmp(block.data(), empty, kHeaderBytes) == 0;
 }
 
-// Four UTF-16 little-endian characters at a time, the last four overlapping the ones before.
-bool IsLatin1(const uchar* characters, qsizetype length)
-{
-    if (length < 4) {
-        uchar high = 0;
-        for (qsizetype i = 0; i < length; ++i)
-            high |= characters[2 * i + 1];
-        return high == 0;
-    }
-    constexpr quint64 kHighBytes = 0xFF00FF00FF00FF00ull;
-    quint64 high = qFromLittleEndian<quint64>(characters + 2 * (length - 4)) & kHighBytes;
-    for (qsizetype i = 0; i + 4 <= length; i += 4)
-        high |= qFromLittleEndian<quint64>(characters + 2 * i) & kHighBytes;
-    return high == 0;
-}
-
-quint32 NarrowFour(const uchar* characters)
-{
-    quint64 word = qFromLittleEndian<quint64>(characters);
-    word = (word | (word >> 8)) & 0x0000FFFF0000FFFFull;
-    return quint32((word | (word >> 16)) & 0x00000000FFFFFFFFull);
-}
-
-void Narrow(const uchar* characters, qsizetype length, char* out)
-{
-    if (length < 4) {
-        for (qsizetype i = 0; i < length; ++i)
-            out[i] = char(characters[2 * i]);
-        return;
-    }
-    for (qsizetype i = 0; i + 4 <= length; i += 4)
-        qToLittleEndian(NarrowFour(characters + 2 * i), out + i);
-    qToLittleEndian(NarrowFour(characters + 2 * (length - 4)), out + length - 4);
-}
-
 } // namespace
 
 CMetadatenPacker::CMetadatenPacker()
-    : m_Pieces(std::make_shared<CStoredBlock::Pieces>()), m_Buffer(64 * 1024, Qt::Uninitialized)
+    : m_Pieces(std::make_shared<CStoredPieces>()), m_NextSlab(kFirstSlab),
+      m_Buffer(kFirstBuffer, Qt::Uninitialized)
 {}
 
 void CMetadatenPacker::StartOutput()
@@ -86,20 +58,50 @@ CStoredBlock CMetadatenPacker::Pack(QByteArrayView block)
     m_InEnd = m_In + block.size();
     if (IsWrittenEmpty(block))
         return {};
-    if (!PackBlock() || m_In != m_InEnd) {
-        // Lengths or counts in their longer forms: kept as they are.
-        StartOutput();
-        std::memcpy(Room(kHeaderBytes), block.data(), kHeaderBytes);
-        m_Out += kHeaderBytes;
-        m_BytesFrom = block.data() + kHeaderBytes;
-        PutBytes(m_InEnd);
-    }
-    return Packed();
+    if (PackBlock() && m_In == m_InEnd)
+        return Packed();
+    // Lengths or counts in their longer forms: kept as they are, written straight into the slab, as
+    // such a block may be large.
+    const qsizetype rest = block.size() - kHeaderBytes;
+    char number[kMaxNumber];
+    const qsizetype numberSize = PutNumber(number, quint64(rest)) - number;
+    const qsizetype size = kHeaderBytes + 1 + numberSize + rest;
+    char* const place = Place(size);
+    char* out = place;
+    std::memcpy(out, block.data(), kHeaderBytes);
+    out += kHeaderBytes;
+    *out++ = CStoredBlock::opBytes;
+    std::memcpy(out, number, size_t(numberSize));
+    std::memcpy(out + numberSize, block.data() + kHeaderBytes, size_t(rest));
+    return CStoredBlock(m_Slab, place, size);
 }
 
-CStoredBlock CMetadatenPacker::Packed() const
+CStoredBlock CMetadatenPacker::Packed()
 {
-    return CStoredBlock(QByteArray(m_Buffer.constData(), m_Out - m_Buffer.constData()), m_Pieces);
+    const qsizetype size = m_Out - m_Buffer.constData();
+    char* place = Place(size);
+    std::memcpy(place, m_Buffer.constData(), size_t(size));
+    if (m_Buffer.size() > kMaxKeptBuffer) // after a large block
+        m_Buffer = QByteArray(kFirstBuffer, Qt::Uninitialized);
+    return CStoredBlock(m_Slab, place, size);
+}
+
+char* CMetadatenPacker::Place(qsizetype size)
+{
+    if (char* place = m_Slab ? m_Slab->Take(size) : nullptr)
+        return place;
+    // Slabs grow with the project; a block larger than the next slab gets one of its own size.
+    m_Slab = std::make_shared<CStoredSlab>(std::max(size, m_NextSlab), m_Pieces);
+    m_NextSlab = std::min(2 * m_NextSlab, kMaxSlab);
+    return m_Slab->Take(size);
+}
+
+char* CMetadatenPacker::PutNumber(char* out, quint64 value)
+{
+    for (; value >= 0x80; value >>= 7)
+        *out++ = char(0x80 | (value & 0x7F));
+    *out++ = char(value);
+    return out;
 }
 
 bool CMetadatenPacker::PackBlock()
@@ -141,10 +143,10 @@ bool CMetadatenPacker::PackText(bool pack)
     if (m_InEnd - m_In < 4 + 2 * length)
         return false;
     const uchar* characters = text + 4;
-    if (pack && IsLatin1(characters, length)) {
+    if (pack && Latin1Utf16::IsLatin1(characters, length)) {
         PutBytes(m_In);
         PutOp(CStoredBlock::opLatin1Text, quint64(length));
-        Narrow(characters, length, Room(length));
+        Latin1Utf16::Narrow(characters, length, Room(length));
         m_Out += length;
         m_BytesFrom = m_In + 4 + 2 * length;
     }
@@ -191,12 +193,9 @@ void CMetadatenPacker::Grow(qsizetype size)
 
 void CMetadatenPacker::PutOp(char op, quint64 value)
 {
-    char* out = Room(kMaxOpHeader);
+    char* out = Room(1 + kMaxNumber);
     *out++ = op;
-    for (; value >= 0x80; value >>= 7)
-        *out++ = char(0x80 | (value & 0x7F));
-    *out++ = char(value);
-    m_Out = out;
+    m_Out = PutNumber(out, value);
 }
 
 void CMetadatenPacker::PutBytes(const char* upTo)

@@ -37,7 +37,11 @@ private:
     bool PackList(bool pack);
     bool PackNames();
     qsizetype SharedPiece(QByteArrayView list);
-    CStoredBlock Packed() const;
+    // The packed block, placed into the slab.
+    CStoredBlock Packed();
+    // Room for `size` bytes in the slab, which is replaced when full.
+    char* Place(qsizetype size);
+    static char* PutNumber(char* out, quint64 value);
 
     // Output: raw bytes of the block from m_BytesFrom to `upTo`, and operations.
     void PutBytes(const char* upTo);
@@ -51,8 +55,10 @@ private:
     void Grow(qsizetype size);
     void StartOutput();
 
-    std::shared_ptr<CStoredBlock::Pieces> m_Pieces;
-    QList<RecentList> m_RecentLists; // most recently used first
+    std::shared_ptr<CStoredPieces> m_Pieces;
+    std::shared_ptr<CStoredSlab> m_Slab; // where packed blocks are placed
+    qsizetype m_NextSlab;                // capacity of the next slab
+    QList<RecentList> m_RecentLists;     // most recently used first
     // Input: the bytes being read and their end.
     const char* m_In = nullptr;
     const char* m_InEnd = nullptr;

@@ -1,6 +1,7 @@
 #include "catalogue/StoredBlock.h"
 
 #include "catalogue/ArchiveWriter.h"
+#include "catalogue/Latin1Utf16.h"
 
 #include <algorithm>
 #include <QtEndian>
@@ -25,25 +26,25 @@ quint64 ReadCount(const char*& p)
 
 qint64 CStoredBlock::RecordCount() const
 {
-    if (m_Data.size() < kHeaderBytes)
+    if (m_Size < kHeaderBytes)
         return 0;
-    return std::max<qint64>(0, qFromLittleEndian<qint64>(m_Data.constData() + kCountOffset));
+    return std::max<qint64>(0, qFromLittleEndian<qint64>(m_Data + kCountOffset));
 }
 
 template <typename Raw, typename Latin1Text>
 void CStoredBlock::Expand(Raw&& raw, Latin1Text&& latin1Text) const
 {
-    if (m_Data.isEmpty())
+    if (m_Size == 0)
         return;
-    const char* p = m_Data.constData();
-    const char* const end = p + m_Data.size();
+    const char* p = m_Data;
+    const char* const end = p + m_Size;
     raw(p, kHeaderBytes);
     p += kHeaderBytes;
     while (p < end) {
         const char op = *p++;
         const auto value = qsizetype(ReadCount(p));
         if (op == opPiece) {
-            const QByteArray& piece = m_Pieces->at(value);
+            const QByteArray& piece = m_Slab->Pieces().at(value);
             raw(piece.constData(), piece.size());
         } else {
             if (op == opBytes)
@@ -58,18 +59,14 @@ void CStoredBlock::Expand(Raw&& raw, Latin1Text&& latin1Text) const
 QByteArray CStoredBlock::Bytes() const
 {
     QByteArray bytes;
-    bytes.reserve(m_Data.size());
+    bytes.reserve(m_Size);
     Expand([&](const char* data, qsizetype size) { bytes.append(data, size); },
            [&](const char* text, qsizetype length) {
                const char header[4] = {char(0xFF), char(0xFE), char(0xFF), char(length)};
                bytes.append(header, 4);
                const qsizetype at = bytes.size();
                bytes.resize(at + 2 * length);
-               char* out = bytes.data() + at;
-               for (qsizetype i = 0; i < length; ++i) {
-                   out[2 * i] = text[i];
-                   out[2 * i + 1] = 0;
-               }
+               Latin1Utf16::Widen(text, length, bytes.data() + at);
            });
     return bytes;
 }

@@ -202,6 +202,11 @@ QList<ProjectCase> ProjectCases()
     StoredBlock manyNames = {.records = {{Wide({}), {}, WideTexts({u"v"_s, u"w"_s})}}};
     for (int i = 0; i < 0x10002; ++i)
         manyNames.records[0].names.append(Wide(u"n"_s));
+    // Blocks of every length from one sample up, so that some end right at, some just across the
+    // edges of the reader's buffer.
+    QList<StoredEntry> acrossEdges;
+    for (int i = 0; i < 450; ++i)
+        acrossEdges.append({CameraData(u"GH5"_s), GeoTrack(1 + i % 23)});
 
     return {
         {"names recurring through the project", recurring},
@@ -212,6 +217,7 @@ QList<ProjectCase> ProjectCases()
         {"empty texts and lists", {{emptyTexts, emptyTexts}}},
         {"a list of more than 65534 names", {{manyNames, {}}}},
         {"a track larger than the read buffer", {{CameraData(u"GH5"_s), GeoTrack(6000)}, {{}, GeoTrack(2)}}},
+        {"blocks across the edges of the read buffer", acrossEdges},
         {"no metadata", {{{}, {}}, {{}, {}}}},
     };
 }
