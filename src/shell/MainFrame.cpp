@@ -19,6 +19,7 @@
 #include "shell/ViewCommands.h"
 #include "shell/VisualStyles.h"
 #include "shell/WindowCommands.h"
+#include "tools/ToolCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -66,7 +67,7 @@ CMainFrame::CMainFrame(const CFrameServices& services, QWidget* parent)
     m_ViewCommands = std::make_unique<CViewCommands>(*this, m_MediaReader);
     m_FileTypeCommands = std::make_unique<CFileTypeCommands>(*this, m_Profile);
     m_WindowCommands = std::make_unique<CWindowCommands>(*this);
-    BuildProgramMenu();
+    m_ToolCommands = std::make_unique<CToolCommands>(*this);
     connect(m_Commands, &CCommandTable::NotAvailable, this,
             [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
     RestoreLayout();
@@ -205,17 +206,6 @@ QSize CMainFrame::ThumbnailCellSize(int position)
     static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};
     const double factor = factors[std::clamp(position, 0, 4)];
     return QSize(int(80 * factor), int(45 * factor));
-}
-
-void CMainFrame::BuildProgramMenu()
-{
-    QList<int> ids;
-    for (const CProgramm& programm : m_Programme) {
-        const int id = programm.m_CommandNumber;
-        m_Commands->Add(id, programm.m_Menutext, programm.m_Tooltip, programm.m_Tooltip);
-        ids.append(id);
-    }
-    m_Ribbon->SetProgramItems(ids);
 }
 
 // --- Broadcast and status ------------------------------------------------------------------------

@@ -24,6 +24,7 @@ class CProfile;
 class CRibbonBar;
 class CStatusIndicators;
 class CStringTable;
+class CToolCommands;
 class CViewCommands;
 class CWindowCommands;
 
@@ -57,6 +58,7 @@ public:
     CStatusIndicators& Status() { return *m_Status; }
     CDocumentCommands& DocumentCommands() { return *m_DocumentCommands; }
     CViewCommands& ViewCommands() { return *m_ViewCommands; }
+    CToolCommands& ToolCommands() { return *m_ToolCommands; }
     CProgramOptions& Options() { return m_Options; }
     CFileTypenDataArray& FileTypes() { return m_FileTypes; }
     CGuiMessages& Messages() { return *m_Messages; }
@@ -100,7 +102,6 @@ private:
     void CreatePanes();
     CDockPane* CreateTextPane(const QString& caption);
     void DockPanes();
-    void BuildProgramMenu();
     void RestoreLayout();
 
     void UpdateStatus();
@@ -123,5 +124,6 @@ private:
     std::unique_ptr<CViewCommands> m_ViewCommands;
     std::unique_ptr<CFileTypeCommands> m_FileTypeCommands;
     std::unique_ptr<CWindowCommands> m_WindowCommands;
+    std::unique_ptr<CToolCommands> m_ToolCommands;
     QSize m_ThumbnailCell{80, 45};
 };

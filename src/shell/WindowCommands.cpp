@@ -14,7 +14,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QMessageBox>
 #include <QNetworkInformation>
 #include <QStatusBar>
 
@@ -160,9 +159,6 @@ bool CWindowCommands::IsOnline()
 
 void CWindowCommands::BindOthers()
 {
-    m_Commands.SetEnableRule(kSoftwareUpdate, [] { return IsOnline(); });
-    m_Commands.SetEnableRule(kPlayerDownloadLink, [] { return IsOnline(); });
-    m_Commands.Bind(kAbout, [this] { ShowAbout(); });
     m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
     m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
     m_Commands.Bind(kAppExit, [this] { m_Frame.close(); });
@@ -183,11 +179,4 @@ void CWindowCommands::FocusNextPane(bool forward)
     }
     const qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
     stops[next]->setFocus(Qt::ShortcutFocusReason);
-}
-
-void CWindowCommands::ShowAbout()
-{
-    QMessageBox::about(&m_Frame, u"Info über Lumikat"_s,
-                       u"<b>Lumikat %1</b><br>Katalog der eigenen Video- und Mediendateien."_s.arg(
-                           QApplication::applicationVersion()));
 }

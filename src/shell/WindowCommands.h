@@ -7,8 +7,8 @@ class CCommandTable;
 class CMainFrame;
 
 // The commands of the window itself: the looks, the panes, the saved views, the status bar, the
-// options that are check boxes, the thumbnail size, the screen saver, the online rule of the
-// update commands, the about box and moving between the panes with F6.
+// options that are check boxes, the thumbnail size, the screen saver and moving between the
+// panes with F6.
 class CWindowCommands : public QObject
 {
     Q_OBJECT
@@ -33,7 +33,6 @@ private:
     void SetScreenSaverKept(bool keep);
     static void KeepScreenSaverAway();
     void FocusNextPane(bool forward);
-    void ShowAbout();
 
     CMainFrame& m_Frame;
     CCommandTable& m_Commands;

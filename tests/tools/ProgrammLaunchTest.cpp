@@ -1,0 +1,105 @@
+// How an external program is started: its parameters, its folder, a missing file.
+#include "tools/ProgrammLaunch.h"
+
+#include "tools/Programm.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+CProgramm MakeProgramm(const QString& file, const QString& parameter, const QString& folder = QString())
+{
+    CProgramm programm;
+    programm.m_Dateiname = file;
+    programm.m_Parameter = parameter;
+    programm.m_Arbeitsverzeichnis = folder;
+    return programm;
+}
+
+// Writes an executable shell script.
+void WriteScript(const QString& path, const QByteArray& body)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+QByteArray WaitForFile(const QString& path)
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        QFile file(path);
+        if (file.exists() && file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            if (content.endsWith('\n'))
+                return content;
+        }
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(ProgrammLaunch, ParametersSplitLikeACommandLineNeverThroughAShell)
+{
+    struct Case
+    {
+        QString parameter;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {QString(), {}},
+        {u"--fullscreen"_s, {u"--fullscreen"_s}},
+        {u"-a  -b"_s, {u"-a"_s, u"-b"_s}},
+        {u"\"/home/anna/Meine Filme/a.mp4\" --x"_s, {u"/home/anna/Meine Filme/a.mp4"_s, u"--x"_s}},
+        {u"$(rm -rf ~) ; echo `id` | cat > x"_s,
+         {u"$(rm"_s, u"-rf"_s, u"~)"_s, u";"_s, u"echo"_s, u"`id`"_s, u"|"_s, u"cat"_s, u">"_s, u"x"_s}},
+    };
+    for (const Case& c : cases) {
+        const CProgrammLaunch launch =
+            CProgrammLaunch::For(MakeProgramm(u"/opt/Mein Programm/p"_s, c.parameter), u"/home/anna"_s);
+        EXPECT_EQ(launch.m_Program, u"/opt/Mein Programm/p"_s) << "one argument, blanks and all";
+        EXPECT_EQ(launch.m_Arguments, c.arguments) << c.parameter.toStdString();
+        EXPECT_EQ(launch.m_WorkingDirectory, u"/home/anna"_s);
+    }
+    EXPECT_EQ(CProgrammLaunch::For(MakeProgramm(u"/p"_s, {}, u"/srv"_s), u"/home"_s).m_WorkingDirectory,
+              u"/srv"_s);
+}
+
+TEST(ProgrammLaunch, StartsInItsFolderOrTellsWhyNot)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"mein programm"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString marker = dir.filePath(u"marker datei.txt"_s);
+    WriteScript(folder + u"/marker.sh"_s, "printf '%s|' \"$PWD\" \"$@\" > \"$1\"; echo >> \"$1\"\n");
+    QFile plain(folder + u"/nicht ausführbar"_s);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    const CProgramm missing = MakeProgramm(folder + u"/weg.sh"_s, u"\"%1\""_s.arg(marker));
+    EXPECT_EQ(CProgrammLaunch::For(missing, dir.path()).Start(), CProgrammLaunch::Result::Missing);
+    EXPECT_EQ(CProgrammLaunch::For(MakeProgramm(folder, {}), dir.path()).Start(),
+              CProgrammLaunch::Result::Missing)
+        << "a folder is no program";
+    EXPECT_EQ(CProgrammLaunch::For(MakeProgramm(plain.fileName(), {}), dir.path()).Start(),
+              CProgrammLaunch::Result::Failed);
+    EXPECT_FALSE(QFile::exists(marker));
+
+    const CProgramm script = MakeProgramm(folder + u"/marker.sh"_s, u"\"%1\" zwei"_s.arg(marker), folder);
+    qint64 pid = 0;
+    ASSERT_EQ(CProgrammLaunch::For(script, dir.path()).Start(&pid), CProgrammLaunch::Result::Started);
+    EXPECT_GT(pid, 0);
+    EXPECT_EQ(WaitForFile(marker), (folder + u'|' + marker + u"|zwei|\n"_s).toUtf8());
+}

@@ -1,0 +1,305 @@
+// The tools in the main window: the external programs with their menu and management dialog, the
+// update and download commands and the about box.
+#include "shell/FrameFixture.h"
+
+#include "shell/BoxAnswerer.h"
+#include "shell/ButtonOf.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/RibbonBar.h"
+#include "shell/WindowCommands.h"
+#include "tools/DlgProgramme.h"
+#include "tools/ProgrammListBox.h"
+#include "tools/ToolCommands.h"
+#include "tools/ToolKeys.h"
+#include "tools/UpdateLink.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+// Runs `action` on the dialog of type T once it shows modally.
+template <typename T> void WhenModal(std::function<void(T&)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            dialog && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(*dialog);
+        }
+    });
+    timer->start();
+}
+
+QLineEdit* FieldNamed(const QWidget& dialog, const QString& name)
+{
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        if (field->accessibleName() == name)
+            return field;
+    }
+    return nullptr;
+}
+
+void Type(const QWidget& dialog, const QString& name, const QString& text)
+{
+    QLineEdit* field = FieldNamed(dialog, name);
+    ASSERT_TRUE(field) << name.toStdString();
+    field->selectAll();
+    field->insert(text); // as typed: textEdited follows
+}
+
+// Gives the current line of the list its path, as typing into the line does.
+void SetPath(CProgrammListBox& box, const QString& path)
+{
+    box.List()->currentItem()->setText(path);
+}
+
+CProgramm MakeProgramm(const QString& file, const QString& menu, const QString& parameter = QString())
+{
+    CProgramm programm;
+    programm.m_Dateiname = file;
+    programm.m_Menutext = menu;
+    programm.m_Parameter = parameter;
+    return programm;
+}
+
+void WriteScript(const QString& path, const QByteArray& body)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+class ToolCommandsTest : public ::testing::Test, public CFrameFixture
+{
+protected:
+    CMainFrame& Frame() { return *m_Frame; }
+    // The menu texts after "Programmverwaltung ..." and the separator.
+    QStringList MenuTexts() const
+    {
+        QStringList texts;
+        const QList<QAction*> actions = m_Frame->Ribbon().ProgramMenu()->actions();
+        for (qsizetype i = 2; i < actions.size(); ++i)
+            texts.append(actions[i]->text());
+        return texts;
+    }
+    void SetProgramme(const QList<CProgramm>& programme)
+    {
+        Frame().Programme().RemoveAll();
+        for (const CProgramm& programm : programme)
+            Frame().Programme().Add(programm);
+        Frame().ToolCommands().BuildProgramMenu();
+    }
+};
+
+} // namespace
+
+TEST_F(ToolCommandsTest, ManagementDialogAddsEditsMovesAndRemovesAndTheMenuFollows)
+{
+    const QString vlc = m_Dir.filePath(u"vlc"_s);
+    const QString schnitt = m_Dir.filePath(u"Meine Werkzeuge/schnitt.sh"_s);
+    WhenModal<CDlgProgramme>([&](CDlgProgramme& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), u"Programmverwaltung"_s);
+        CProgrammListBox& box = dialog.ListBox();
+        ASSERT_TRUE(box.AddLine());
+        SetPath(box, vlc);
+        EXPECT_EQ(FieldNamed(dialog, u"Menütext"_s)->text(), u"vlc"_s)
+            << "a new line is named after its file";
+        Type(dialog, u"Menütext"_s, u"Abspielen"_s);
+        Type(dialog, u"Parameter"_s, u"--fullscreen"_s);
+        ASSERT_TRUE(box.AddLine());
+        SetPath(box, schnitt);
+        Type(dialog, u"Tooltip"_s, u"Schneidet Filme"_s);
+        box.SetCurrentRow(0);
+        EXPECT_EQ(FieldNamed(dialog, u"Parameter"_s)->text(), u"--fullscreen"_s) << "the line kept its edits";
+        ButtonOf(dialog, u"OK"_s)->click();
+    });
+    Frame().Commands().Execute(kProgramManagement);
+
+    ASSERT_EQ(Frame().Programme().GetSize(), 2);
+    EXPECT_EQ(MenuTexts(), (QStringList{u"Abspielen"_s, u"schnitt.sh"_s}));
+    EXPECT_EQ(Frame().Programme().GetAt(1).m_Tooltip, u"Schneidet Filme"_s);
+    EXPECT_EQ(Frame().Commands().Action(32791)->toolTip(), vlc) << "an empty tooltip is the path";
+    {
+        CProfile reread(m_Profile.FileName());
+        CProgrammArray saved;
+        saved.Load(reread);
+        EXPECT_EQ(saved, Frame().Programme()) << "saved as the dialog closes";
+    }
+
+    // Move the second up, then remove the (now second) first program: the numbers follow the places.
+    WhenModal<CDlgProgramme>([&](CDlgProgramme& dialog) {
+        CProgrammListBox& box = dialog.ListBox();
+        box.SetCurrentRow(1);
+        ButtonOf(dialog, u"Nach oben"_s)->click();
+        EXPECT_EQ(box.CurrentRow(), 0);
+        box.SetCurrentRow(1);
+        ButtonOf(dialog, u"Löschen"_s)->click();
+        ButtonOf(dialog, u"OK"_s)->click();
+    });
+    Frame().Commands().Execute(kProgramManagement);
+    ASSERT_EQ(Frame().Programme().GetSize(), 1);
+    EXPECT_EQ(Frame().Programme().GetAt(0).m_Dateiname, schnitt);
+    EXPECT_EQ(Frame().Programme().GetAt(0).m_CommandNumber, 32791);
+    EXPECT_EQ(MenuTexts(), QStringList{u"schnitt.sh"_s});
+    EXPECT_EQ(Frame().Commands().Action(32792), nullptr) << "the second command is gone";
+
+    // "Abbrechen" changes nothing.
+    WhenModal<CDlgProgramme>([&](CDlgProgramme& dialog) {
+        ButtonOf(dialog, u"Löschen"_s)->click();
+        ButtonOf(dialog, u"Abbrechen"_s)->click();
+    });
+    Frame().Commands().Execute(kProgramManagement);
+    EXPECT_EQ(MenuTexts(), QStringList{u"schnitt.sh"_s});
+}
+
+TEST_F(ToolCommandsTest, EleventhLineIsRefused)
+{
+    QList<CProgramm> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append(MakeProgramm(u"/opt/p%1"_s.arg(i), u"P%1"_s.arg(i)));
+    SetProgramme(ten);
+    CDlgProgramme dialog(Frame().Programme(), m_Strings, &Frame());
+    CBoxAnswerer answerer(u"OK"_s);
+    EXPECT_FALSE(dialog.ListBox().AddLine());
+    EXPECT_EQ(answerer.Texts(), QStringList{u"Die maximale Anzahl an Programmen ist erreicht."_s});
+    EXPECT_EQ(dialog.ListBox().Count(), 10);
+}
+
+TEST_F(ToolCommandsTest, ProgramInAFolderWithABlankStartsWithItsParameters)
+{
+    const QString folder = m_Dir.filePath(u"mein programm"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString marker = m_Dir.filePath(u"marker datei.txt"_s);
+    WriteScript(folder + u"/marker.sh"_s, "printf '%s|' \"$PWD\" \"$@\" > \"$1\"; echo >> \"$1\"\n");
+    CProgramm programm = MakeProgramm(folder + u"/marker.sh"_s, u"Markieren"_s, u"\"%1\" zwei"_s.arg(marker));
+    programm.m_Arbeitsverzeichnis = folder;
+    SetProgramme({programm});
+    ASSERT_EQ(MenuTexts(), QStringList{u"Markieren"_s});
+    EXPECT_FALSE(Frame().Commands().Action(32791)->icon().isNull()) << "an existing program shows an icon";
+
+    Frame().Commands().Execute(32791);
+    QByteArray content;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(marker);
+            content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return content.endsWith('\n');
+        },
+        10000));
+    EXPECT_EQ(content, (folder + u'|' + marker + u"|zwei|\n"_s).toUtf8());
+}
+
+TEST_F(ToolCommandsTest, MissingProgramIsReportedAndNotStarted)
+{
+    SetProgramme({MakeProgramm(m_Dir.filePath(u"weg/programm"_s), u"Weg"_s)});
+    EXPECT_TRUE(Frame().Commands().Action(32791)->icon().isNull()) << "shown without an icon";
+    CBoxAnswerer answerer(u"OK"_s);
+    Frame().Commands().Execute(32791);
+    EXPECT_EQ(answerer.Texts(), QStringList{u"Das Programm \"%1\" wurde nicht gefunden."_s.arg(
+                                    m_Dir.filePath(u"weg/programm"_s))});
+}
+
+TEST_F(ToolCommandsTest, AboutBoxShowsVersionPathsAndPlayerLibrary)
+{
+    struct Case
+    {
+        const char* name;
+        CPlayerLibraryInfo player;
+        QString folder;
+        QString version;
+    };
+    const Case cases[] = {
+        {"absent", {}, u"nicht gefunden"_s, u"nicht gefunden"_s},
+        {"found",
+         {u"/usr/lib/x86_64-linux-gnu"_s, u"3.0.18 Vetinari"_s},
+         u"/usr/lib/x86_64-linux-gnu"_s,
+         u"3.0.18 Vetinari"_s},
+    };
+    for (const Case& c : cases) {
+        Frame().ToolCommands().m_PlayerLibrary = [&c] {
+            return c.player;
+        };
+        QMap<QString, QString> shown;
+        QString title;
+        CBoxAnswerer answerer(u"OK"_s);
+        answerer.m_BeforeClick = [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            title = dialog->windowTitle();
+            for (const QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                EXPECT_TRUE(field->isReadOnly()) << field->accessibleName().toStdString();
+                shown.insert(field->accessibleName(), field->text());
+            }
+        };
+        Frame().Commands().Execute(kAbout);
+        EXPECT_EQ(title, u"Info über Lumikat"_s) << c.name;
+        EXPECT_EQ(shown.value(u"Lumikat, Version:"_s),
+                  CAboutDlg::VersionText(QApplication::applicationVersion()));
+        EXPECT_EQ(shown.value(u"Programmdatei"_s), QApplication::applicationFilePath());
+        EXPECT_EQ(shown.value(u"Projektdatei"_s), QString()) << "a project never saved";
+        EXPECT_EQ(shown.value(u"Verzeichnis"_s), c.folder) << c.name;
+        EXPECT_EQ(shown.value(u"Version"_s), c.version) << c.name;
+    }
+    EXPECT_EQ(CAboutDlg::VersionText(u"0.1.0"_s).section(u' ', 0, 0), u"0,1,0,0"_s);
+    EXPECT_TRUE(CAboutDlg::VersionText(u"0.1.0"_s).endsWith(u"Bit  -  Debug)"_s) ||
+                CAboutDlg::VersionText(u"0.1.0"_s).endsWith(u"Bit  -  Release)"_s));
+
+    // A saved project shows its path.
+    const QString project = WriteProject(u"Filme.lmk"_s, {{u"a.mp4"_s, 1}});
+    Frame().OpenStartProject(project);
+    QString projectShown;
+    CBoxAnswerer answerer(u"OK"_s);
+    answerer.m_BeforeClick = [&] {
+        projectShown = FieldNamed(*QApplication::activeModalWidget(), u"Projektdatei"_s)->text();
+    };
+    Frame().Commands().Execute(kAbout);
+    EXPECT_EQ(projectShown, project);
+}
+
+TEST_F(ToolCommandsTest, UpdateAndDownloadCommands)
+{
+    if (!CWindowCommands::IsOnline())
+        GTEST_SKIP() << "the system reports no connection: both commands are disabled";
+    QList<QUrl> opened;
+    Frame().ToolCommands().m_OpenUrl = [&](const QUrl& url) {
+        opened.append(url);
+    };
+    Frame().Commands().UpdateCommandUI();
+    Frame().Commands().Execute(kPlayerDownloadLink);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://www.videolan.org/vlc/"_s)});
+
+    {
+        CBoxAnswerer answerer(u"OK"_s);
+        Frame().Commands().Execute(kSoftwareUpdate);
+        EXPECT_EQ(answerer.Texts(), QStringList{u"Software - Update nicht möglich"_s})
+            << "no update program set";
+    }
+
+    // The set update program is started as a copy, which then deletes itself through its request.
+    m_Profile.WriteString(ToolKeys::kUpdateProgramm, QStringLiteral(LUMIKAT_UPDATE_PEER));
+    qputenv("LUMIKAT_UPDATE_PEER", "delete=self");
+    CBoxAnswerer answerer(u"OK"_s);
+    Frame().Commands().Execute(kSoftwareUpdate);
+    const QString copy = Frame().ToolCommands().UpdateLink().UpdateFile();
+    ASSERT_FALSE(copy.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(copy); }, 10000));
+    qunsetenv("LUMIKAT_UPDATE_PEER");
+    EXPECT_TRUE(answerer.Texts().isEmpty());
+}
