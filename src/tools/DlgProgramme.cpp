@@ -44,6 +44,8 @@ void CDlgProgramme::CreateControls()
         u"Ein neues Programm kann mit dem Pushbutton \"Neu(Einfg)\" (der linke Pushbutton in der "
         u"oberen Reihe) oder durch Doppelklick in die Liste angelegt werden. Am Ende jeder Zeile ist "
         u"ein Browsebutton.\n"_s);
+    // Room for the hint's three lines at the dialog's usual width.
+    m_Titel->setMinimumHeight(3 * m_Titel->fontMetrics().lineSpacing() + 2 * CMyTitel::kInset);
 
     m_ListBox = new CProgrammListBox(this);
     m_ListBox->List()->setAccessibleName(u"Programme"_s);

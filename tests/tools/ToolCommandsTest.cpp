@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -302,4 +303,43 @@ TEST_F(ToolCommandsTest, UpdateAndDownloadCommands)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(copy); }, 10000));
     qunsetenv("LUMIKAT_UPDATE_PEER");
     EXPECT_TRUE(answerer.Texts().isEmpty());
+}
+
+TEST_F(ToolCommandsTest, DialogsNameTheirControlsAndWorkByKeyboard)
+{
+    SetProgramme({MakeProgramm(u"/opt/p"_s, u"P"_s)});
+    CDlgProgramme programme(Frame().Programme(), m_Strings, &Frame());
+    CAboutDlg about(CAboutDlg::Content{u"/opt/lumikat/lumikat"_s, {}, {}, {}}, &Frame());
+    for (const QDialog* dialog : {static_cast<QDialog*>(&programme), static_cast<QDialog*>(&about)}) {
+        const std::string title = dialog->windowTitle().toStdString();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == u"..."_s)
+                EXPECT_EQ(button->accessibleName(), button->toolTip()) << title;
+            else
+                EXPECT_EQ(button->accessibleName(), button->text()) << title;
+        }
+        // Every field is named by the label beside it, which leads to it with its key.
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                EXPECT_EQ(label->buddy()->accessibleName(), label->text()) << title;
+            }
+        }
+        for (const QLineEdit* field : dialog->findChildren<QLineEdit*>())
+            EXPECT_FALSE(field->accessibleName().isEmpty()) << title;
+    }
+
+    // Einfg adds a line, Entf removes the current one.
+    programme.show();
+    QListWidget* list = programme.ListBox().List();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Insert);
+    EXPECT_EQ(programme.ListBox().Count(), 2);
+    // The new line opens for typing; Esc leaves it empty.
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor != list)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(programme.ListBox().Count(), 1);
+    EXPECT_TRUE(programme.ListBox().Programme().isEmpty()) << "only the empty new line is left";
 }
