@@ -1,6 +1,7 @@
 #include "tools/ProgrammListBox.h"
 
 #include "tools/ProgrammArray.h"
+#include "tools/ProgrammLineDelegate.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,6 +47,7 @@ CProgrammListBox::CProgrammListBox(QWidget* parent) : QWidget(parent), m_ChooseP
     m_List = new QListWidget(this);
     m_List->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::SelectedClicked);
+    m_List->setItemDelegate(new CProgrammLineDelegate([this] { return m_ChooseProgram; }, m_List));
     m_List->installEventFilter(this);
     m_List->viewport()->installEventFilter(this);
 

@@ -12,8 +12,8 @@ class QPushButton;
 
 // The editable list of the program management: one line per program, showing its path and keeping
 // the rest of its record with the line. Buttons (and the keys Einfg and Entf) add, delete and move
-// lines; "Durchsuchen ..." chooses the current line's program file. A double click on the free area
-// adds a line too.
+// lines; "Durchsuchen ..." and the browse button at the end of the line being edited choose the
+// line's program file. A double click on the free area adds a line too.
 class CProgrammListBox : public QWidget
 {
     Q_OBJECT

@@ -62,7 +62,10 @@ void CToolCommands::BuildProgramMenu()
     QList<int> ids;
     for (const CProgramm& programm : m_Frame.Programme()) {
         const int id = programm.m_CommandNumber;
-        QAction* action = m_Commands.Add(id, programm.m_Menutext, programm.m_Tooltip, programm.m_Tooltip);
+        // An '&' of the menu text is shown as it stands, not taken for a key tip.
+        QString label = programm.m_Menutext;
+        label.replace(u'&', u"&&"_s);
+        QAction* action = m_Commands.Add(id, label, programm.m_Tooltip, programm.m_Tooltip);
         action->setIcon(ProgramIcon(programm.m_Dateiname));
         m_Commands.Bind(id, [this, id] { RunProgram(id); });
         ids.append(id);

@@ -31,7 +31,7 @@ using namespace CommandIds;
 
 namespace {
 
-// Runs `action` on the dialog of type T once it shows modally.
+// Runs `action` on the dialog of type T once it shows modally; closes it if the action did not.
 template <typename T> void WhenModal(std::function<void(T&)> action)
 {
     auto* timer = new QTimer;
@@ -42,6 +42,9 @@ template <typename T> void WhenModal(std::function<void(T&)> action)
             timer->stop();
             timer->deleteLater();
             action(*dialog);
+            // A failed assertion leaves the action early: the dialog must not stay open.
+            if (dialog->isVisible())
+                dialog->reject();
         }
     });
     timer->start();
@@ -64,10 +67,23 @@ void Type(const QWidget& dialog, const QString& name, const QString& text)
     field->insert(text); // as typed: textEdited follows
 }
 
-// Gives the current line of the list its path, as typing into the line does.
+// The editor open on the current line of the list; null when none is.
+QLineEdit* LineEditor(const CProgrammListBox& box)
+{
+    return qobject_cast<QLineEdit*>(box.List()->indexWidget(box.List()->currentIndex()));
+}
+
+// Gives the current line of the list its path as typing does: into its open editor, then Return.
 void SetPath(CProgrammListBox& box, const QString& path)
 {
-    box.List()->currentItem()->setText(path);
+    if (QLineEdit* editor = LineEditor(box)) {
+        editor->setText(path);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The line takes the editor's text once the key is handled.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.List()->currentItem()->text() == path; }, 2000));
+    } else {
+        box.List()->currentItem()->setText(path);
+    }
 }
 
 CProgramm MakeProgramm(const QString& file, const QString& menu, const QString& parameter = QString())
@@ -125,8 +141,17 @@ TEST_F(ToolCommandsTest, ManagementDialogAddsEditsMovesAndRemovesAndTheMenuFollo
             << "a new line is named after its file";
         Type(dialog, u"Menütext"_s, u"Abspielen"_s);
         Type(dialog, u"Parameter"_s, u"--fullscreen"_s);
+        // The second path comes from the browse button at the end of the line being edited.
+        box.m_ChooseProgram = [&](QWidget*, const QString&) {
+            return schnitt;
+        };
         ASSERT_TRUE(box.AddLine());
-        SetPath(box, schnitt);
+        QLineEdit* editor = LineEditor(box);
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(editor->actions().size(), 1);
+        editor->actions().at(0)->trigger();
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.List()->currentItem()->text() == schnitt; }, 2000));
         Type(dialog, u"Tooltip"_s, u"Schneidet Filme"_s);
         box.SetCurrentRow(0);
         EXPECT_EQ(FieldNamed(dialog, u"Parameter"_s)->text(), u"--fullscreen"_s) << "the line kept its edits";
@@ -210,8 +235,9 @@ TEST_F(ToolCommandsTest, ProgramInAFolderWithABlankStartsWithItsParameters)
 
 TEST_F(ToolCommandsTest, MissingProgramIsReportedAndNotStarted)
 {
-    SetProgramme({MakeProgramm(m_Dir.filePath(u"weg/programm"_s), u"Weg"_s)});
+    SetProgramme({MakeProgramm(m_Dir.filePath(u"weg/programm"_s), u"Weg & Steg"_s)});
     EXPECT_TRUE(Frame().Commands().Action(32791)->icon().isNull()) << "shown without an icon";
+    EXPECT_EQ(Frame().Commands().Action(32791)->text(), u"Weg && Steg"_s) << "the '&' shows, no key tip";
     CBoxAnswerer answerer(u"OK"_s);
     Frame().Commands().Execute(32791);
     EXPECT_EQ(answerer.Texts(), QStringList{u"Das Programm \"%1\" wurde nicht gefunden."_s.arg(
@@ -276,6 +302,9 @@ TEST_F(ToolCommandsTest, AboutBoxShowsVersionPathsAndPlayerLibrary)
 
 TEST_F(ToolCommandsTest, UpdateAndDownloadCommands)
 {
+    Frame().Commands().UpdateCommandUI();
+    for (int id : {kSoftwareUpdate, kPlayerDownloadLink})
+        EXPECT_EQ(Frame().Commands().Action(id)->isEnabled(), CWindowCommands::IsOnline()) << id;
     if (!CWindowCommands::IsOnline())
         GTEST_SKIP() << "the system reports no connection: both commands are disabled";
     QList<QUrl> opened;
