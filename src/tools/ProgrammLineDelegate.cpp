@@ -18,8 +18,9 @@ QWidget* CProgrammLineDelegate::createEditor(QWidget* parent, const QStyleOption
     edit->setAccessibleName(u"Programm"_s);
     QAction* browse = edit->addAction(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon),
                                       QLineEdit::TrailingPosition);
-    browse->setText(u"Durchsuchen"_s);
-    browse->setToolTip(u"Programmdatei auswählen"_s);
+    // A picture only: screen readers name it by its tool tip.
+    browse->setText(u"Programmdatei auswählen"_s);
+    browse->setToolTip(browse->text());
     connect(browse, &QAction::triggered, edit, [this, edit] {
         // The chooser belongs to the editor, so the editor stays open while it is shown; the path
         // reaches the line when the editing ends.
