@@ -25,15 +25,21 @@ CUpdateLink::CUpdateLink(QObject* parent) : QObject(parent)
 {
     // Only this user may connect; the process check below then picks the one process wanted.
     m_Server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_Server, &QLocalServer::newConnection, this, &CUpdateLink::OnNewConnection);
+    m_DeleteTimer.setInterval(kDeleteInterval);
+    connect(&m_DeleteTimer, &QTimer::timeout, this, &CUpdateLink::TryDelete);
+}
+
+bool CUpdateLink::Listen()
+{
+    if (m_Server.isListening())
+        return true;
     // A name no other link has: the process id and a count within the process. A socket of that name
     // can only be left over from an ended process that had the same id.
     static int links = 0;
     const QString name = u"lumikat-update-%1-%2"_s.arg(QCoreApplication::applicationPid()).arg(++links);
     QLocalServer::removeServer(name);
-    m_Server.listen(name);
-    connect(&m_Server, &QLocalServer::newConnection, this, &CUpdateLink::OnNewConnection);
-    m_DeleteTimer.setInterval(kDeleteInterval);
-    connect(&m_DeleteTimer, &QTimer::timeout, this, &CUpdateLink::TryDelete);
+    return m_Server.listen(name);
 }
 
 CUpdateLink::~CUpdateLink() = default;
@@ -45,10 +51,11 @@ QString CUpdateLink::ServerName() const
 
 CUpdateLink::StartResult CUpdateLink::Start(const QString& updateProgram, CUpdateStartRecord record)
 {
-    if (!m_Server.isListening())
-        return StartResult::NoServer;
     if (updateProgram.isEmpty() || !QFileInfo(updateProgram).isFile())
         return StartResult::NoProgram;
+    // The socket opens with the first update only: most runs of the program never need it.
+    if (!Listen())
+        return StartResult::NoServer;
 
     // A folder of its own with an unguessable name: nobody else can have put a file there.
     QTemporaryDir folder(QDir::tempPath() + u"/lumikat-update-XXXXXX"_s);

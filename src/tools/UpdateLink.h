@@ -31,7 +31,7 @@ public:
     explicit CUpdateLink(QObject* parent = nullptr);
     ~CUpdateLink() override;
 
-    // The socket's full name, unique to this process; empty when it could not be opened.
+    // The socket's full name, unique to this link; empty before the first start.
     QString ServerName() const;
     // `record` is sent as it is, with the folder of the copy filled in.
     StartResult Start(const QString& updateProgram, CUpdateStartRecord record);
@@ -47,6 +47,7 @@ Q_SIGNALS:
     void RequestRefused();
 
 private:
+    bool Listen();
     void OnNewConnection();
     void OnReadyRead(QLocalSocket* socket);
     void Handle(QLocalSocket* socket, const CUpdateMessage& message);

@@ -98,7 +98,9 @@ TEST_F(UpdateLinkTest, StartedProgramMayAskToClose)
 
 TEST_F(UpdateLinkTest, StrangerIsRefusedBeforeItCanAsk)
 {
+    EXPECT_TRUE(m_Link.ServerName().isEmpty()) << "no socket before the first start";
     Start(QString());
+    EXPECT_TRUE(m_Link.ServerName().startsWith(QDir::tempPath())) << m_Link.ServerName().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Record().size() == CUpdateStartRecord::kSize; }, 10000));
 
     // This process did not start itself: it gets neither the record nor a say.
@@ -120,7 +122,6 @@ TEST_F(UpdateLinkTest, StrangerIsRefusedBeforeItCanAsk)
 TEST(UpdateLink, WithoutUsableProgramNothingStarts)
 {
     CUpdateLink link;
-    EXPECT_FALSE(link.ServerName().isEmpty());
     EXPECT_EQ(link.Start(QString(), {}), CUpdateLink::StartResult::NoProgram);
     EXPECT_EQ(link.Start(u"/nicht/da/aktualo"_s, {}), CUpdateLink::StartResult::NoProgram);
 
@@ -134,8 +135,9 @@ TEST(UpdateLink, WithoutUsableProgramNothingStarts)
         << "its copy is removed again";
     EXPECT_TRUE(link.UpdateFile().isEmpty());
 
-    // Every link has its own socket, also within one process.
+    // Every link has a socket of its own, also within one process.
     CUpdateLink second;
+    EXPECT_EQ(second.Start(plain.fileName(), {}), CUpdateLink::StartResult::StartFailed);
     EXPECT_FALSE(second.ServerName().isEmpty());
     EXPECT_NE(second.ServerName(), link.ServerName());
 }
