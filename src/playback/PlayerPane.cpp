@@ -6,6 +6,7 @@
 #include <limits>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,7 +83,7 @@ CPlayerPane::CPlayerPane(int id, const QString& caption, CDriveProvider* drives,
 
 CPlayerPane::~CPlayerPane()
 {
-    m_Player->stop();
+    Close();
 }
 
 void CPlayerPane::CreateControls()
@@ -118,7 +119,6 @@ void CPlayerPane::CreateControls()
     m_Position->setSingleStep(1000);
     m_Position->setPageStep(10000);
     m_Time = new QLabel;
-    m_Time->setAccessibleName(u"Zeit"_s);
     m_Message = new QLabel;
     m_Message->setWordWrap(true);
     m_Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -208,8 +208,28 @@ void CPlayerPane::LoadCurrentEntry()
     }
     ShowMessage({});
     m_LoadedPath = path;
-    m_Player->setSource(QUrl::fromLocalFile(path));
+    SetSource(path);
     m_Player->play();
+}
+
+void CPlayerPane::SetSource(const QString& path)
+{
+    // Qt 6.4's FFmpeg backend hands the library the URL's percent-encoded path, which names no file
+    // when the path holds letters beyond ASCII ("Überraschung.mp4"); such a file is given as an open
+    // file instead.
+    bool ascii = true;
+    for (QChar letter : path)
+        ascii = ascii && letter.unicode() < 0x80;
+    if (ascii) {
+        m_Player->setSource(QUrl::fromLocalFile(path));
+        return;
+    }
+    m_SourceFile = new QFile(path, this);
+    if (!m_SourceFile->open(QIODevice::ReadOnly)) {
+        OnError(QMediaPlayer::AccessDeniedError);
+        return;
+    }
+    m_Player->setSourceDevice(m_SourceFile, QUrl::fromLocalFile(path));
 }
 
 void CPlayerPane::Close()
@@ -217,6 +237,8 @@ void CPlayerPane::Close()
     m_LoadedPath.clear();
     m_Player->stop();
     m_Player->setSource(QUrl());
+    delete m_SourceFile;
+    m_SourceFile = nullptr;
     m_Position->setRange(0, 0);
     UpdateTimeLabel();
 }
@@ -239,7 +261,6 @@ QString CPlayerPane::Message() const
 void CPlayerPane::ShowMessage(const QString& text)
 {
     m_Message->setText(text);
-    m_Message->setAccessibleName(text);
     m_Message->setVisible(!text.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 
 class CDriveProvider;
 class QAudioOutput;
+class QFile;
 class QLabel;
 class QSlider;
 class QToolButton;
@@ -43,6 +44,7 @@ private:
     void ConnectPlayer();
     void LoadCurrentEntry();
     void Close();
+    void SetSource(const QString& path);
     void AnswerPositionRequest(PositionRequest* request);
     void ShowMessage(const QString& text);
     void OnError(QMediaPlayer::Error error);
@@ -55,6 +57,7 @@ private:
     CDriveProvider* m_Drives;
     QString m_LoadedPath;
     QMediaPlayer* m_Player = nullptr;
+    QFile* m_SourceFile = nullptr; // what the player reads, for paths it cannot open itself
     QAudioOutput* m_Audio = nullptr;
     QVideoWidget* m_Video = nullptr;
     QToolButton* m_PlayPause = nullptr;
