@@ -1,22 +1,22 @@
 #include "playback/MySliderCtrlText.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The marks keep clear of the handle's half width at either end of the groove.
-constexpr int kInsetLeft = 13;
-constexpr int kInsetRight = 14;
-constexpr int kTickTop = 4;
-constexpr int kTickBottom = 9;
+// The mark's tick, from the top of the strip below the slider.
+constexpr int kTickTop = 1;
+constexpr int kTickBottom = 6;
 
 } // namespace
 
 CMySliderCtrlText::CMySliderCtrlText(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
-    setTickPosition(QSlider::TicksAbove);
+    setTickPosition(QSlider::TicksBelow);
 }
 
 void CMySliderCtrlText::SetUp(int minimum, int maximum, int step, const QList<int>& valueLabels)
@@ -32,16 +32,31 @@ void CMySliderCtrlText::SetUp(int minimum, int maximum, int step, const QList<in
 
 int CMySliderCtrlText::MarkX(int value) const
 {
-    const int left = kInsetLeft;
-    const int right = width() - kInsetRight;
-    if (maximum() == minimum())
-        return left;
-    return left + int(qint64(right - left) * (value - minimum()) / (maximum() - minimum()));
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = HandleRect();
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int span = groove.width() - handle.width();
+    return groove.left() + handle.width() / 2 +
+           QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, option.upsideDown);
+}
+
+QRect CMySliderCtrlText::HandleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void CMySliderCtrlText::initStyleOption(QStyleOptionSlider* option) const
+{
+    QSlider::initStyleOption(option);
+    option->rect.setHeight(qMax(0, height() - LabelsHeight()));
 }
 
 int CMySliderCtrlText::LabelsHeight() const
 {
-    return m_ValueLabels.isEmpty() ? 0 : fontMetrics().height() + kTickBottom;
+    return m_ValueLabels.isEmpty() ? 0 : fontMetrics().height() + kTickBottom + 1;
 }
 
 QSize CMySliderCtrlText::sizeHint() const
@@ -63,12 +78,12 @@ void CMySliderCtrlText::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int stripTop = height() - LabelsHeight();
     const int textHeight = fontMetrics().height();
-    const int tickTop = height() - textHeight - kTickBottom + kTickTop;
     for (int value : m_ValueLabels) {
         const int x = MarkX(value);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawLine(x, tickTop, x, tickTop + kTickBottom - kTickTop);
+        painter.drawLine(x, stripTop + kTickTop, x, stripTop + kTickBottom);
         const QString text = QString::number(value);
         const int textWidth = fontMetrics().horizontalAdvance(text);
         const int textLeft = qBound(0, x - textWidth / 2, qMax(0, width() - textWidth));

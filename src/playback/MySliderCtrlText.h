@@ -15,13 +15,18 @@ public:
     // The range, the step of the ticks and of the page keys, and the values marked below the groove.
     void SetUp(int minimum, int maximum, int step, const QList<int>& valueLabels);
     const QList<int>& ValueLabels() const { return m_ValueLabels; }
-    // Where the mark of `value` stands, in the slider's coordinates.
+    // Where the mark of `value` stands, in the slider's coordinates: under the handle's centre when
+    // the slider holds that value.
     int MarkX(int value) const;
+    // Where the style draws the handle now.
+    QRect HandleRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    // The slider itself keeps to the top; the strip below it holds the marks.
+    void initStyleOption(QStyleOptionSlider* option) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

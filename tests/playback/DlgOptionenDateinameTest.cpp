@@ -286,9 +286,15 @@ TEST_F(DlgOptionenDateiname, SlidersMarkTheirValuesAndSpanTheirRanges)
         EXPECT_EQ(slider->pageStep(), c.m_Step);
         EXPECT_EQ(slider->tickInterval(), c.m_Step);
         EXPECT_EQ(slider->ValueLabels(), c.m_Marks);
-        // The marks run from 13 pixels inside the left edge to 14 inside the right one.
-        EXPECT_EQ(slider->MarkX(c.m_Minimum), 13);
-        EXPECT_EQ(slider->MarkX(c.m_Maximum), slider->width() - 14);
+        // Each mark stands under the handle's centre when the slider holds its value, and the slider
+        // keeps above the numbers.
+        for (int mark : c.m_Marks) {
+            slider->setValue(mark);
+            const QRect handle = slider->HandleRect();
+            EXPECT_NEAR(slider->MarkX(mark), handle.center().x(), 1) << mark;
+            EXPECT_LT(handle.bottom(), slider->height() - slider->fontMetrics().height()) << mark;
+        }
+        EXPECT_LT(slider->MarkX(c.m_Minimum), slider->MarkX(c.m_Maximum));
     }
 }
 
