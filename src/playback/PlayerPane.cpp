@@ -67,10 +67,9 @@ QString TimeText(qint64 milliseconds)
 CPlayerPane::CPlayerPane(int id, const QString& caption, CDriveProvider* drives, QWidget* parent)
     : CDockPane(id, caption, parent), m_Drives(drives)
 {
-    ChooseMediaBackend();
     CreateControls();
     CreateLayout();
-    ConnectPlayer();
+    ConnectControls();
     // Shown (also as the front tab of a docking group), the pane plays the entry the list announced;
     // hidden, it lets go of its file and falls silent.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -88,21 +87,16 @@ CPlayerPane::~CPlayerPane()
 
 void CPlayerPane::CreateControls()
 {
-    m_Player = new QMediaPlayer(this);
-    // Qt 6.4's FFmpeg backend brings the program down when it is given an audio output while no
-    // audio device exists (no sound server); without a device the pane shows the picture only.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
-        m_Audio = new QAudioOutput(this);
-        m_Player->setAudioOutput(m_Audio);
-    }
-    m_Video = new QVideoWidget;
-    m_Video->setAccessibleName(u"Video"_s);
-    m_Video->setMinimumSize(160, 90);
-    QPalette black = m_Video->palette();
+    // Black until the first file plays in it.
+    m_Screen = new QWidget;
+    m_Screen->setAccessibleName(u"Video"_s);
+    m_Screen->setMinimumSize(160, 90);
+    QPalette black = m_Screen->palette();
     black.setColor(QPalette::Window, Qt::black);
-    m_Video->setPalette(black);
-    m_Video->setAutoFillBackground(true);
-    m_Player->setVideoOutput(m_Video);
+    m_Screen->setPalette(black);
+    m_Screen->setAutoFillBackground(true);
+    auto* screen = new QVBoxLayout(m_Screen);
+    screen->setContentsMargins(0, 0, 0, 0);
 
     m_PlayPause = new QToolButton;
     m_PlayPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -121,6 +115,7 @@ void CPlayerPane::CreateControls()
     m_Time = new QLabel;
     m_Message = new QLabel;
     m_Message->setWordWrap(true);
+    m_Message->setContentsMargins(4, 2, 4, 0);
     m_Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_Message->hide();
     for (QToolButton* button : {m_PlayPause, m_Stop})
@@ -141,27 +136,53 @@ void CPlayerPane::CreateLayout()
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(2);
-    layout->addWidget(m_Video, 1);
+    layout->addWidget(m_Screen, 1);
     layout->addWidget(m_Message);
     layout->addLayout(transport);
     setWidget(body);
 }
 
-void CPlayerPane::ConnectPlayer()
+void CPlayerPane::ConnectControls()
 {
+    connect(m_PlayPause, &QToolButton::clicked, this, &CPlayerPane::TogglePlay);
+    connect(m_Stop, &QToolButton::clicked, this, [this] {
+        if (m_Player)
+            m_Player->stop();
+    });
+    connect(m_Position, &QSlider::sliderMoved, this, &CPlayerPane::Seek);
+    // Keys and clicks on the groove move the slider without dragging it.
+    connect(m_Position, &QSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderMove)
+            Seek(m_Position->sliderPosition());
+    });
+}
+
+void CPlayerPane::CreatePlayer()
+{
+    if (m_Player)
+        return;
+    ChooseMediaBackend();
+    m_Player = new QMediaPlayer(this);
+    // Qt 6.4's FFmpeg backend brings the program down when it is given an audio output while no
+    // audio device exists (no sound server); without a device the pane shows the picture only.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        m_Audio = new QAudioOutput(this);
+        m_Player->setAudioOutput(m_Audio);
+    }
+    m_Video = new QVideoWidget(m_Screen);
+    m_Screen->layout()->addWidget(m_Video);
+    m_Player->setVideoOutput(m_Video);
     connect(m_Player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error) { OnError(error); });
     connect(m_Player, &QMediaPlayer::playbackStateChanged, this, &CPlayerPane::OnStateChanged);
     connect(m_Player, &QMediaPlayer::durationChanged, this, &CPlayerPane::OnDurationChanged);
     connect(m_Player, &QMediaPlayer::positionChanged, this, &CPlayerPane::OnPositionChanged);
-    connect(m_PlayPause, &QToolButton::clicked, this, &CPlayerPane::TogglePlay);
-    connect(m_Stop, &QToolButton::clicked, m_Player, &QMediaPlayer::stop);
-    connect(m_Position, &QSlider::sliderMoved, m_Player, &QMediaPlayer::setPosition);
-    // Keys and clicks on the groove move the slider without dragging it.
-    connect(m_Position, &QSlider::actionTriggered, this, [this](int action) {
-        if (action != QAbstractSlider::SliderMove)
-            m_Player->setPosition(m_Position->sliderPosition());
-    });
+}
+
+void CPlayerPane::Seek(int position)
+{
+    if (m_Player && !m_LoadedPath.isEmpty())
+        m_Player->setPosition(position);
 }
 
 void CPlayerPane::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
@@ -208,6 +229,7 @@ void CPlayerPane::LoadCurrentEntry()
     }
     ShowMessage({});
     m_LoadedPath = path;
+    CreatePlayer();
     SetSource(path);
     m_Player->play();
 }
@@ -235,8 +257,10 @@ void CPlayerPane::SetSource(const QString& path)
 void CPlayerPane::Close()
 {
     m_LoadedPath.clear();
-    m_Player->stop();
-    m_Player->setSource(QUrl());
+    if (m_Player) {
+        m_Player->stop();
+        m_Player->setSource(QUrl());
+    }
     delete m_SourceFile;
     m_SourceFile = nullptr;
     m_Position->setRange(0, 0);

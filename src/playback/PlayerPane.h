@@ -27,6 +27,7 @@ public:
 
     void OnPaneMessage(PaneMessage message, PaneMessageArgs& args) override;
 
+    // Null until the pane loads its first file.
     QMediaPlayer* Player() const { return m_Player; }
     // The file loaded now; empty when the pane plays nothing.
     const QString& LoadedPath() const { return m_LoadedPath; }
@@ -41,7 +42,10 @@ public:
 private:
     void CreateControls();
     void CreateLayout();
-    void ConnectPlayer();
+    void ConnectControls();
+    // The media framework takes a moment to start, so the pane starts it with the first file.
+    void CreatePlayer();
+    void Seek(int position);
     void LoadCurrentEntry();
     void Close();
     void SetSource(const QString& path);
@@ -59,6 +63,7 @@ private:
     QMediaPlayer* m_Player = nullptr;
     QFile* m_SourceFile = nullptr; // what the player reads, for paths it cannot open itself
     QAudioOutput* m_Audio = nullptr;
+    QWidget* m_Screen = nullptr;
     QVideoWidget* m_Video = nullptr;
     QToolButton* m_PlayPause = nullptr;
     QToolButton* m_Stop = nullptr;

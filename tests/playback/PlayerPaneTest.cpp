@@ -22,17 +22,30 @@ namespace {
 
 const QString kMediaDir = QStringLiteral(LUMIKAT_TEST_DATA "/media/");
 
-bool HasLoaded(const QMediaPlayer& player)
+bool HasLoaded(const QMediaPlayer* player)
 {
-    switch (player.mediaStatus()) {
+    if (!player)
+        return false;
+    switch (player->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
     case QMediaPlayer::EndOfMedia:
-        return player.duration() > 0;
+        return player->duration() > 0;
     default:
         return false;
     }
+}
+
+// Nothing plays: the player was never made or holds no file.
+bool Closed(const CPlayerPane& pane)
+{
+    return pane.LoadedPath().isEmpty() && (!pane.Player() || pane.Player()->source().isEmpty());
+}
+
+bool Playing(const CPlayerPane& pane)
+{
+    return pane.Player() && pane.Player()->playbackState() == QMediaPlayer::PlayingState;
 }
 
 class PlayerPane : public ::testing::Test
@@ -80,7 +93,7 @@ protected:
         if (!m_Pane->isVisible())
             ShowPane();
         Announce(&Entry(fileName));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(*m_Pane->Player()); }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(m_Pane->Player()); }, 10000))
             << m_Pane->Message().toStdString();
     }
 
@@ -123,7 +136,7 @@ TEST_F(PlayerPane, AMissingFileClosesWhatPlayedAndSaysSo)
     Play(u"h264-aac.mp4"_s);
     Announce(&Entry(u"fehlt.mp4"_s));
     EXPECT_TRUE(m_Pane->LoadedPath().isEmpty());
-    EXPECT_TRUE(m_Pane->Player()->source().isEmpty());
+    EXPECT_TRUE(Closed(*m_Pane));
     EXPECT_EQ(m_Pane->Player()->playbackState(), QMediaPlayer::StoppedState);
     EXPECT_EQ(m_Pane->Message(), u"Die Datei wurde nicht gefunden:\n"_s + kMediaDir + u"fehlt.mp4"_s);
     // Nothing plays, so the scene page's question stays unanswered.
@@ -134,23 +147,41 @@ TEST_F(PlayerPane, AResetClosesWhatPlayedWithoutAMessage)
 {
     Play(u"h264-aac.mp4"_s);
     Announce(nullptr);
-    EXPECT_TRUE(m_Pane->Player()->source().isEmpty());
+    EXPECT_TRUE(Closed(*m_Pane));
     EXPECT_TRUE(m_Pane->Message().isEmpty());
     EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
+}
+
+// Starting the media framework takes a moment; a window that shows no film does not wait for it.
+TEST_F(PlayerPane, StartsTheMediaFrameworkOnlyForAFileToPlay)
+{
+    ShowPane();
+    Announce(nullptr);
+    Announce(&Entry(u"fehlt.mp4"_s));
+    Announce(&Entry(QString(), kMediaDir + u"dvd/"_s));
+    EXPECT_EQ(m_Pane->Player(), nullptr);
+    // The transport row does nothing harmful meanwhile.
+    m_Pane->PlayPauseButton()->click();
+    m_Pane->StopButton()->click();
+    m_Pane->PositionSlider()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(m_Pane->Player(), nullptr);
+    EXPECT_EQ(m_Pane->TimeLabel()->text(), u"0:00 / 0:00"_s);
+    Play(u"h264-aac.mp4"_s);
+    EXPECT_NE(m_Pane->Player(), nullptr);
 }
 
 TEST_F(PlayerPane, AHiddenPaneLoadsNothingAndPlaysTheEntryWhenShown)
 {
     Announce(&Entry(u"h264-aac.mp4"_s));
-    EXPECT_TRUE(m_Pane->Player()->source().isEmpty());
+    EXPECT_TRUE(Closed(*m_Pane));
     EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
     ShowPane();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(*m_Pane->Player()); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(m_Pane->Player()); }, 10000));
     EXPECT_EQ(m_Pane->LoadedPath(), kMediaDir + u"h264-aac.mp4"_s);
     EXPECT_GE(Request(PositionRequest::getPosition, -1), 0);
     // Hidden again, it lets go of the file and answers no more.
     m_Pane->hide();
-    EXPECT_TRUE(m_Pane->Player()->source().isEmpty());
+    EXPECT_TRUE(Closed(*m_Pane));
     EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
 }
 
@@ -187,8 +218,7 @@ TEST_F(PlayerPane, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsable)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Pane->Message().isEmpty(); }, 10000));
         EXPECT_EQ(m_Pane->Message(), c.m_Reason + path);
         EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return m_Pane->Player()->playbackState() != QMediaPlayer::PlayingState; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Playing(*m_Pane); }, 5000));
 
         Play(u"h264-aac.mp4"_s);
         EXPECT_TRUE(m_Pane->Message().isEmpty());
@@ -247,7 +277,7 @@ TEST_F(PlayerPaneInFrame, PlaysTheClickedRowAndAnswersTheBroadcast)
     CLumikatView& view = m_Frame->View();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
                       view.visualRect(view.model()->index(0, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(*pane->Player()); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HasLoaded(pane->Player()); }, 10000))
         << pane->Message().toStdString();
     EXPECT_EQ(pane->LoadedPath(), Path(u"h264-aac.mp4"_s));
     pane->Player()->pause();
@@ -263,7 +293,7 @@ TEST_F(PlayerPaneInFrame, PlaysTheClickedRowAndAnswersTheBroadcast)
 
     PaneMessageArgs reset;
     m_Frame->BroadcastToPanes(PaneMessage::ResetDlg, reset);
-    EXPECT_TRUE(pane->Player()->source().isEmpty());
+    EXPECT_TRUE(Closed(*pane));
 }
 
 } // namespace
