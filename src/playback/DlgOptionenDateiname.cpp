@@ -250,6 +250,18 @@ void CDlgOptionenDateiname::CreateLayout()
     layout->addLayout(colors);
     layout->addSpacing(8);
     layout->addLayout(buttons);
+    SetTabOrder();
+}
+
+void CDlgOptionenDateiname::SetTabOrder()
+{
+    // Top to bottom, left to right, as the controls stand.
+    QList<QWidget*> order{m_Anzeigedauer, m_Position, m_Schrift, m_Groesse, m_Kontur, m_Fett};
+    for (const CColorRow& row : m_ColorRows)
+        order << row.m_Button << row.m_Opacity;
+    order << m_Winkel << m_Abstand << m_Standard << m_Ok << m_Abbrechen;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void CDlgOptionenDateiname::SetColor(ColorRole role, const QColor& color)

@@ -62,6 +62,7 @@ private:
     void CreateShadowSliders();
     void CreateButtons();
     void CreateLayout();
+    void SetTabOrder();
     void FillFonts();
     QLabel* ValueLabelFor(CMySliderCtrlText* slider);
     void SetColor(ColorRole role, const QColor& color);

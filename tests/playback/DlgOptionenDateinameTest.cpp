@@ -340,4 +340,39 @@ TEST_F(DlgOptionenDateiname, ScreenReadersHearTheVisibleLabels)
               u"Die Schrift wird in fett dargestellt."_s);
 }
 
+TEST_F(DlgOptionenDateiname, TheTabKeyWalksTheControlsAsTheyStand)
+{
+    CDlgOptionenDateiname dialog(m_Profile);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QStringList expected = {u"Anzeigedauer in Millisekunden"_s,
+                                  u"Position im Videofenster"_s,
+                                  u"Schrift"_s,
+                                  u"Relative Schriftgröße"_s,
+                                  u"Kontur Stärke"_s,
+                                  u"Fettschrift"_s,
+                                  u"Schriftfarbe"_s,
+                                  u"Deckkraft der Schrift"_s,
+                                  u"Hintergrundfarbe"_s,
+                                  u"Deckkraft des Hintergrunds"_s,
+                                  u"Konturfarbe"_s,
+                                  u"Deckkraft der Kontur"_s,
+                                  u"Schattenfarbe"_s,
+                                  u"Deckkraft des Schattens"_s,
+                                  u"Schattenwinkel"_s,
+                                  u"Schattenabstand"_s,
+                                  u"Standardeinstellung"_s,
+                                  u"OK"_s,
+                                  u"Abbrechen"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        visited.append(focus->accessibleName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 } // namespace
