@@ -222,20 +222,21 @@ void CDlgOptionenDateiname::CreateLayout()
     text->setColumnStretch(2, 1);
 
     auto* colors = new QGridLayout;
+    // The texts beside a slider stand level with its groove, above the strip of marks.
+    auto addSlider = [&](int line, CMySliderCtrlText* slider, const QString& label, QLabel* value) {
+        for (QLabel* text : {LabelFor(slider, label, this), value}) {
+            text->setMinimumHeight(slider->SliderHeight());
+            colors->addWidget(text, line, text == value ? 3 : 1, Qt::AlignTop);
+        }
+        colors->addWidget(slider, line, 2);
+    };
     for (int role = 0; role < colorRoleCount; ++role) {
         const CColorRow& row = m_ColorRows[role];
-        colors->addWidget(row.m_Button, role, 0);
-        colors->addWidget(LabelFor(row.m_Opacity, kColorRowTexts[role].m_Opacity, this), role, 1);
-        colors->addWidget(row.m_Opacity, role, 2);
-        colors->addWidget(row.m_OpacityValue, role, 3);
+        colors->addWidget(row.m_Button, role, 0, Qt::AlignTop);
+        addSlider(role, row.m_Opacity, kColorRowTexts[role].m_Opacity, row.m_OpacityValue);
     }
-    const int shadowLine = colorRoleCount;
-    colors->addWidget(LabelFor(m_Winkel, u"Schattenwinkel"_s, this), shadowLine, 1);
-    colors->addWidget(m_Winkel, shadowLine, 2);
-    colors->addWidget(m_WinkelValue, shadowLine, 3);
-    colors->addWidget(LabelFor(m_Abstand, u"Schattenabstand"_s, this), shadowLine + 1, 1);
-    colors->addWidget(m_Abstand, shadowLine + 1, 2);
-    colors->addWidget(m_AbstandValue, shadowLine + 1, 3);
+    addSlider(colorRoleCount, m_Winkel, u"Schattenwinkel"_s, m_WinkelValue);
+    addSlider(colorRoleCount + 1, m_Abstand, u"Schattenabstand"_s, m_AbstandValue);
     colors->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -8,15 +8,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The mark's tick, from the top of the strip below the slider.
+// The ticks, from the top of the strip below the slider: short ones at every step, long ones at the
+// marked values.
 constexpr int kTickTop = 1;
+constexpr int kShortTickBottom = 3;
 constexpr int kTickBottom = 6;
 
 } // namespace
 
 CMySliderCtrlText::CMySliderCtrlText(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
-    setTickPosition(QSlider::TicksBelow);
+    // The ticks are drawn in the strip below, with the marks, the same in every style.
+    setTickPosition(QSlider::NoTicks);
+    // Extra height would open a gap between the slider and its marks.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void CMySliderCtrlText::SetUp(int minimum, int maximum, int step, const QList<int>& valueLabels)
@@ -39,6 +44,11 @@ int CMySliderCtrlText::MarkX(int value) const
     const int span = groove.width() - handle.width();
     return groove.left() + handle.width() / 2 +
            QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, option.upsideDown);
+}
+
+int CMySliderCtrlText::SliderHeight() const
+{
+    return QSlider::sizeHint().height();
 }
 
 QRect CMySliderCtrlText::HandleRect() const
@@ -65,12 +75,6 @@ QSize CMySliderCtrlText::sizeHint() const
     return {qMax(hint.width(), 160), hint.height() + LabelsHeight()};
 }
 
-QSize CMySliderCtrlText::minimumSizeHint() const
-{
-    const QSize hint = QSlider::minimumSizeHint();
-    return {hint.width(), hint.height() + LabelsHeight()};
-}
-
 void CMySliderCtrlText::paintEvent(QPaintEvent* event)
 {
     QSlider::paintEvent(event);
@@ -81,6 +85,12 @@ void CMySliderCtrlText::paintEvent(QPaintEvent* event)
     painter.setPen(palette().color(QPalette::WindowText));
     const int stripTop = height() - LabelsHeight();
     const int textHeight = fontMetrics().height();
+    if (tickInterval() > 0) {
+        for (int value = minimum(); value <= maximum(); value += tickInterval()) {
+            const int x = MarkX(value);
+            painter.drawLine(x, stripTop + kTickTop, x, stripTop + kShortTickBottom);
+        }
+    }
     for (int value : m_ValueLabels) {
         const int x = MarkX(value);
         painter.drawLine(x, stripTop + kTickTop, x, stripTop + kTickBottom);

@@ -18,11 +18,12 @@ public:
     // Where the mark of `value` stands, in the slider's coordinates: under the handle's centre when
     // the slider holds that value.
     int MarkX(int value) const;
+    // The height of the slider above the strip of marks.
+    int SliderHeight() const;
     // Where the style draws the handle now.
     QRect HandleRect() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     // The slider itself keeps to the top; the strip below it holds the marks.

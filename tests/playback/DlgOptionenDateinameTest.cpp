@@ -240,11 +240,11 @@ TEST_F(DlgOptionenDateiname, TheValueBesideEachSliderFollowsIt)
     ASSERT_EQ(sliders.size(), 6);
     for (CMySliderCtrlText* slider : sliders) {
         SCOPED_TRACE(slider->accessibleName().toStdString());
-        // The value label stands in the same row, right of the slider.
+        // The value label stands right of the slider, level with its handle.
         QLabel* value = nullptr;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             if (!label->buddy() && label->text() == QString::number(slider->value()) &&
-                qAbs(label->geometry().center().y() - slider->geometry().center().y()) < 4 &&
+                qAbs(label->geometry().center().y() - slider->y() - slider->HandleRect().center().y()) < 4 &&
                 label->geometry().left() > slider->geometry().right())
                 value = label;
         }
@@ -292,6 +292,7 @@ TEST_F(DlgOptionenDateiname, SlidersMarkTheirValuesAndSpanTheirRanges)
             slider->setValue(mark);
             const QRect handle = slider->HandleRect();
             EXPECT_NEAR(slider->MarkX(mark), handle.center().x(), 1) << mark;
+            EXPECT_GE(handle.top(), 0) << mark;
             EXPECT_LT(handle.bottom(), slider->height() - slider->fontMetrics().height()) << mark;
         }
         EXPECT_LT(slider->MarkX(c.m_Minimum), slider->MarkX(c.m_Maximum));
