@@ -30,12 +30,18 @@ const QString kPositionName = u"Position"_s;
 
 // Debian's Qt 6.4 brings two media backends. Its default, GStreamer, needs the playbin element of
 // gstreamer1.0-plugins-base and brings the program down when it is missing; the FFmpeg backend needs
-// only the libraries Qt's multimedia package depends on. It must be chosen before the first media
-// object exists; a choice made in the environment stays.
-void ChooseMediaBackend()
+// only the libraries Qt's multimedia package depends on. Qt reads the choice once, when the first
+// media object is made; a choice made in the environment stays, and programs started later do not
+// inherit ours.
+QMediaPlayer* NewMediaPlayer(QObject* parent)
 {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+    const bool choose = !qEnvironmentVariableIsSet("QT_MEDIA_BACKEND");
+    if (choose)
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    auto* player = new QMediaPlayer(parent);
+    if (choose)
+        qunsetenv("QT_MEDIA_BACKEND");
+    return player;
 }
 
 QString ErrorText(QMediaPlayer::Error error)
@@ -161,8 +167,7 @@ void CPlayerPane::CreatePlayer()
 {
     if (m_Player)
         return;
-    ChooseMediaBackend();
-    m_Player = new QMediaPlayer(this);
+    m_Player = NewMediaPlayer(this);
     // Qt 6.4's FFmpeg backend brings the program down when it is given an audio output while no
     // audio device exists (no sound server); without a device the pane shows the picture only.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
