@@ -3,6 +3,7 @@
 #include "annotate/TextPane.h"
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
+#include "playback/PlayerPane.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DockPane.h"
@@ -136,8 +137,10 @@ void CMainFrame::CreatePanes()
         // The player pane needs the player library, which this program does not load yet.
         if (info.m_Id == kPaneVlcPlayer)
             continue;
-        CDockPane* pane = info.m_Id == kPaneText ? CreateTextPane(m_Strings.Str(info.m_Caption))
-                                                 : new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
+        const QString caption = m_Strings.Str(info.m_Caption);
+        CDockPane* pane = info.m_Id == kPaneText     ? CreateTextPane(caption)
+                          : info.m_Id == kPanePlayer ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
+                                                     : new CDockPane(info.m_Id, caption, this);
         pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
         m_Panes.insert(info.m_Id, pane);
