@@ -16,6 +16,7 @@
 class CCommandTable;
 class CDockPane;
 class CDocumentCommands;
+class CExportCommands;
 class CFileTypeCommands;
 class CGuiMessages;
 class CLumikatView;
@@ -123,5 +124,6 @@ private:
     std::unique_ptr<CViewCommands> m_ViewCommands;
     std::unique_ptr<CFileTypeCommands> m_FileTypeCommands;
     std::unique_ptr<CWindowCommands> m_WindowCommands;
+    std::unique_ptr<CExportCommands> m_ExportCommands;
     QSize m_ThumbnailCell{80, 45};
 };
