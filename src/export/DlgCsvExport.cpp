@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +133,9 @@ void CDlgCsvExport::UpdateExample()
 {
     m_Beispiel->Clear();
     m_Beispiel->AddText(CCsvWriter(Options()).Example(m_Source));
+    // Appending leaves the view at the end of the last line: the example is read from its start.
+    m_Beispiel->moveCursor(QTextCursor::Start);
+    m_Beispiel->horizontalScrollBar()->setValue(0);
 }
 
 void CDlgCsvExport::ChooseFile()

@@ -13,6 +13,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageBoxes.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -50,6 +51,11 @@ void CExportCommands::BindCsv()
 void CExportCommands::BindPrint()
 {
     m_Commands.Bind(kPrint, [this] { PrintWithDialog(); });
+    // The application menu opens the print commands' submenu without running "Drucken" itself: the
+    // usual key reaches the print dialog, and with it printing into a PDF file.
+    QAction* print = m_Commands.Action(kPrint);
+    print->setShortcut(QKeySequence::Print);
+    m_Frame.addAction(print);
     m_Commands.Bind(kPrintDirect, [this] { PrintDirect(); });
     m_Commands.Bind(kPrintPreview, [this] { PrintPreview(); });
     m_Commands.Bind(kPrintSetup, [this] { PrintSetup(); });
@@ -108,9 +114,9 @@ void CExportCommands::PrintDirect()
 {
     // Without a printer and without a PDF file chosen before there is nowhere to print to.
     if (m_Printer.outputFormat() == QPrinter::PdfFormat && m_Printer.outputFileName().isEmpty()) {
-        MessageBoxes::Inform(&m_Frame,
-                             u"Es ist kein Drucker eingerichtet. Mit „Drucken“ kann die Liste in eine "
-                             u"PDF-Datei gedruckt werden."_s);
+        MessageBoxes::Inform(
+            &m_Frame, u"Es ist kein Drucker eingerichtet. Mit „Drucken“ (Strg+P) kann die Liste in eine "
+                      u"PDF-Datei gedruckt werden."_s);
         return;
     }
     PrintPages();

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -93,9 +95,9 @@ TEST_F(DlgDrucken, NowhereToPrintIsToldAndNothingWritten)
         QString message;
     };
     const Case cases[] = {
-        {QString(),
-         u"Es ist kein Drucker eingerichtet. Mit „Drucken“ kann die Liste in eine PDF-Datei gedruckt "
-         u"werden."_s},
+        {QString(), u"Es ist kein Drucker eingerichtet. Mit „Drucken“ (Strg+P) kann die Liste in eine "
+                    u"PDF-Datei gedruckt "
+                    u"werden."_s},
         // Below a regular file no file can be made, whoever runs the test.
         {Path(u"datei.txt/druck.pdf"_s),
          u"Die Liste konnte nicht in die Datei „%1“ gedruckt werden."_s.arg(Path(u"datei.txt/druck.pdf"_s))},
@@ -127,6 +129,21 @@ TEST_F(DlgDrucken, PreviewShowsTheThreePages)
     EXPECT_TRUE(act.Seen());
     EXPECT_EQ(pageCount, 3);
     EXPECT_FALSE(QFileInfo::exists(Path(u"vorschau.pdf"_s))) << "the preview prints nothing";
+}
+
+TEST_F(DlgDrucken, ControlPOpensThePrintDialogForThreePages)
+{
+    m_Frame->show();
+    m_Frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_Frame.get()));
+    int maxPage = -1;
+    CWhenModal<QPrintDialog> act([&maxPage](QPrintDialog& dialog) {
+        maxPage = dialog.maxPage();
+        dialog.reject();
+    });
+    QTest::keyClick(m_Frame.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&act] { return act.Seen(); }, 5000));
+    EXPECT_EQ(maxPage, 3);
 }
 
 TEST_F(DlgDrucken, PrintCommandsAreAlwaysEnabled)
