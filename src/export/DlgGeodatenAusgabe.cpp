@@ -1,5 +1,6 @@
 #include "export/DlgGeodatenAusgabe.h"
 
+#include "catalogue/ListData.h"
 #include "export/MyColorComboBox.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MyTitel.h"
@@ -40,7 +41,7 @@ CDlgGeodatenAusgabe::CDlgGeodatenAusgabe(CProfile& profile, QList<CListData*> en
 
 CDlgGeodatenAusgabe::~CDlgGeodatenAusgabe()
 {
-    // The worker uses the entries and this dialog's writer.
+    // The worker uses the copies and this dialog's writer.
     m_Watcher.waitForFinished();
 }
 
@@ -166,7 +167,22 @@ void CDlgGeodatenAusgabe::Start()
             this, [this, done, count, outputPath] { ShowProgress(done, count, outputPath); },
             Qt::QueuedConnection);
     };
-    m_Watcher.setFuture(QtConcurrent::run([this, progress] { m_Ausgabe.Run(m_Entries, progress); }));
+    m_Watcher.setFuture(QtConcurrent::run(
+        [this, progress, copies = CopiesForTheWorker()] { m_Ausgabe.Run(copies, progress); }));
+}
+
+QList<CListData*> CDlgGeodatenAusgabe::CopiesForTheWorker()
+{
+    m_Copies.clear();
+    QList<CListData*> copies;
+    for (const CListData* entry : std::as_const(m_Entries)) {
+        auto copy = std::make_unique<CListData>();
+        copy->m_Dateiname = entry->m_Dateiname;
+        copy->m_Geodaten = entry->m_Geodaten;
+        copies.append(copy.get());
+        m_Copies.push_back(std::move(copy));
+    }
+    return copies;
 }
 
 void CDlgGeodatenAusgabe::ShowProgress(int done, int count, const QString& outputPath)

@@ -3,8 +3,10 @@
 #include "geo/GeodatenAusgabe.h"
 #include "shell/BasisDialog.h"
 
+#include <memory>
 #include <QFutureWatcher>
 #include <QList>
+#include <vector>
 
 class CListData;
 class CMyColorComboBox;
@@ -18,7 +20,9 @@ class QPushButton;
 
 // The dialog "GPX-Dateien schreiben": writes one GPX file for each given entry that has geo data
 // into the chosen folder. The files are written on a worker thread, so that the window stays
-// responsive; "Start" is disabled and the dialog cannot be closed until the run has ended.
+// responsive; "Start" is disabled and the dialog cannot be closed until the run has ended. The worker
+// writes from copies of the entries' names and geo data, taken when "Start" is pressed: it never
+// touches an entry of the catalogue.
 class CDlgGeodatenAusgabe : public CBasisDialog
 {
     Q_OBJECT
@@ -44,12 +48,15 @@ private:
     void ReadSettings();
     void ChooseFolder();
     void Start();
+    // Copies the file names and geo data of the entries for the worker.
+    QList<CListData*> CopiesForTheWorker();
     void ShowProgress(int done, int count, const QString& outputPath);
     void Finished();
 
     const CStringTable& m_Strings;
     CGeodatenAusgabe m_Ausgabe;
     QList<CListData*> m_Entries;
+    std::vector<std::unique_ptr<CListData>> m_Copies;
     QFutureWatcher<void> m_Watcher;
     bool m_Running = false;
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -144,6 +145,19 @@ TEST_F(DlgDrucken, ControlPOpensThePrintDialogForThreePages)
     QTest::keyClick(m_Frame.get(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&act] { return act.Seen(); }, 5000));
     EXPECT_EQ(maxPage, 3);
+}
+
+TEST_F(DlgDrucken, PrintSetupEditsTheSessionsPrinter)
+{
+    PrintToPdf(Path(u"einrichtung.pdf"_s));
+    QPrinter* edited = nullptr;
+    CWhenModal<QPageSetupDialog> act([&edited](QPageSetupDialog& dialog) {
+        edited = dialog.printer();
+        dialog.reject();
+    });
+    m_Frame->Commands().Execute(CommandIds::kPrintSetup);
+    EXPECT_TRUE(act.Seen());
+    EXPECT_EQ(edited, &Printer()) << "quick print and preview use what was set up";
 }
 
 TEST_F(DlgDrucken, PrintCommandsAreAlwaysEnabled)
