@@ -5,6 +5,8 @@
 #include "platform/FileKinds.h"
 
 #include <algorithm>
+#include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QStringEncoder>
@@ -81,6 +83,16 @@ bool CCsvWriter::Export(const CTableSource& source, const QString& path, QString
         return false;
     }
     return true;
+}
+
+QString CCsvWriter::ProjectClash(const QString& project, const QString& target)
+{
+    // Compared as the file system resolves them: through links and relative paths alike.
+    const QString projectFile = QFileInfo(project).canonicalFilePath();
+    if (projectFile.isEmpty() || projectFile != QFileInfo(target).canonicalFilePath())
+        return {};
+    return u"„%1“ ist die Projektdatei selbst; bitte einen anderen Namen für die CSV-Datei wählen."_s.arg(
+        QDir::toNativeSeparators(target));
 }
 
 void CCsvWriter::AppendHeaderLine(const CTableSource& source, QString& out) const

@@ -34,6 +34,9 @@ public:
     // Writes every row into the file at `path`, replacing an existing file only once everything was
     // written. On failure nothing changes on disk and `error` holds the message for the user.
     bool Export(const CTableSource& source, const QString& path, QString& error) const;
+    // The message refusing `target` when it is the project file `project` itself, which an export
+    // would replace with its own list; empty when the two differ or the project was never saved.
+    static QString ProjectClash(const QString& project, const QString& target);
 
 private:
     qsizetype RowsToWrite(const CTableSource& source, qsizetype rowLimit) const;

@@ -8,6 +8,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DockPane.h"
 #include "shell/DocumentCommands.h"
+#include "shell/ExportCommands.h"
 #include "shell/FileTypeCommands.h"
 #include "shell/GuiMessages.h"
 #include "shell/IconSet.h"
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(const CFrameServices& services, QWidget* parent)
     m_FileTypeCommands = std::make_unique<CFileTypeCommands>(*this, m_Profile);
     m_WindowCommands = std::make_unique<CWindowCommands>(*this);
     m_ToolCommands = std::make_unique<CToolCommands>(*this);
+    m_ExportCommands = std::make_unique<CExportCommands>(*this);
     connect(m_Commands, &CCommandTable::NotAvailable, this,
             [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
     RestoreLayout();

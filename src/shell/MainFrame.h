@@ -16,6 +16,7 @@
 class CCommandTable;
 class CDockPane;
 class CDocumentCommands;
+class CExportCommands;
 class CFileTypeCommands;
 class CGuiMessages;
 class CLumikatView;
@@ -125,5 +126,6 @@ private:
     std::unique_ptr<CFileTypeCommands> m_FileTypeCommands;
     std::unique_ptr<CWindowCommands> m_WindowCommands;
     std::unique_ptr<CToolCommands> m_ToolCommands;
+    std::unique_ptr<CExportCommands> m_ExportCommands;
     QSize m_ThumbnailCell{80, 45};
 };

@@ -121,10 +121,9 @@ void CViewCommands::BindRulesOfLaterWindows()
         kGroupTexts, [this] { EditMarkedEntries<CDlgGruppe>(); }, marked);
     m_Commands.Bind(
         kReplace, [this] { EditMarkedEntries<CDlgErsetzen>(); }, marked);
-    for (int id : {kCopy, kCut, kGpxOutput})
+    for (int id : {kCopy, kCut})
         m_Commands.SetEnableRule(id, marked);
-    for (int id : {kListMenu, kExport, kExportCsv})
-        m_Commands.SetEnableRule(id, rows);
+    m_Commands.SetEnableRule(kListMenu, rows);
     m_Commands.SetEnableRule(kShowGeoData, [&view] { return view.MarkedCount() == 1; });
     m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });

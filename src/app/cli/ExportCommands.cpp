@@ -6,7 +6,6 @@
 #include "export/ListColumnsSource.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -60,11 +59,9 @@ int ExportCsv(const QStringList& arguments)
     }
 
     // A slip of the fingers must not replace the project with its own list.
-    const QString project = QFileInfo(args.at(0)).canonicalFilePath();
-    if (!project.isEmpty() && project == QFileInfo(target).canonicalFilePath()) {
-        PrintError(
-            u"„%1“ ist die Projektdatei selbst; bitte einen anderen Namen für die CSV-Datei wählen."_s.arg(
-                QDir::toNativeSeparators(target)));
+    const QString clash = CCsvWriter::ProjectClash(args.at(0), target);
+    if (!clash.isEmpty()) {
+        PrintError(clash);
         return usage;
     }
 
