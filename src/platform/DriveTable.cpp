@@ -151,7 +151,7 @@ QString CDriveTable::BusName(const QString& diskFolder) const
 {
     const QString name = QFileInfo(diskFolder).fileName();
     // The path of the disk in the device tree names the controllers between it and the machine.
-    const QString path = diskFolder + u'/';
+    const QString path = diskFolder.mid(QFileInfo(m_SysRoot).canonicalFilePath().size()) + u'/';
     if (path.contains(u"/usb"_s))
         return u"USB"_s;
     if (path.contains(u"/fw"_s) || path.contains(u"/firewire"_s))
