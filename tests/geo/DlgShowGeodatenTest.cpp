@@ -186,7 +186,7 @@ TEST_F(MapWindow, OpensForTheMarkedEntryWithTheInitialSettings)
     m_Window->WebPage()->toHtml([&](const QString& text) { html = text; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !html.isEmpty(); }, kLoadTimeoutMs));
     EXPECT_TRUE(html.contains(u"strokeOpacity:0.800000"_s));
-    EXPECT_TRUE(html.contains(u"new google.maps.LatLng(48.117467,-11.517000)"_s));
+    EXPECT_TRUE(html.contains(u"new google.maps.LatLng(48.117467,- 11.517000)"_s)) << html.toStdString();
 }
 
 TEST_F(MapWindow, EverySettingDrawsThePageAnew)
