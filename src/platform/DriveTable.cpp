@@ -184,7 +184,11 @@ QString CDriveTable::Description(const QString& diskFolder)
         }
         return QString();
     };
-    const QStringList parts{first({device + u"vendor"_s}), first({device + u"model"_s, device + u"name"_s}),
+    // Virtual disks name their vendor by its PCI number ("0x1af4"), which says nothing to a reader.
+    QString vendor = first({device + u"vendor"_s});
+    if (vendor.startsWith(u"0x"_s))
+        vendor.clear();
+    const QStringList parts{vendor, first({device + u"model"_s, device + u"name"_s}),
                             first({device + u"rev"_s, device + u"firmware_rev"_s}),
                             first({device + u"serial"_s, diskFolder + u"/serial"_s})};
     QStringList present;

@@ -17,7 +17,7 @@ constexpr int kMargin = 8;
 constexpr int kTextHeight = 50;
 constexpr int kListGap = 10;
 
-// The widths of the columns; 0: as wide as the header (or the widest text, for the mount point).
+// The least widths of the columns; 0: as wide as the header (or the widest text, for the mount point).
 constexpr int kColumnWidths[CDriveTable::kColumnCount] = {0, 90, 250, 90, 0, 0, 0, 0, 90, 90};
 
 } // namespace
@@ -96,14 +96,11 @@ void CDlgLaufwerke::SetColumnWidths()
 {
     QHeaderView* header = m_List->horizontalHeader();
     for (int column = 0; column < CDriveTable::kColumnCount; ++column) {
-        if (kColumnWidths[column] > 0) {
-            m_List->setColumnWidth(column, kColumnWidths[column]);
-            continue;
-        }
-        // Mount points are longer than drive letters: the first column fits its texts too.
+        // Mount points are longer than drive letters: the first column fits its texts too. No
+        // header is cut off, whatever the style's font.
         if (column == CDriveTable::kLw)
             m_List->resizeColumnToContents(column);
         else
-            m_List->setColumnWidth(column, header->sectionSizeHint(column));
+            m_List->setColumnWidth(column, qMax(kColumnWidths[column], header->sectionSizeHint(column)));
     }
 }

@@ -176,6 +176,12 @@ TEST(DriveTable, BusDeviceAndTypeFromSysfs)
          u"Festplatte",
          u"unbekannt / Samsung SSD 980 1TB 1B4QFXO7 S64ANS0T"},
         {u"pci0000:00/0000:00:02.0/virtio1/block/vda", u"", false, {}, u"Festplatte", u"unbekannt"},
+        {u"pci0000:00/0000:00:03.0/virtio2/block/vdb",
+         u"vdb1",
+         false,
+         {{u"vendor"_s, u"0x1af4\n"_s}},
+         u"Festplatte",
+         u"unbekannt"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
