@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,9 @@ constexpr int kSliderSteps = 10;
 // A window dragged to a new size is drawn anew once it rests.
 constexpr int kResizeSettleMs = 150;
 const QColor kAutomaticColour(0, 0, 255);
+// setHtml() hands the page over as a data URL, which the browser takes only up to 2 MB; a long track
+// makes a larger page.
+constexpr qsizetype kLargestPageInMemory = 2 * 1000 * 1000;
 
 struct MapTypeButton
 {
@@ -239,12 +244,36 @@ void CDlgShowGeodaten::Regenerate()
 {
     m_ResizeTimer.stop();
     m_PageSize = m_View->size();
-    const CMapPage page = CMapPage::FromProfile(m_Profile);
-    m_Page = page.WindowPage(m_Points, m_Options, m_PageSize);
+    const CMapPage maker = CMapPage::FromProfile(m_Profile);
+    m_Page = maker.WindowPage(m_Points, m_Options, m_PageSize);
     m_WebPage->ClearScriptErrors();
-    m_WebPage->setHtml(m_Page, QUrl(page.BaseUrl()));
+    Load(maker);
     ++m_PageCount;
     Q_EMIT PageGenerated();
+}
+
+void CDlgShowGeodaten::Load(const CMapPage& maker)
+{
+    const QByteArray utf8 = m_Page.toUtf8();
+    if (utf8.size() < kLargestPageInMemory) {
+        m_WebPage->setHtml(m_Page, QUrl(maker.BaseUrl()));
+        return;
+    }
+    if (!m_LargePages)
+        m_LargePages = std::make_unique<QTemporaryDir>();
+    // A new name each time, so that the browser never shows an older page from its cache.
+    const QString path = m_LargePages->filePath(u"karte-%1.html"_s.arg(m_PageCount));
+    QFile::remove(m_LargePages->filePath(u"karte-%1.html"_s.arg(m_PageCount - 1)));
+    QFile file(path);
+    if (!m_LargePages->isValid() || !file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size()) {
+        m_WebPage->setHtml(u"<!DOCTYPE html><html><body><p>Die Karte kann nicht angezeigt werden: Die Seite "
+                           u"konnte nicht im temporären Ordner abgelegt werden.</p></body></html>"_s);
+        return;
+    }
+    file.close();
+    // The file may load the map script from the service.
+    m_WebPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_WebPage->load(QUrl::fromLocalFile(path));
 }
 
 void CDlgShowGeodaten::ReadLineWidth()

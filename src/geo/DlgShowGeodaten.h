@@ -7,8 +7,10 @@
 #include "shell/BasisDialog.h"
 
 #include <functional>
+#include <memory>
 #include <QColor>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class CDriveProvider;
@@ -70,6 +72,8 @@ private:
     void CreateLineControls();
     void CreateLayout();
     void Regenerate();
+    // Hands the page to the browser: in memory, or as a file when it is too large for that.
+    void Load(const CMapPage& maker);
     void SetColour(const QColor& colour);
     void ChooseOtherColour();
     void ReadLineWidth();
@@ -84,6 +88,7 @@ private:
     int m_PageCount = 0;
     QSize m_PageSize;
     QTimer m_ResizeTimer;
+    std::unique_ptr<QTemporaryDir> m_LargePages;
 
     QList<QRadioButton*> m_MapTypes;
     QLineEdit* m_LineWidth = nullptr;

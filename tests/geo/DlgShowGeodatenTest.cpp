@@ -367,6 +367,32 @@ TEST_F(MapWindow, ClosingEndsTheWindowAndTheNextOneStartsAfresh)
     EXPECT_EQ(m_Fixture.m_Frame->findChildren<CDlgShowGeodaten*>().size(), 1);
 }
 
+TEST_F(MapWindow, ALongTrackIsDrawnToo)
+{
+    // Larger than the 2 MB that a page handed over in memory may have.
+    QStringList track;
+    for (int i = 0; i < 20'000; ++i)
+        track.append(u"48.%1 N| 11.%2 E| 545 m| -| -| -"_s.arg(i, 6, 10, QChar(u'0')).arg(20'000 - i, 6, 10, QChar(u'0')));
+    WriteProject({{u"lang.mp4"_s, track}});
+    ASSERT_NO_FATAL_FAILURE(OpenFor(0));
+    EXPECT_GT(m_Window->PageText().toUtf8().size(), 2'000'000);
+    const CPageRun run = Run();
+    EXPECT_EQ(run.record[u"errors"_s].toArray(), QJsonArray());
+    const QJsonArray polylines = run.record[u"polylines"_s].toArray();
+    ASSERT_EQ(polylines.size(), 1);
+    const QJsonArray path = polylines[0].toObject()[u"path"_s].toArray();
+    ASSERT_EQ(path.size(), 20'000);
+    EXPECT_EQ(path.last().toArray(), QJsonArray({48.019999, 11.000001}));
+
+    // Each new page is drawn, not an older one from the browser's cache.
+    auto* width = m_Window->findChild<QLineEdit*>();
+    ASSERT_NO_FATAL_FAILURE(AndWait([&] {
+        width->setText(u"9"_s);
+        Q_EMIT width->editingFinished();
+    }));
+    EXPECT_EQ(Run().record[u"polylines"_s].toArray()[0].toObject()[u"strokeWeight"_s].toInt(), 9);
+}
+
 TEST_F(MapWindow, ControlsAreNamedByTheirLabels)
 {
     ASSERT_NO_FATAL_FAILURE(OpenFor(0));
