@@ -85,7 +85,8 @@ CDlgShowGeodaten::CDlgShowGeodaten(CDriveProvider& drives, const CProfile& profi
 CDlgShowGeodaten* CDlgShowGeodaten::Open(CMainFrame& frame, CListData* entry)
 {
     CDlgShowGeodaten* window = nullptr;
-    for (CDlgShowGeodaten* open : frame.findChildren<CDlgShowGeodaten*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (CDlgShowGeodaten* open :
+         frame.findChildren<CDlgShowGeodaten*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (open->isVisible())
             window = open;
     }
@@ -175,7 +176,8 @@ void CDlgShowGeodaten::CreateLineControls()
     m_Colour->setIconSize(QSize(32, 14));
     AddToolTip(m_Colour, u"Farbe der Linie"_s);
     auto* menu = new QMenu(m_Colour);
-    menu->addAction(Swatch(kAutomaticColour), u"Automatisch"_s, this, [this] { SetColour(kAutomaticColour); });
+    menu->addAction(Swatch(kAutomaticColour), u"Automatisch"_s, this,
+                    [this] { SetColour(kAutomaticColour); });
     menu->addAction(u"Andere"_s, this, &CDlgShowGeodaten::ChooseOtherColour);
     m_Colour->setMenu(menu);
 }

@@ -206,7 +206,8 @@ QString CMapPage::Page(const CPropValueArray& points, const CMapOptions& options
     return MapPageText(pairs, options, browserSize, QString());
 }
 
-QString CMapPage::WindowPage(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const
+QString CMapPage::WindowPage(const CPropValueArray& points, const CMapOptions& options,
+                             QSize browserSize) const
 {
     const QStringList pairs = CoordinatePairs(points);
     if (pairs.isEmpty())
@@ -245,8 +246,8 @@ QString CMapPage::MapPageText(const QStringList& pairs, const CMapOptions& optio
                 u"window.addEventListener('load', function () { lumikatOhneKarte(false); });\r\n"_s;
         body = u"<div id=\"lumikatOhneKarte\" hidden>\r\n"
                u"<p id=\"lumikatNichtErreichbar\">"_s +
-               kOffline + u"</p>\r\n<p id=\"lumikatAbgelehnt\" hidden>"_s + kKeyRefused + u"</p>\r\n"_s + notice +
-               u"</div>\r\n"_s;
+               kOffline + u"</p>\r\n<p id=\"lumikatAbgelehnt\" hidden>"_s + kKeyRefused + u"</p>\r\n"_s +
+               notice + u"</div>\r\n"_s;
     }
     return Head() + MapProperties(pairs.first(), options) + Track(pairs, options) + Markers(pairs.size()) +
            u"}\r\n"_s + start +
@@ -273,11 +274,12 @@ QString CMapPage::PointList(const CPropValueArray& points)
             QString::number(count), XmlEscaped(RecordValue(point, kBreite).trimmed()),
             XmlEscaped(RecordValue(point, kLaenge).trimmed()));
     }
-    const QString heading = count == 1 ? u"Die Geodaten enthalten 1 Punkt:"_s
-                                       : u"Die Geodaten enthalten %1 Punkte:"_s.arg(count);
+    const QString heading =
+        count == 1 ? u"Die Geodaten enthalten 1 Punkt:"_s : u"Die Geodaten enthalten %1 Punkte:"_s.arg(count);
     return u"<p id=\"lumikatPunktzahl\">"_s + heading +
            u"</p>\r\n"
-           u"<table id=\"lumikatPunkte\" border=\"1\" cellpadding=\"3\" style=\"border-collapse:collapse\">\r\n"
+           u"<table id=\"lumikatPunkte\" border=\"1\" cellpadding=\"3\" "
+           u"style=\"border-collapse:collapse\">\r\n"
            u"<tr><th>Nr.</th><th>Breite</th><th>Länge</th></tr>\r\n"_s +
            rows + u"</table>\r\n"_s;
 }

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 QString ReadSysText(const QString& path)
 {
     QFile file(path);
@@ -27,7 +26,7 @@ QString ReadSysText(const QString& path)
 
 bool IsNetworkShare(const CMountRecord& record)
 {
-    static const QStringList kNetworkTypes{u"nfs"_s,  u"nfs4"_s,  u"cifs"_s,      u"smb3"_s,
+    static const QStringList kNetworkTypes{u"nfs"_s,   u"nfs4"_s, u"cifs"_s,       u"smb3"_s,
                                            u"smbfs"_s, u"9p"_s,   u"fuse.sshfs"_s, u"afs"_s};
     return kNetworkTypes.contains(record.m_FileSystem) || record.m_Device.startsWith(u"//"_s) ||
            (!record.m_Device.startsWith(u'/') && record.m_Device.contains(u':'));
@@ -50,8 +49,16 @@ CDriveTable::CDriveTable(QString sysRoot) : m_SysRoot(std::move(sysRoot)) {}
 
 QStringList CDriveTable::Headers()
 {
-    return {u"LW"_s,         u"Volume - Typ"_s, u"Bus / Beschreibung"_s, u"Volume - Name"_s,   u"Filesystem"_s,
-            u"Komponentengröße"_s, u"Seriennummer"_s, u"Attribute"_s, u"Speicher gesamt"_s, u"Speicher frei"_s};
+    return {u"LW"_s,
+            u"Volume - Typ"_s,
+            u"Bus / Beschreibung"_s,
+            u"Volume - Name"_s,
+            u"Filesystem"_s,
+            u"Komponentengröße"_s,
+            u"Seriennummer"_s,
+            u"Attribute"_s,
+            u"Speicher gesamt"_s,
+            u"Speicher frei"_s};
 }
 
 bool CDriveTable::IsRightAligned(int column)
@@ -72,7 +79,8 @@ QList<QStringList> CDriveTable::Rows(const CMountTable& table) const
 QStringList CDriveTable::Row(const CMountRecord& record) const
 {
     QStringList row(kColumnCount);
-    const QString root = record.m_MountPoint.endsWith(u'/') ? record.m_MountPoint : record.m_MountPoint + u'/';
+    const QString root =
+        record.m_MountPoint.endsWith(u'/') ? record.m_MountPoint : record.m_MountPoint + u'/';
     row[kLw] = root;
     row[kTyp] = DriveType(record);
     row[kBus] = BusAndDescription(record);

@@ -116,8 +116,7 @@ protected:
     }
 
     // Runs `action` and waits until the page it makes has loaded.
-    template<typename Action>
-    void AndWait(Action action)
+    template <typename Action> void AndWait(Action action)
     {
         ASSERT_TRUE(m_Window);
         QSignalSpy loaded(m_Window->WebPage(), &QWebEnginePage::loadFinished);
@@ -179,7 +178,8 @@ TEST_F(MapWindow, OpensForTheMarkedEntryWithTheInitialSettings)
     EXPECT_EQ(line[u"strokeOpacity"_s].toDouble(), 0.8);
     EXPECT_EQ(line[u"strokeWeight"_s].toInt(), 3);
     EXPECT_EQ(run.record[u"mapOptions"_s].toObject()[u"mapTypeId"_s].toString(), u"roadmap"_s);
-    EXPECT_TRUE(m_Window->WebPage()->ScriptErrors().isEmpty()) << m_Window->WebPage()->ScriptErrors().join(u'\n').toStdString();
+    EXPECT_TRUE(m_Window->WebPage()->ScriptErrors().isEmpty())
+        << m_Window->WebPage()->ScriptErrors().join(u'\n').toStdString();
 
     // The page the browser holds is the one the window made.
     QString html;
@@ -192,7 +192,9 @@ TEST_F(MapWindow, OpensForTheMarkedEntryWithTheInitialSettings)
 TEST_F(MapWindow, EverySettingDrawsThePageAnew)
 {
     ASSERT_NO_FATAL_FAILURE(OpenFor(0));
-    m_Window->m_AskColour = [](const QColor&, QWidget*) { return QColor(255, 128, 0); };
+    m_Window->m_AskColour = [](const QColor&, QWidget*) {
+        return QColor(255, 128, 0);
+    };
     QRadioButton* satellite = nullptr;
     for (QRadioButton* radio : m_Window->findChildren<QRadioButton*>()) {
         if (radio->text() == u"Satellit"_s)
@@ -237,14 +239,16 @@ TEST_F(MapWindow, EverySettingDrawsThePageAnew)
              EXPECT_EQ(run.record[u"polylines"_s].toArray()[0].toObject()[u"strokeWeight"_s].toInt(), 7);
          }},
         {"width without a number", [&] { typeWidth(u"abc"_s); }, u"strokeWeight:0"_s, {}},
-        {"opacity", [&] {
+        {"opacity",
+         [&] {
              slider->setFocus();
              for (int i = 0; i < 3; ++i)
                  QTest::keyClick(slider, Qt::Key_Left);
          },
          u"strokeOpacity:0.500000"_s,
          [](const CPageRun& run) {
-             EXPECT_EQ(run.record[u"polylines"_s].toArray()[0].toObject()[u"strokeOpacity"_s].toDouble(), 0.5);
+             EXPECT_EQ(run.record[u"polylines"_s].toArray()[0].toObject()[u"strokeOpacity"_s].toDouble(),
+                       0.5);
          }},
         {"other colour", [&] { chooseColour(u"Andere"_s); }, u"strokeColor:\"#FF8000\""_s, {}},
         {"automatic colour", [&] { chooseColour(u"Automatisch"_s); }, u"strokeColor:\"#0000FF\""_s, {}},
@@ -291,9 +295,11 @@ TEST_F(MapWindow, FollowsTheCurrentEntryAndANewSize)
     // A new size: the map takes the browser's new size less the margins.
     ASSERT_NO_FATAL_FAILURE(AndWait([&] {
         m_Window->resize(m_Window->size() + QSize(100, 50));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Window->PageText().contains(u"width:%1px;"_s.arg(
-                                                    m_Window->View()->width() - 24)); },
-                                    kLoadTimeoutMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return m_Window->PageText().contains(u"width:%1px;"_s.arg(m_Window->View()->width() - 24));
+            },
+            kLoadTimeoutMs));
     }));
     run = Run();
     EXPECT_EQ(run.record[u"mapElement"_s].toObject()[u"width"_s].toString(),
@@ -304,8 +310,10 @@ TEST_F(MapWindow, FollowsTheCurrentEntryAndANewSize)
     // An entry without geo data, and several rows marked (no current entry).
     ASSERT_NO_FATAL_FAILURE(AndWait([&] { ClickRow(2); }));
     EXPECT_EQ(Run().bodyText.trimmed(), u"Keine Geodaten vorhanden"_s);
-    ASSERT_NO_FATAL_FAILURE(AndWait([&] { QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                                          View().visualRect(View().model()->index(0, 0)).center()); }));
+    ASSERT_NO_FATAL_FAILURE(AndWait([&] {
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          View().visualRect(View().model()->index(0, 0)).center());
+    }));
     EXPECT_EQ(m_Window->Entry(), nullptr);
     EXPECT_EQ(m_Window->windowTitle(), u"Geodaten"_s);
     EXPECT_EQ(Run().bodyText.trimmed(), u"Keine Geodaten vorhanden"_s);
@@ -322,8 +330,10 @@ TEST_F(MapWindow, WithoutKeyOrServiceThePageSaysSoAndListsTheTrack)
     } cases[] = {
         {"no key", QUrl::fromLocalFile(GeoTestFile(u"maps-stand-in.js"_s)).toString(), QString(),
          u"Die Karte kann nicht angezeigt werden: Für den Kartendienst ist kein API-Schlüssel eingetragen"_s},
-        {"service not reachable", QUrl::fromLocalFile(m_Fixture.Path(u"fehlt/maps.js"_s)).toString(), u"KEY"_s,
-         u"Die Karte kann nicht angezeigt werden: Der Kartendienst ist nicht erreichbar. Bitte prüfen Sie die "
+        {"service not reachable", QUrl::fromLocalFile(m_Fixture.Path(u"fehlt/maps.js"_s)).toString(),
+         u"KEY"_s,
+         u"Die Karte kann nicht angezeigt werden: Der Kartendienst ist nicht erreichbar. Bitte prüfen Sie "
+         u"die "
          u"Internetverbindung."_s},
     };
     for (const auto& c : cases) {
@@ -333,7 +343,8 @@ TEST_F(MapWindow, WithoutKeyOrServiceThePageSaysSoAndListsTheTrack)
         const CPageRun run = Run();
         EXPECT_TRUE(run.record.isEmpty());
         EXPECT_TRUE(run.bodyText.contains(c.note)) << run.bodyText.toStdString();
-        EXPECT_TRUE(run.bodyText.contains(u"Die Geodaten enthalten 3 Punkte:"_s)) << run.bodyText.toStdString();
+        EXPECT_TRUE(run.bodyText.contains(u"Die Geodaten enthalten 3 Punkte:"_s))
+            << run.bodyText.toStdString();
         for (const QString& text : {u"48.117300 N"_s, u"11.517000 W"_s, u"33.900000 S"_s})
             EXPECT_TRUE(run.bodyText.contains(text)) << text.toStdString();
         EXPECT_FALSE(run.bodyText.contains(u"abgelehnt"_s));
@@ -372,7 +383,8 @@ TEST_F(MapWindow, ALongTrackIsDrawnToo)
     // Larger than the 2 MB that a page handed over in memory may have.
     QStringList track;
     for (int i = 0; i < 20'000; ++i)
-        track.append(u"48.%1 N| 11.%2 E| 545 m| -| -| -"_s.arg(i, 6, 10, QChar(u'0')).arg(20'000 - i, 6, 10, QChar(u'0')));
+        track.append(u"48.%1 N| 11.%2 E| 545 m| -| -| -"_s.arg(i, 6, 10, QChar(u'0'))
+                         .arg(20'000 - i, 6, 10, QChar(u'0')));
     WriteProject({{u"lang.mp4"_s, track}});
     ASSERT_NO_FATAL_FAILURE(OpenFor(0));
     EXPECT_GT(m_Window->PageText().toUtf8().size(), 2'000'000);

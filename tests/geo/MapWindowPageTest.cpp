@@ -54,13 +54,14 @@ TEST(MapWindowPage, WithKeyTheMapPageCarriesTheNotice)
     EXPECT_TRUE(page.contains(u"if (window.google && google.maps && google.maps.event)\r\n"
                               u"google.maps.event.addDomListener(window, 'load', initialize);\r\n"_s));
     EXPECT_TRUE(page.contains(u"window.gm_authFailure"_s));
-    EXPECT_TRUE(page.contains(u"<div id=\"googleMap\" style=\"width:776px;height:570px;\"></div>\r\n"
-                              u"<div id=\"lumikatOhneKarte\" hidden>\r\n"
-                              u"<p id=\"lumikatNichtErreichbar\">Die Karte kann nicht angezeigt werden: Der "
-                              u"Kartendienst ist nicht erreichbar. Bitte prüfen Sie die Internetverbindung.</p>\r\n"
-                              u"<p id=\"lumikatAbgelehnt\" hidden>Die Karte kann nicht angezeigt werden: Der "
-                              u"Kartendienst hat den API-Schlüssel abgelehnt.</p>\r\n"_s +
-                              kPointTable + u"</div>\r\n</body>\r\n</html>\r\n"_s))
+    EXPECT_TRUE(
+        page.contains(u"<div id=\"googleMap\" style=\"width:776px;height:570px;\"></div>\r\n"
+                      u"<div id=\"lumikatOhneKarte\" hidden>\r\n"
+                      u"<p id=\"lumikatNichtErreichbar\">Die Karte kann nicht angezeigt werden: Der "
+                      u"Kartendienst ist nicht erreichbar. Bitte prüfen Sie die Internetverbindung.</p>\r\n"
+                      u"<p id=\"lumikatAbgelehnt\" hidden>Die Karte kann nicht angezeigt werden: Der "
+                      u"Kartendienst hat den API-Schlüssel abgelehnt.</p>\r\n"_s +
+                      kPointTable + u"</div>\r\n</body>\r\n</html>\r\n"_s))
         << page.toStdString();
 }
 
@@ -72,7 +73,8 @@ TEST(MapWindowPage, OnePointAndNoPoints)
     // Without a usable point the window shows the page "Keine Geodaten vorhanden", key or not.
     for (const QString& key : {QString(), u"KEY"_s}) {
         EXPECT_EQ(CMapPage(kAddress, key).WindowPage({}, {}, kBrowser), CMapPage::NoDataPage());
-        EXPECT_EQ(CMapPage(kAddress, key).WindowPage(GeoRecords({kTrack[1]}), {}, kBrowser), CMapPage::NoDataPage());
+        EXPECT_EQ(CMapPage(kAddress, key).WindowPage(GeoRecords({kTrack[1]}), {}, kBrowser),
+                  CMapPage::NoDataPage());
     }
 }
 

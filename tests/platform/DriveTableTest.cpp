@@ -47,9 +47,9 @@ TEST(DriveTable, SizesWithTheGermanDecimalComma)
 TEST(DriveTable, HeadersAndAlignment)
 {
     EXPECT_EQ(CDriveTable::Headers(),
-              QStringList({u"LW"_s, u"Volume - Typ"_s, u"Bus / Beschreibung"_s, u"Volume - Name"_s, u"Filesystem"_s,
-                           u"Komponentengröße"_s, u"Seriennummer"_s, u"Attribute"_s, u"Speicher gesamt"_s,
-                           u"Speicher frei"_s}));
+              QStringList({u"LW"_s, u"Volume - Typ"_s, u"Bus / Beschreibung"_s, u"Volume - Name"_s,
+                           u"Filesystem"_s, u"Komponentengröße"_s, u"Seriennummer"_s, u"Attribute"_s,
+                           u"Speicher gesamt"_s, u"Speicher frei"_s}));
     QList<int> right;
     for (int column = 0; column < CDriveTable::kColumnCount; ++column) {
         if (CDriveTable::IsRightAligned(column))
@@ -90,8 +90,10 @@ TEST(DriveTable, RowsOfTheMountedVolumes)
     EXPECT_FALSE(volume[CDriveTable::kFrei].isEmpty());
 
     // Neither share nor empty drive can be read: their type and bus only.
-    EXPECT_EQ(rows[1], QStringList({u"/mnt/filme/"_s, u"Netzlaufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(rows[2], QStringList({missing + u'/', u"CD - Laufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(rows[1],
+              QStringList({u"/mnt/filme/"_s, u"Netzlaufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(rows[2],
+              QStringList({missing + u'/', u"CD - Laufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
 }
 
 namespace {
@@ -172,7 +174,9 @@ TEST(DriveTable, BusDeviceAndTypeFromSysfs)
         {u"pci0000:00/0000:00:1d.0/0000:3d:00.0/nvme/nvme0/block/nvme0n1",
          u"nvme0n1p3",
          false,
-         {{u"model"_s, u"Samsung SSD 980 1TB\n"_s}, {u"firmware_rev"_s, u"1B4QFXO7\n"_s}, {u"serial"_s, u"S64ANS0T\n"_s}},
+         {{u"model"_s, u"Samsung SSD 980 1TB\n"_s},
+          {u"firmware_rev"_s, u"1B4QFXO7\n"_s},
+          {u"serial"_s, u"S64ANS0T\n"_s}},
          u"Festplatte",
          u"unbekannt / Samsung SSD 980 1TB 1B4QFXO7 S64ANS0T"},
         {u"pci0000:00/0000:00:02.0/virtio1/block/vda", u"", false, {}, u"Festplatte", u"unbekannt"},

@@ -35,15 +35,14 @@ std::optional<QByteArray> SandboxVariable()
 TEST(WebEngineStart, SandboxOffOnlyForRootAndOnlyWhenUnset)
 {
     const SandboxCase cases[] = {
-        {true, std::nullopt, true, QByteArray("1")},
-        {false, std::nullopt, false, std::nullopt},
-        {true, QByteArray("0"), false, QByteArray("0")},
-        {true, QByteArray("1"), false, QByteArray("1")},
+        {true, std::nullopt, true, QByteArray("1")},      {false, std::nullopt, false, std::nullopt},
+        {true, QByteArray("0"), false, QByteArray("0")},  {true, QByteArray("1"), false, QByteArray("1")},
         {false, QByteArray("1"), false, QByteArray("1")},
     };
     const std::optional<QByteArray> saved = SandboxVariable();
     for (const SandboxCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "root " << c.root << ", before " << (c.before ? c.before->data() : "-"));
+        SCOPED_TRACE(testing::Message()
+                     << "root " << c.root << ", before " << (c.before ? c.before->data() : "-"));
         SetSandboxVariable(c.before);
         EXPECT_EQ(PrepareWebEngine(c.root), c.switchedOff);
         EXPECT_EQ(SandboxVariable(), c.after);

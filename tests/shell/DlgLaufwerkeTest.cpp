@@ -73,11 +73,15 @@ TEST(DlgLaufwerke, TableOfTheMountedVolumes)
     {
         int column;
         int width;
-    } widths[] = {{CDriveTable::kTyp, 90}, {CDriveTable::kBus, 250}, {CDriveTable::kName, 90},
-                  {CDriveTable::kGesamt, 90}, {CDriveTable::kFrei, 90}};
+    } widths[] = {{CDriveTable::kTyp, 90},
+                  {CDriveTable::kBus, 250},
+                  {CDriveTable::kName, 90},
+                  {CDriveTable::kGesamt, 90},
+                  {CDriveTable::kFrei, 90}};
     // At least their widths, and never narrower than their headers.
     for (const auto& w : widths)
-        EXPECT_EQ(table.columnWidth(w.column), qMax(w.width, table.horizontalHeader()->sectionSizeHint(w.column)))
+        EXPECT_EQ(table.columnWidth(w.column),
+                  qMax(w.width, table.horizontalHeader()->sectionSizeHint(w.column)))
             << w.column;
     for (int column = 1; column < table.columnCount(); ++column)
         EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column)) << column;
