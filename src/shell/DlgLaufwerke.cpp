@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +31,10 @@ CDlgLaufwerke::CDlgLaufwerke(const CMountTable& table, QWidget* parent, const QS
     CreateControls();
     CreateLayout();
     Fill(CDriveTable(sysRoot).Rows(table));
-    resize(1000, 360);
+    // Wide enough for every column, as far as the screen allows.
+    const int tableWidth = m_List->horizontalHeader()->length() + 2 * m_List->frameWidth() + 2 * kMargin + 4;
+    const QRect screen = this->screen()->availableGeometry();
+    resize(qMin(qMax(1000, tableWidth), screen.width()), 360);
 }
 
 void CDlgLaufwerke::CreateControls()
