@@ -1,10 +1,13 @@
 #include "platform/ProcessLocale.h"
+#include "platform/WebEngineStart.h"
 #include "shell/LumikatApp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before the application object: the map window's browser engine reads these when it starts.
+    PrepareWebEngine(RunningAsRoot());
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("Lumikat"));

@@ -10,8 +10,9 @@ inline constexpr CStringEntry kVerz{kSectionGeodatenausgabe, u"Verz", u""};
 inline constexpr CStringEntry kZusatz{kSectionGeodatenausgabe, u"Zusatz", u""};
 inline constexpr CIntEntry kLinienfarbe{kSectionGeodatenausgabe, u"Linienfarbe", 9};
 
-// The map service is a setting, so that no key is ever built into the program; without a key the
-// page still loads the script and the service shows its own error in the map area.
+// The map service is a setting, so that no key is ever built into the program. Without a key the
+// command line's page still loads the script (the service shows its own error in the map area); the
+// map window says in its page that the key is missing.
 inline constexpr QStringView kSectionGeodatenanzeige = u"Geodatenanzeige";
 inline constexpr CStringEntry kSkriptAdresse{kSectionGeodatenanzeige, u"SkriptAdresse",
                                              u"https://maps.googleapis.com/maps/api/js"};

@@ -17,6 +17,13 @@ constexpr int kZoom = 15;
 constexpr int kWidthMargin = 24;
 constexpr int kHeightMargin = 30;
 
+const QString kNoKey = u"Die Karte kann nicht angezeigt werden: Für den Kartendienst ist kein API-Schlüssel "
+                       u"eingetragen (Einstellung „ApiSchluessel“ im Abschnitt „Geodatenanzeige“)."_s;
+const QString kOffline = u"Die Karte kann nicht angezeigt werden: Der Kartendienst ist nicht erreichbar. "
+                         u"Bitte prüfen Sie die Internetverbindung."_s;
+const QString kKeyRefused =
+    u"Die Karte kann nicht angezeigt werden: Der Kartendienst hat den API-Schlüssel abgelehnt."_s;
+
 // A coordinate as the page's script gets it; empty when it is not a plain number, so that no text
 // read from a media file can become script.
 QString MapCoordinate(const QString& text, QChar negativeLetter)
@@ -180,7 +187,7 @@ QString CMapPage::Markers(qsizetype count)
            u"map.setCenter (mapCenter, zoomLevel);\r\n"_s;
 }
 
-QString CMapPage::Page(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const
+QStringList CMapPage::CoordinatePairs(const CPropValueArray& points)
 {
     QStringList pairs;
     for (const CPropValue& point : points) {
@@ -188,16 +195,105 @@ QString CMapPage::Page(const CPropValueArray& points, const CMapOptions& options
         if (!pair.isEmpty())
             pairs.append(pair);
     }
+    return pairs;
+}
+
+QString CMapPage::Page(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const
+{
+    const QStringList pairs = CoordinatePairs(points);
     if (pairs.isEmpty())
         return NoDataPage();
+    return MapPageText(pairs, options, browserSize, QString());
+}
+
+QString CMapPage::WindowPage(const CPropValueArray& points, const CMapOptions& options,
+                             QSize browserSize) const
+{
+    const QStringList pairs = CoordinatePairs(points);
+    if (pairs.isEmpty())
+        return NoDataPage();
+    if (!HasKey())
+        return NoKeyPage(points);
+    return MapPageText(pairs, options, browserSize, PointList(points));
+}
+
+QString CMapPage::BaseUrl() const
+{
+    QUrl script(ScriptUrl());
+    script.setQuery(QString());
+    return script.resolved(QUrl(u"."_s)).toString(QUrl::FullyEncoded);
+}
+
+QString CMapPage::MapPageText(const QStringList& pairs, const CMapOptions& options, QSize browserSize,
+                              const QString& notice) const
+{
+    QString start = u"google.maps.event.addDomListener(window, 'load', initialize);\r\n"_s;
+    QString body;
+    if (!notice.isEmpty()) {
+        // The map script is missing when it could not be loaded; the service calls gm_authFailure
+        // when it refuses the key. Either way the page tells so and shows the track as text.
+        start = u"function lumikatOhneKarte(abgelehnt)\r\n"
+                u"{\r\n"
+                u"document.getElementById(\"googleMap\").hidden = true;\r\n"
+                u"document.getElementById(\"lumikatNichtErreichbar\").hidden = abgelehnt;\r\n"
+                u"document.getElementById(\"lumikatAbgelehnt\").hidden = !abgelehnt;\r\n"
+                u"document.getElementById(\"lumikatOhneKarte\").hidden = false;\r\n"
+                u"}\r\n"
+                u"window.gm_authFailure = function () { lumikatOhneKarte(true); };\r\n"
+                u"if (window.google && google.maps && google.maps.event)\r\n"
+                u"google.maps.event.addDomListener(window, 'load', initialize);\r\n"
+                u"else\r\n"
+                u"window.addEventListener('load', function () { lumikatOhneKarte(false); });\r\n"_s;
+        body = u"<div id=\"lumikatOhneKarte\" hidden>\r\n"
+               u"<p id=\"lumikatNichtErreichbar\">"_s +
+               kOffline + u"</p>\r\n<p id=\"lumikatAbgelehnt\" hidden>"_s + kKeyRefused + u"</p>\r\n"_s +
+               notice + u"</div>\r\n"_s;
+    }
     return Head() + MapProperties(pairs.first(), options) + Track(pairs, options) + Markers(pairs.size()) +
-           u"}\r\n"
-           u"google.maps.event.addDomListener(window, 'load', initialize);\r\n"
+           u"}\r\n"_s + start +
            u"</script>\r\n"
            u"</head>\r\n"
            u"<body scroll=\"no\">\r\n"
-           u"<div id=\"googleMap\" style=\"width:%1px;height:%2px;\"></div>\r\n"
+           u"<div id=\"googleMap\" style=\"width:%1px;height:%2px;\"></div>\r\n"_s
+               .arg(browserSize.width() - kWidthMargin)
+               .arg(browserSize.height() - kHeightMargin) +
+           body +
            u"</body>\r\n"
-           u"</html>\r\n"_s.arg(browserSize.width() - kWidthMargin)
-               .arg(browserSize.height() - kHeightMargin);
+           u"</html>\r\n"_s;
+}
+
+QString CMapPage::PointList(const CPropValueArray& points)
+{
+    QString rows;
+    int count = 0;
+    for (const CPropValue& point : points) {
+        if (CoordinatePair(point).isEmpty())
+            continue;
+        ++count;
+        rows += u"<tr><td>%1</td><td>%2</td><td>%3</td></tr>\r\n"_s.arg(
+            QString::number(count), XmlEscaped(RecordValue(point, kBreite).trimmed()),
+            XmlEscaped(RecordValue(point, kLaenge).trimmed()));
+    }
+    const QString heading =
+        count == 1 ? u"Die Geodaten enthalten 1 Punkt:"_s : u"Die Geodaten enthalten %1 Punkte:"_s.arg(count);
+    return u"<p id=\"lumikatPunktzahl\">"_s + heading +
+           u"</p>\r\n"
+           u"<table id=\"lumikatPunkte\" border=\"1\" cellpadding=\"3\" "
+           u"style=\"border-collapse:collapse\">\r\n"
+           u"<tr><th>Nr.</th><th>Breite</th><th>Länge</th></tr>\r\n"_s +
+           rows + u"</table>\r\n"_s;
+}
+
+QString CMapPage::NoKeyPage(const CPropValueArray& points)
+{
+    return u"<!DOCTYPE html>\r\n"
+           u"<html>\r\n"
+           u"<head>\r\n"
+           u"<title>Geodaten</title>\r\n"
+           u"</head>\r\n"
+           u"<body>\r\n"
+           u"<p id=\"lumikatKeinSchluessel\">"_s +
+           kNoKey + u"</p>\r\n"_s + PointList(points) +
+           u"</body>\r\n"
+           u"</html>\r\n"_s;
 }

@@ -27,6 +27,16 @@ public:
     QString Page(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const;
     static QString NoDataPage();
 
+    // The page the map window shows. Unlike Page(), it never leaves the user with an empty map:
+    // without a key it says so and lists the track instead of loading the script, and when the
+    // script cannot be loaded (no connection) or the service refuses the key, the page says that
+    // and lists the track in place of the map.
+    QString WindowPage(const CPropValueArray& points, const CMapOptions& options, QSize browserSize) const;
+    bool HasKey() const { return !m_ApiKey.trimmed().isEmpty(); }
+    // The address the window's page is given as its own: the folder of the script, so that the
+    // page may load the script whether it lies on the service or in a local file.
+    QString BaseUrl() const;
+
     // The script address with the query keys `key` and `sensor`, as the page names it. An address
     // that is not a valid http, https or file address is replaced by the service's own.
     QString ScriptUrl() const;
@@ -42,6 +52,14 @@ private:
     static QString Track(const QStringList& pairs, const CMapOptions& options);
     static QString Markers(qsizetype count);
     QString Head() const;
+    // The map page; with a `notice` (the track as text), the page shows that notice in place of the
+    // map when the map cannot be drawn.
+    QString MapPageText(const QStringList& pairs, const CMapOptions& options, QSize browserSize,
+                        const QString& notice) const;
+    static QStringList CoordinatePairs(const CPropValueArray& points);
+    // The track as text: "Die Geodaten enthalten N Punkte:" and a table of the usable points.
+    static QString PointList(const CPropValueArray& points);
+    static QString NoKeyPage(const CPropValueArray& points);
 
     QString m_ScriptAddress;
     QString m_ApiKey;

@@ -225,6 +225,7 @@ void CMainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
         m_View->OnPaneMessage(message, args);
     if (message == PaneMessage::ListeToDlg && m_Status)
         m_Status->SetPath(args.entry ? args.entry->GetFullPath(&m_Doc) : QString());
+    Q_EMIT PaneMessageBroadcast(message, args);
     m_Commands->ScheduleUpdate();
 }
 

@@ -89,6 +89,11 @@ public:
     void SaveLayout(QStringView section);
     bool LoadLayout(QStringView section);
 
+Q_SIGNALS:
+    // Each announcement, after the panes and the list had it: windows that are no panes (the map
+    // window) follow the list through it.
+    void PaneMessageBroadcast(PaneMessage message, PaneMessageArgs& args);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

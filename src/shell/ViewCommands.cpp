@@ -4,11 +4,14 @@
 #include "annotate/DlgErsetzen.h"
 #include "annotate/DlgGruppe.h"
 #include "catalogue/LumikatDoc.h"
+#include "geo/DlgShowGeodaten.h"
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
+#include "platform/SystemMountTable.h"
 #include "search/DlgSuchen.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
+#include "shell/DlgLaufwerke.h"
 #include "shell/DlgProgress.h"
 #include "shell/DocumentCommands.h"
 #include "shell/FileManager.h"
@@ -103,6 +106,14 @@ void CViewCommands::BindListOperations()
         m_Frame.Document().RebuildDriveList();
         m_View.RedrawAll();
     });
+    m_MountTable = [] {
+        return std::unique_ptr<CMountTable>(std::make_unique<CSystemMountTable>());
+    };
+    m_Commands.Bind(kDrives, [this] {
+        const std::unique_ptr<CMountTable> table = m_MountTable();
+        CDlgLaufwerke dialog(*table, &m_Frame);
+        dialog.exec();
+    });
     m_Commands.Bind(
         kMakeThumbnails, [this] { m_Frame.ShowPlayerMissing(); }, marked);
 }
@@ -124,7 +135,9 @@ void CViewCommands::BindRulesOfLaterWindows()
     for (int id : {kCopy, kCut})
         m_Commands.SetEnableRule(id, marked);
     m_Commands.SetEnableRule(kListMenu, rows);
-    m_Commands.SetEnableRule(kShowGeoData, [&view] { return view.MarkedCount() == 1; });
+    m_Commands.Bind(
+        kShowGeoData, [this] { CDlgShowGeodaten::Open(m_Frame, m_View.Operations().SingleMarkedEntry()); },
+        [&view] { return view.MarkedCount() == 1; });
     m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
     m_View.m_ChooseShownEntries = [this] { RunSearchDialog(); };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <QObject>
 
 class CCommandTable;
+class CMountTable;
 class CLumikatView;
 class CMainFrame;
 class CMediaReader;
@@ -28,6 +31,9 @@ public:
     void AfterPaste();
     // The dialog "Suchen"; true when it searched.
     bool RunSearchDialog();
+
+    // The mounted file systems as the dialog "Laufwerksinformationen" reads them; tests replace it.
+    std::function<std::unique_ptr<CMountTable>()> m_MountTable;
 
 private:
     void BindMarking();

@@ -410,7 +410,11 @@ TEST_F(MainFrame, PaneCommandsHideAndShowTheirPanes)
 TEST_F(MainFrame, CommandsOfLaterWindowsSaySoAndLooksSwitch)
 {
     CBoxAnswerer answerer(u"OK"_s);
-    Frame().Commands().Execute(kDrives);
+    // A command whose window does not exist yet: one of its own, so that the test outlives the
+    // windows still to come.
+    constexpr int kLaterWindow = 32999;
+    Frame().Commands().Add(kLaterWindow, u"Später"_s, u"Ein Fenster, das noch kommt."_s, u"Später"_s);
+    Frame().Commands().Execute(kLaterWindow);
     EXPECT_EQ(answerer.Texts(), QStringList{u"Diese Funktion ist noch nicht verfügbar."_s});
     Frame().Commands().Execute(216);
     Settle();
