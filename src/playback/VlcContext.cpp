@@ -60,6 +60,8 @@ int CVlcContext::CurrentTitle() const
 void CVlcContext::SetVideoWindow(quintptr window)
 {
     m_VideoWindow = window;
-    if (IsComplete())
+    // Handing the player a window also resets its choice of video output: without a window it keeps
+    // the instance's (the dummy output of headless runs).
+    if (IsComplete() && window != 0)
         Fn().libvlc_media_player_set_xwindow(m_Player, uint32_t(window));
 }

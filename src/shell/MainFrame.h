@@ -25,16 +25,19 @@ class CRibbonBar;
 class CStatusIndicators;
 class CStringTable;
 class CViewCommands;
+class CVlcLibrary;
 class CWindowCommands;
 
 // What the main window is given by the application: the settings, the strings, the media reader
-// (null without the media-information library) and the reader of the mounted drives.
+// (null without the media-information library), the reader of the mounted drives and the player
+// library (null or not loaded without libvlc).
 struct CFrameServices
 {
     CProfile& m_Profile;
     const CStringTable& m_Strings;
     CMediaReader* m_MediaReader = nullptr;
     CLumikatDoc::DriveReader m_ReadDrives;
+    CVlcLibrary* m_Player = nullptr;
 };
 
 // The program's main window: ribbon, catalogue list, five docking panes and the status bar. It
@@ -67,6 +70,8 @@ public:
     void ApplyLook(int look);
     CProgrammArray& Programme() { return m_Programme; }
     CMediaReader* MediaReader() const { return m_MediaReader; }
+    // The player library; null when the program was made without one.
+    CVlcLibrary* Player() const { return m_Player; }
     const CStringTable& Strings() const { return m_Strings; }
     CProfile& Profile() { return m_Profile; }
     // The cell size of the thumbnail grid.
@@ -99,6 +104,7 @@ private:
     void CreateView();
     void CreatePanes();
     CDockPane* CreateTextPane(const QString& caption);
+    CDockPane* CreateVlcPlayerPane(const QString& caption);
     void DockPanes();
     void BuildProgramMenu();
     void RestoreLayout();
@@ -109,6 +115,7 @@ private:
     CProfile& m_Profile;
     const CStringTable& m_Strings;
     CMediaReader* m_MediaReader;
+    CVlcLibrary* m_Player;
     CLumikatDoc m_Doc;
     std::unique_ptr<CGuiMessages> m_Messages;
     CCommandTable* m_Commands = nullptr;
