@@ -79,19 +79,20 @@ TEST_F(VlcPlayerPane, PlaysTheChosenEntryToItsEnd)
 
 TEST_F(VlcPlayerPane, SaysWhyAnEntryDoesNotPlayAndStaysUsable)
 {
-    OpenProject({{u"fehlt.mp4"_s, QString(), 1000},
-                 {u"leer.mp4"_s, QString(), -1},
-                 {u"text.mp4"_s, u"kein-video.mp4"_s, -1},
-                 {u"gut.mp4"_s, u"h264-aac.mp4"_s, -1}});
-    QFile empty(Path(u"leer.mp4"_s));
+    OpenProject({{u"1-fehlt.mp4"_s, QString(), 1000},
+                 {u"2-leer.mp4"_s, QString(), -1},
+                 {u"3-text.mp4"_s, u"kein-video.mp4"_s, -1},
+                 {u"4-gut.mp4"_s, u"h264-aac.mp4"_s, -1}});
+    QFile empty(Path(u"2-leer.mp4"_s));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    const QString notes[] = {u"Die Datei wurde nicht gefunden:\n"_s + Path(u"fehlt.mp4"_s),
-                             u"Die Datei ist leer:\n"_s + Path(u"leer.mp4"_s),
+    const QString notes[] = {u"Die Datei wurde nicht gefunden:\n"_s + Path(u"1-fehlt.mp4"_s),
+                             u"Die Datei ist leer:\n"_s + Path(u"2-leer.mp4"_s),
                              u"Die Datei kann nicht abgespielt werden."_s};
     for (int row : {0, 1, 2}) {
         ClickRow(row);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Controls().m_Video->Message() == notes[row]; })) << row;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Controls().m_Video->Message() == notes[row]; }))
+            << row << " " << Controls().m_Video->Message().toStdString();
         EXPECT_EQ(Controls().m_Video->accessibleDescription(), notes[row]);
         EXPECT_FALSE(Controls().m_Snapshot->isEnabled() && row < 2);
     }
@@ -183,12 +184,13 @@ TEST_F(VlcPlayerPane, StopsBeforeThePlayingEntryLeavesTheList)
     std::optional<libvlc_state_t> stateWhenReset;
     // The text pane hears the reset after the player pane.
     CDockPane* later = Frame().Pane(kPaneText);
-    QObject::connect(later, &CDockPane::PaneMessageReceived, later, [&](PaneMessage message) {
+    const QMetaObject::Connection watch = QObject::connect(later, &CDockPane::PaneMessageReceived, later, [&](PaneMessage message) {
         if (message == PaneMessage::ResetDlg && !stateWhenReset)
             stateWhenReset = State();
     });
     CBoxAnswerer answerer(u"OK"_s);
     Frame().Commands().Execute(kRemoveMarked);
+    QObject::disconnect(watch);
     ASSERT_EQ(Frame().Document().DisplayedList().GetSize(), 1);
     ASSERT_TRUE(stateWhenReset.has_value());
     EXPECT_NE(*stateWhenReset, libvlc_Playing);
@@ -212,7 +214,7 @@ TEST_F(VlcPlayerPane, ShowsTheTitlesOfADvdFolder)
 
     ClickRow(1);
     ASSERT_TRUE(WaitForState(libvlc_Playing));
-    QTest::qWait(300);
+    Controls().PollPlayer();
     EXPECT_FALSE(Controls().m_Titles->isVisible());
 }
 
