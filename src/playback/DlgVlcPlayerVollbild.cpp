@@ -137,10 +137,14 @@ void CDlgVlcPlayerVollbild::TogglePause()
     CVlcContext& context = m_Controls->Context();
     if (!context.IsComplete())
         return;
-    if (context.Fn().libvlc_media_player_get_state(context.Player()) == libvlc_Playing)
-        context.Fn().libvlc_media_player_set_pause(context.Player(), 1);
-    else
-        context.Fn().libvlc_media_player_play(context.Player());
+    const bool playing = !context.IsBusy() &&
+                         context.Fn().libvlc_media_player_get_state(context.Player()) == libvlc_Playing;
+    context.Run([playing](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        if (playing)
+            fn.libvlc_media_player_set_pause(player, 1);
+        else
+            fn.libvlc_media_player_play(player);
+    });
 }
 
 void CDlgVlcPlayerVollbild::reject()
@@ -150,8 +154,7 @@ void CDlgVlcPlayerVollbild::reject()
     if (m_Controls->PlayAll())
         m_Controls->SetPlayAll(false);
     CVlcContext& context = m_Controls->Context();
-    if (context.IsComplete())
-        context.Fn().libvlc_media_player_stop(context.Player());
+    context.Stop();
     if (!m_ControlsShown)
         ShowControlBar(true);
     CBasisDialog::reject();

@@ -1,10 +1,15 @@
 #include "playback/VlcContext.h"
 
 #include "playback/VlcArgList.h"
+#include "playback/VlcCommandQueue.h"
 #include "playback/VlcLibrary.h"
 
 #include <QFile>
 #include <QUrl>
+
+CVlcContext::CVlcContext() = default;
+
+CVlcContext::~CVlcContext() = default;
 
 bool CVlcContext::Create(CVlcLibrary& library, const CVlcArgList& list)
 {
@@ -22,8 +27,22 @@ bool CVlcContext::Create(CVlcLibrary& library, const CVlcArgList& list)
 
 void CVlcContext::Destroy()
 {
-    if (m_Library)
+    if (m_Queue && (m_Player || m_Instance)) {
+        // Released after what is still queued for the player, on the queue's thread.
+        const CVlcFunctions functions = Fn();
+        m_Queue->Post([functions, player = m_Player, instance = m_Instance] {
+            if (player) {
+                functions.libvlc_media_player_stop(player);
+                functions.libvlc_media_player_release(player);
+            }
+            if (instance)
+                functions.libvlc_release(instance);
+        });
+        m_Library->AdoptQueue(std::move(m_Queue));
+    } else if (m_Library) {
         m_Library->ReleaseLater(m_Player, m_Instance);
+    }
+    m_Queue.reset();
     m_Player = nullptr;
     m_Instance = nullptr;
     m_EventManager = nullptr;
@@ -39,14 +58,41 @@ bool CVlcContext::Open(const QString& path)
     libvlc_media_t* media = Fn().libvlc_media_new_location(m_Instance, location.constData());
     if (media == nullptr)
         return false;
-    Fn().libvlc_media_player_set_media(m_Player, media);
-    Fn().libvlc_media_release(media);
+    Run([media](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        fn.libvlc_media_player_set_media(player, media);
+        fn.libvlc_media_release(media);
+    });
     return true;
+}
+
+void CVlcContext::Run(Command command)
+{
+    if (!IsComplete())
+        return;
+    if (!IsBusy()) {
+        command(Fn(), m_Player);
+        return;
+    }
+    m_Queue->Post([command = std::move(command), functions = Fn(), player = m_Player] { command(functions, player); });
+}
+
+void CVlcContext::Stop()
+{
+    if (!IsComplete())
+        return;
+    if (!m_Queue)
+        m_Queue = std::make_unique<CVlcCommandQueue>();
+    m_Queue->Post([functions = Fn(), player = m_Player] { functions.libvlc_media_player_stop(player); });
+}
+
+bool CVlcContext::IsBusy() const
+{
+    return m_Queue && m_Queue->IsBusy();
 }
 
 int CVlcContext::TakeSnapshot(const QString& path, int width, int height)
 {
-    if (!IsComplete())
+    if (!IsComplete() || IsBusy())
         return -1;
     return Fn().libvlc_video_take_snapshot(m_Player, 0, QFile::encodeName(path).constData(),
                                            unsigned(qMax(0, width)), unsigned(qMax(0, height)));
@@ -54,7 +100,7 @@ int CVlcContext::TakeSnapshot(const QString& path, int width, int height)
 
 int CVlcContext::CurrentTitle() const
 {
-    return IsComplete() ? Fn().libvlc_media_player_get_title(m_Player) : -1;
+    return IsComplete() && !IsBusy() ? Fn().libvlc_media_player_get_title(m_Player) : -1;
 }
 
 void CVlcContext::SetVideoWindow(quintptr window)

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class CVlcCommandQueue;
+
 class CVlcArgList;
 class CVlcLibrary;
 
@@ -13,7 +18,8 @@ class CVlcLibrary;
 class CVlcContext
 {
 public:
-    CVlcContext() = default;
+    CVlcContext();
+    ~CVlcContext();
     CVlcContext(const CVlcContext&) = delete;
     CVlcContext& operator=(const CVlcContext&) = delete;
 
@@ -22,6 +28,15 @@ public:
     // Releases player and instance (on a thread of their own).
     void Destroy();
     bool IsComplete() const { return m_Instance && m_Player && m_EventManager; }
+
+    using Command = std::function<void(const CVlcFunctions&, libvlc_media_player_t*)>;
+    // Runs a command on the player: at once, or after the commands still running on the player's
+    // queue. Nothing without a player.
+    void Run(Command command);
+    // Stops the player on its queue, without waiting for its input to end.
+    void Stop();
+    // Whether commands are still running on the queue; the player's state may lag behind then.
+    bool IsBusy() const;
 
     // Hands a file to the player, given as its full file address so that any name reaches the
     // library unchanged; does not start playback. False without a player or when the library
@@ -55,4 +70,5 @@ private:
     QString m_Path;
     quintptr m_VideoWindow = 0;
     QStringList m_Options;
+    std::unique_ptr<CVlcCommandQueue> m_Queue;
 };

@@ -129,13 +129,23 @@ void CVlcLibrary::ReleaseLater(libvlc_media_player_t* player, libvlc_instance_t*
     });
 }
 
+void CVlcLibrary::AdoptQueue(std::unique_ptr<CVlcCommandQueue> queue)
+{
+    const std::lock_guard lock(m_ReleaseMutex);
+    m_Queues.push_back(std::move(queue));
+}
+
 void CVlcLibrary::JoinReleases()
 {
     std::vector<std::thread> releases;
+    std::vector<std::unique_ptr<CVlcCommandQueue>> queues;
     {
         const std::lock_guard lock(m_ReleaseMutex);
         releases.swap(m_Releases);
+        queues.swap(m_Queues);
     }
+    for (const auto& queue : queues)
+        queue->Finish();
     for (std::thread& release : releases)
         release.join();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/VlcCommandQueue.h"
 #include "playback/VlcContext.h"
 #include "playback/VlcFunctions.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -61,6 +63,8 @@ public:
     // Stops and releases a player and its instance on a thread of its own; the library waits for
     // those threads before it is unloaded.
     void ReleaseLater(libvlc_media_player_t* player, libvlc_instance_t* instance);
+    // Keeps a replaced player's command queue until it has run its last command.
+    void AdoptQueue(std::unique_ptr<CVlcCommandQueue> queue);
 
 Q_SIGNALS:
     // Both contexts have new players: whoever draws into them sets their windows again.
@@ -81,4 +85,5 @@ private:
     CVlcContext m_FullScreenContext;
     std::mutex m_ReleaseMutex;
     std::vector<std::thread> m_Releases;
+    std::vector<std::unique_ptr<CVlcCommandQueue>> m_Queues;
 };

@@ -81,7 +81,9 @@ CVlcPlayerControls::CVlcPlayerControls(const CPlayerServices& services, CVlcCont
     m_Video->setAccessibleName(u"Video"_s);
     if (m_Context.IsComplete()) {
         m_Context.SetVideoWindow(m_Video->VideoWindow());
-        m_Context.Fn().libvlc_audio_set_mute(m_Context.Player(), m_Context.m_Mute);
+        m_Context.Run([mute = m_Context.m_Mute](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+            fn.libvlc_audio_set_mute(player, mute);
+        });
     }
     m_Volume->setValue(m_Context.m_Volume);
     m_MuteBox->setChecked(m_Context.m_Mute);
@@ -98,8 +100,7 @@ CVlcPlayerControls::CVlcPlayerControls(const CPlayerServices& services, CVlcCont
 CVlcPlayerControls::~CVlcPlayerControls()
 {
     StopTimers();
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_media_player_stop(m_Context.Player());
+    m_Context.Stop();
 }
 
 void CVlcPlayerControls::CreateControls(QWidget* host)
@@ -155,8 +156,9 @@ void CVlcPlayerControls::ConnectControls()
             ShowRate(m_Context.Fn().libvlc_media_player_get_rate(m_Context.Player()) * 0.5f);
     });
     connect(m_NextFrame, &QToolButton::clicked, this, [this] {
-        if (m_Context.IsComplete())
-            m_Context.Fn().libvlc_media_player_next_frame(m_Context.Player());
+        m_Context.Run([](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+            fn.libvlc_media_player_next_frame(player);
+        });
     });
     connect(m_Snapshot, &QToolButton::clicked, this, &CVlcPlayerControls::OnSnapshot);
     connect(m_PlayAllBox, &QToolButton::clicked, this, &CVlcPlayerControls::SetPlayAll);
@@ -176,7 +178,7 @@ void CVlcPlayerControls::PlayFile(CListData* entry, const QString& path)
     if (!m_Context.IsComplete())
         return;
     const CVlcFunctions& fn = m_Context.Fn();
-    fn.libvlc_media_player_stop(m_Context.Player());
+    m_Context.Stop();
     m_Context.SetVideoWindow(m_Video->VideoWindow());
     fn.libvlc_set_fullscreen(m_Context.Player(), m_FullScreenVariant ? 1 : 0);
     m_Video->SetMessage({});
@@ -189,7 +191,7 @@ void CVlcPlayerControls::PlayFile(CListData* entry, const QString& path)
     m_MuteBox->setChecked(m_Context.m_Mute);
     m_MuteBox->SetLook(MuteIcon(m_Context.m_Mute), m_Context.m_Mute ? kMutedTip : kSoundTip);
     m_MuteBox->blockSignals(false);
-    fn.libvlc_media_player_play(m_Context.Player());
+    m_Context.Run([](const CVlcFunctions& fn, libvlc_media_player_t* player) { fn.libvlc_media_player_play(player); });
     m_Duration = 0;
     m_CurrentTime = 0;
     m_PlayerLength = 0;
@@ -220,9 +222,8 @@ void CVlcPlayerControls::ReadDuration(CListData* entry)
 void CVlcPlayerControls::ShowNoFile(const QString& reason)
 {
     // Pausing first, as the player once needed, would only make the user-interface thread wait for
-    // the player; stopping ends playback just as well.
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_media_player_stop(m_Context.Player());
+    // the player; stopping (on the player's queue) ends playback just as well.
+    m_Context.Stop();
     EnableControls(false);
     SetPlayingLook(false);
     m_Titles->hide();
@@ -275,7 +276,8 @@ void CVlcPlayerControls::OnContextsCreated()
 
 void CVlcPlayerControls::PollPlayer()
 {
-    if (!m_Context.IsComplete())
+    // While the queue works, the player's getters would wait for it.
+    if (!m_Context.IsComplete() || m_Context.IsBusy())
         return;
     const CVlcFunctions& fn = m_Context.Fn();
     libvlc_media_player_t* player = m_Context.Player();
@@ -317,6 +319,8 @@ void CVlcPlayerControls::PollTitles(int state)
 
 void CVlcPlayerControls::ApplyVolume()
 {
+    if (m_Context.IsBusy())
+        return;
     if (!m_Context.IsComplete() || ++m_VolumeTries > kVolumeTries) {
         m_VolumeTimer.stop();
         return;
@@ -346,8 +350,9 @@ void CVlcPlayerControls::ShowRate(float rate)
     } else {
         m_Rate->setText(QString::number(rate, 'f', 2));
     }
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_media_player_set_rate(m_Context.Player(), rate);
+    m_Context.Run([rate](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        fn.libvlc_media_player_set_rate(player, rate);
+    });
 }
 
 // --- DVD titles ----------------------------------------------------------------------------------
@@ -374,7 +379,9 @@ void CVlcPlayerControls::OnTitle(int index)
         m_Titles->setCurrentIndex(qMax(0, m_Context.CurrentTitle()));
         return;
     }
-    m_Context.Fn().libvlc_media_player_set_title(m_Context.Player(), index);
+    m_Context.Run([index](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        fn.libvlc_media_player_set_title(player, index);
+    });
     ShowTitleProperties(index);
 }
 
@@ -428,10 +435,10 @@ void CVlcPlayerControls::OnPlayPause()
     const CVlcFunctions& fn = m_Context.Fn();
     if (fn.libvlc_media_player_get_state(m_Context.Player()) == libvlc_Playing) {
         SetPlayingLook(false);
-        fn.libvlc_media_player_set_pause(m_Context.Player(), 1);
+        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) { f.libvlc_media_player_set_pause(player, 1); });
     } else {
         SetPlayingLook(true);
-        fn.libvlc_media_player_play(m_Context.Player());
+        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) { f.libvlc_media_player_play(player); });
         EnableControls(true);
     }
 }
@@ -439,8 +446,7 @@ void CVlcPlayerControls::OnPlayPause()
 void CVlcPlayerControls::OnStop()
 {
     SetPlayingLook(false);
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_media_player_stop(m_Context.Player());
+    m_Context.Stop();
     if (m_Titles->isVisible())
         m_Titles->setCurrentIndex(0);
     EnableControls(false);
@@ -454,15 +460,17 @@ void CVlcPlayerControls::OnMute(bool muted)
 {
     m_MuteBox->SetLook(MuteIcon(muted), muted ? kMutedTip : kSoundTip);
     m_Context.m_Mute = muted;
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_audio_set_mute(m_Context.Player(), muted);
+    m_Context.Run([muted](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        fn.libvlc_audio_set_mute(player, muted);
+    });
 }
 
 void CVlcPlayerControls::OnVolume(int position)
 {
     m_Context.m_Volume = position;
-    if (m_Context.IsComplete())
-        m_Context.Fn().libvlc_audio_set_volume(m_Context.Player(), position);
+    m_Context.Run([position](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+        fn.libvlc_audio_set_volume(player, position);
+    });
     // Moving the volume always brings the sound back.
     if (m_MuteBox->isChecked())
         m_MuteBox->setChecked(false);
@@ -472,9 +480,11 @@ void CVlcPlayerControls::OnVolume(int position)
 
 void CVlcPlayerControls::OnPosition(int position)
 {
-    if (m_Duration > 0 && m_Context.IsComplete())
-        m_Context.Fn().libvlc_media_player_set_position(m_Context.Player(),
-                                                        float(double(position) / kSliderScale / 100));
+    const float fraction = float(double(position) / kSliderScale / 100);
+    if (m_Duration > 0)
+        m_Context.Run([fraction](const CVlcFunctions& fn, libvlc_media_player_t* player) {
+            fn.libvlc_media_player_set_position(player, fraction);
+        });
 }
 
 void CVlcPlayerControls::OnPositionRequest(PositionRequest& request)
@@ -482,6 +492,11 @@ void CVlcPlayerControls::OnPositionRequest(PositionRequest& request)
     if (!m_Context.IsComplete())
         return;
     const CVlcFunctions& fn = m_Context.Fn();
+    if (request.m_Mode == PositionRequest::getPosition && m_Context.IsBusy()) {
+        // The player is being stopped or started: the position last shown.
+        request.m_Position = m_Duration <= 0 ? 0 : m_CurrentTime;
+        return;
+    }
     if (request.m_Mode == PositionRequest::getPosition) {
         const float position = fn.libvlc_media_player_get_position(m_Context.Player());
         if (position == -1.0f)
@@ -492,7 +507,9 @@ void CVlcPlayerControls::OnPositionRequest(PositionRequest& request)
     }
     if (request.m_Mode == PositionRequest::setPosition && m_Duration > 0) {
         const float fraction = float(request.m_Position) / float(m_Duration);
-        fn.libvlc_media_player_set_position(m_Context.Player(), fraction);
+        m_Context.Run([fraction](const CVlcFunctions& f, libvlc_media_player_t* player) {
+            f.libvlc_media_player_set_position(player, fraction);
+        });
         m_Position->setValue(int(fraction * 100) * kSliderScale);
         m_CurrentTime = qint64(double(m_Duration) * double(fraction));
         ShowTime();

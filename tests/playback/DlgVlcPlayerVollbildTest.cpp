@@ -35,7 +35,7 @@ TEST_F(FullScreenPlayer, PlaysThePanesEntryPausesOnSpaceAndClosesOnEsc)
         ASSERT_NE(dialog, nullptr);
         checked = true;
         // The page stopped for it.
-        EXPECT_NE(State(), libvlc_Playing);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return State() == libvlc_Stopped; }));
         EXPECT_EQ(dialog->geometry(), Frame().screen()->geometry());
         EXPECT_EQ(dialog->Controls().m_FullScreen, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Playing; }));
@@ -48,7 +48,7 @@ TEST_F(FullScreenPlayer, PlaysThePanesEntryPausesOnSpaceAndClosesOnEsc)
     });
     Controls().m_FullScreen->click();
     EXPECT_TRUE(checked);
-    EXPECT_NE(FullScreenState(m_Player), libvlc_Playing);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Stopped; }));
     EXPECT_NE(State(), libvlc_Playing);
 }
 

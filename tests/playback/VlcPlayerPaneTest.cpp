@@ -181,19 +181,21 @@ TEST_F(VlcPlayerPane, StopsBeforeThePlayingEntryLeavesTheList)
     OpenProject({{u"a.mp4"_s, u"Überraschung äöü.mp4"_s, 2000}, {u"b.mp4"_s, u"h264-aac.mp4"_s, 1000}});
     ClickRow(0);
     ASSERT_TRUE(WaitForState(libvlc_Playing));
-    std::optional<libvlc_state_t> stateWhenReset;
-    // The text pane hears the reset after the player pane.
+    // Asked to stop when the reset reaches the text pane, after the player pane.
+    std::optional<bool> stoppingWhenReset;
     CDockPane* later = Frame().Pane(kPaneText);
-    const QMetaObject::Connection watch = QObject::connect(later, &CDockPane::PaneMessageReceived, later, [&](PaneMessage message) {
-        if (message == PaneMessage::ResetDlg && !stateWhenReset)
-            stateWhenReset = State();
-    });
+    const QMetaObject::Connection watch =
+        QObject::connect(later, &CDockPane::PaneMessageReceived, later, [&](PaneMessage message) {
+            if (message == PaneMessage::ResetDlg && !stoppingWhenReset)
+                stoppingWhenReset = m_Player.PageContext().IsBusy() || State() != libvlc_Playing;
+        });
     CBoxAnswerer answerer(u"OK"_s);
     Frame().Commands().Execute(kRemoveMarked);
     QObject::disconnect(watch);
     ASSERT_EQ(Frame().Document().DisplayedList().GetSize(), 1);
-    ASSERT_TRUE(stateWhenReset.has_value());
-    EXPECT_NE(*stateWhenReset, libvlc_Playing);
+    ASSERT_TRUE(stoppingWhenReset.has_value());
+    EXPECT_TRUE(*stoppingWhenReset);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return State() == libvlc_Stopped; }));
     EXPECT_EQ(Frame().Status().Path(), QString());
     EXPECT_FALSE(Controls().m_Stop->isEnabled());
 }
@@ -231,6 +233,7 @@ TEST_F(VlcPlayerPane, ShowFileNameRemakesThePlayersWithTheOverlay)
     EXPECT_TRUE(m_Player.PageContext().Options().contains(u"--video-title-show"_s));
     EXPECT_TRUE(m_Player.PageContext().Options().contains(u"--freetype-font=Arial"_s));
     // The new player plays nothing until the next choice.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Player.PageContext().IsBusy(); }));
     EXPECT_NE(State(), libvlc_Playing);
     ClickRow(0);
     Frame().Pane(kPaneVlcPlayer)->hide();
