@@ -127,10 +127,9 @@ void CVlcPlayerControls::CreateControls(QWidget* host)
     m_PlayAllBox = new CMyMFCButton(IconSet::Themed(u"media-playlist-repeat"_s, QStyle::SP_BrowserReload),
                                     strings.Str(kPlayOnlyOne), host);
     m_PlayAllBox->setCheckable(true);
+    // Screen readers read the labels' texts: the times and the rate.
     m_Time = new QLabel(host);
-    m_Time->setAccessibleName(u"Zeit"_s);
     m_Rate = new QLabel(host);
-    m_Rate->setAccessibleName(u"Wiedergabegeschwindigkeit"_s);
     m_Titles = new QComboBox(host);
     CBasisDialog::AddToolTip(m_Titles, u"Navigation durch eine DVD"_s);
     m_Titles->setAccessibleName(u"Navigation durch eine DVD"_s);
