@@ -4,6 +4,9 @@
 #include "playback/PlayerFrameFixture.h"
 
 #include "annotate/DlgDelete.h"
+#include "catalogue/MediaInfoData.h"
+#include "media/MediaInfoLibrary.h"
+#include "media/MediaInfoReader.h"
 #include "playback/MyMFCButton.h"
 #include "playback/MySliderCtrl.h"
 #include "playback/MyVlcPlayerCtrl.h"
@@ -204,7 +207,7 @@ TEST_F(VlcPlayerPane, ShowsTheTitlesOfADvdFolder)
 {
     OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}, {u"b.mp4"_s, u"h264-aac.mp4"_s, 1000}});
     CListData& dvd = *Frame().Document().DisplayedList()[0];
-    dvd.m_Verzeichnis = MediaFixture(u"dvd/"_s);
+    dvd.m_Verzeichnis = MediaFixture(u"dvd/VIDEO_TS/"_s);
     dvd.m_Dateiname.clear();
     dvd.m_pMediaInfo.reset();
     ClickRow(0);
@@ -253,6 +256,53 @@ TEST_F(VlcPlayerPane, PaneAndOverlayCommandsNeedACompleteLibrary)
     Frame().Commands().Execute(kPaneVlcPlayer);
     ASSERT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(answerer.Texts().first(), m_Strings.Str(382));
+}
+
+} // namespace
+
+namespace {
+
+// Hears what the controls broadcast: the properties of a DVD title.
+struct CRecordingBroadcaster : CPaneBroadcaster
+{
+    void BroadcastToPanes(PaneMessage message, PaneMessageArgs& args) override
+    {
+        if (message != PaneMessage::PropertyGriddata)
+            return;
+        entries.append(args.entry);
+        durations.append(static_cast<CMediaInfoData*>(args.request)->m_Duration);
+    }
+
+    QList<CListData*> entries;
+    QList<qint64> durations;
+};
+
+TEST_F(VlcPlayerPane, ChoosingADvdTitleShowsItsProperties)
+{
+    CMediaInfoLibrary mediaInfo;
+    ASSERT_TRUE(mediaInfo.IsLoaded());
+    CMediaInfoReader reader(mediaInfo);
+    CRecordingBroadcaster broadcaster;
+    CPlayerServices services = Services();
+    services.m_Broadcaster = &broadcaster;
+    services.m_Drives = nullptr;
+    services.m_MediaReader = &reader;
+    CListData dvd;
+    dvd.m_Verzeichnis = MediaFixture(u"dvd/VIDEO_TS/"_s);
+    QWidget host;
+    host.resize(500, 300);
+    CVlcPlayerControls controls(services, m_Player.FullScreenContext(), true, &host);
+    controls.m_CurrentEntry = [&] { return &dvd; };
+    host.show();
+    controls.PlayFile(&dvd, dvd.GetFullPath(nullptr));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controls.m_Titles->isVisible(); }));
+    // The entry got its properties on the way.
+    ASSERT_NE(dvd.m_pMediaInfo, nullptr);
+    Q_EMIT controls.m_Titles->activated(2);
+    ASSERT_EQ(broadcaster.entries, QList<CListData*>{&dvd});
+    // Title set 2 lasts one and a half seconds; the menu and title 1 are shorter.
+    EXPECT_EQ(broadcaster.durations.first(), 1520);
+    controls.StopTimers();
 }
 
 } // namespace
