@@ -78,7 +78,8 @@ void BM_PlayToFirstPicture(benchmark::State& state)
             state.SkipWithError("no picture");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         fn.libvlc_media_player_stop(context.Player());
     }
     fn.libvlc_event_detach(events, libvlc_MediaPlayerVout, &CFirstPicture::OnVout, &first);
@@ -90,13 +91,21 @@ void BM_UiStallDuringTransport(benchmark::State& state)
     CPlayer player;
     CStringTable strings;
     QWidget host;
-    const CPlayerServices services{player.m_Library, strings, player.m_Profile, nullptr, nullptr, nullptr,
-                                   [] { return qsizetype(1); }, [](const QString&) {}};
+    const CPlayerServices services{player.m_Library,
+                                   strings,
+                                   player.m_Profile,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   [] { return qsizetype(1); },
+                                   [](const QString&) {
+                                   }};
     CVlcPlayerControls controls(services, player.m_Library.PageContext(), false, &host);
     CVlcContext& context = player.m_Library.PageContext();
     const auto stateIs = [&](libvlc_state_t wanted) {
         const QDeadlineTimer deadline(5000);
-        while (context.Fn().libvlc_media_player_get_state(context.Player()) != wanted && !deadline.hasExpired())
+        while (context.Fn().libvlc_media_player_get_state(context.Player()) != wanted &&
+               !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
     // A heartbeat on the user-interface thread: the longest gap between its beats is the stall.
@@ -114,6 +123,7 @@ void BM_UiStallDuringTransport(benchmark::State& state)
         clock.start();
         last = 0;
         heartbeat.start();
+        // PLAYER_BENCH_STEPS=1 prints how long each step held the user-interface thread.
         const auto timed = [&](const char* what, const auto& step) {
             QElapsedTimer t;
             t.start();

@@ -41,10 +41,11 @@ CDlgSnapshot::CDlgSnapshot(CProfile& profile, const CStringTable& strings, QWidg
 void CDlgSnapshot::CreateControls()
 {
     m_Titel = new CMyTitel(this);
-    m_Titel->setText(u"Wenn Bildbreite und Bildhöhe beide leer sind, so wird die Originalfilmgröße verwendet.\n"
-                     u"Anderenfalls sollte nur Bildbreite oder Bildhöhe verwendet werden, damit das richtige "
-                     u"Seitenverhältnis beibehalten wird.\nWird beim Dateinamen kein Dateityp angegeben, so wird "
-                     u".bmp (Bitmap) verwendet."_s);
+    m_Titel->setText(
+        u"Wenn Bildbreite und Bildhöhe beide leer sind, so wird die Originalfilmgröße verwendet.\n"
+        u"Anderenfalls sollte nur Bildbreite oder Bildhöhe verwendet werden, damit das richtige "
+        u"Seitenverhältnis beibehalten wird.\nWird beim Dateinamen kein Dateityp angegeben, so wird "
+        u".bmp (Bitmap) verwendet."_s);
     m_Dateiname = new QLineEdit(this);
     m_Dateiname->setMinimumWidth(320);
     m_Browse = new QToolButton(this);

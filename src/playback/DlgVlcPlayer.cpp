@@ -16,9 +16,14 @@ CDlgVlcPlayer::CDlgVlcPlayer(const CPlayerServices& services, QWidget* parent)
     : QWidget(parent), m_Services(services)
 {
     m_Controls = new CVlcPlayerControls(services, services.m_Library.PageContext(), false, this);
-    m_Controls->m_CurrentEntry = [this] { return m_CurrentEntry ? m_CurrentEntry() : nullptr; };
-    m_Controls->m_OpenFullScreen = [this] { OpenFullScreen(); };
-    connect(&services.m_Library, &CVlcLibrary::ContextsCreated, m_Controls, &CVlcPlayerControls::OnContextsCreated);
+    m_Controls->m_CurrentEntry = [this] {
+        return m_CurrentEntry ? m_CurrentEntry() : nullptr;
+    };
+    m_Controls->m_OpenFullScreen = [this] {
+        OpenFullScreen();
+    };
+    connect(&services.m_Library, &CVlcLibrary::ContextsCreated, m_Controls,
+            &CVlcPlayerControls::OnContextsCreated);
     setMinimumSize(440, 120);
     setFocusPolicy(Qt::StrongFocus);
     m_Controls->LayoutControls(width(), height(), kBarTop);
@@ -33,8 +38,8 @@ void CDlgVlcPlayer::resizeEvent(QResizeEvent* event)
 void CDlgVlcPlayer::OpenFullScreen()
 {
     m_Controls->StopTimers();
-    CDlgVlcPlayerVollbild fullScreen(m_Services, m_CurrentEntry ? m_CurrentEntry() : nullptr, m_Controls->Path(),
-                                     window());
+    CDlgVlcPlayerVollbild fullScreen(m_Services, m_CurrentEntry ? m_CurrentEntry() : nullptr,
+                                     m_Controls->Path(), window());
     m_Controls->ShowNoFile();
     m_Controls->EnableControls(false);
     fullScreen.exec();

@@ -32,19 +32,24 @@ CDlgVlcPlayerVollbild::CDlgVlcPlayerVollbild(const CPlayerServices& services, CL
     setWindowTitle(u"Vollbild"_s);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_Controls = new CVlcPlayerControls(services, services.m_Library.FullScreenContext(), true, this);
-    m_Controls->m_CurrentEntry = [this] { return m_StartEntry; };
+    m_Controls->m_CurrentEntry = [this] {
+        return m_StartEntry;
+    };
     m_Close = new CMyMFCButton(IconSet::Themed(u"window-close"_s, QStyle::SP_TitleBarCloseButton),
                                u"Das Vollbildfenster schließen"_s, this);
     connect(m_Close, &QToolButton::clicked, this, &CDlgVlcPlayerVollbild::reject);
     m_FileName = new QLabel(this);
     m_FileName->setAccessibleName(u"Dateiname"_s);
-    m_Controls->m_ShowPath = [this](const QString& path) { m_FileName->setText(path); };
+    m_Controls->m_ShowPath = [this](const QString& path) {
+        m_FileName->setText(path);
+    };
     // The monitor that shows most of the main window, task bar included.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
     m_Clock.start();
     m_BarTimer.setInterval(kBarPeriod);
-    connect(&m_BarTimer, &QTimer::timeout, this, [this] { UpdateControlBar(QCursor::pos(), m_Clock.elapsed()); });
+    connect(&m_BarTimer, &QTimer::timeout, this,
+            [this] { UpdateControlBar(QCursor::pos(), m_Clock.elapsed()); });
 }
 
 CDlgVlcPlayerVollbild::~CDlgVlcPlayerVollbild()
@@ -88,7 +93,8 @@ void CDlgVlcPlayerVollbild::UpdateControlBar(QPoint cursor, qint64 now)
     if (!QRect(video->mapToGlobal(QPoint(0, 0)), video->size()).contains(cursor))
         return;
     const QPoint position = mapFromGlobal(cursor);
-    if (qAbs(position.x() - m_LastMouse.x()) > kMoveTolerance || qAbs(position.y() - m_LastMouse.y()) > kMoveTolerance) {
+    if (qAbs(position.x() - m_LastMouse.x()) > kMoveTolerance ||
+        qAbs(position.y() - m_LastMouse.y()) > kMoveTolerance) {
         m_LastMouse = position;
         m_LastMove = now;
         if (!m_ControlsShown)
@@ -137,8 +143,8 @@ void CDlgVlcPlayerVollbild::TogglePause()
     CVlcContext& context = m_Controls->Context();
     if (!context.IsComplete())
         return;
-    const bool playing = !context.IsBusy() &&
-                         context.Fn().libvlc_media_player_get_state(context.Player()) == libvlc_Playing;
+    const bool playing =
+        !context.IsBusy() && context.Fn().libvlc_media_player_get_state(context.Player()) == libvlc_Playing;
     context.Run([playing](const CVlcFunctions& fn, libvlc_media_player_t* player) {
         if (playing)
             fn.libvlc_media_player_set_pause(player, 1);

@@ -1,6 +1,7 @@
 #include "playback/MyMFCButton.h"
 
-CMyMFCButton::CMyMFCButton(const QIcon& picture, const QString& toolTip, QWidget* parent) : QToolButton(parent)
+CMyMFCButton::CMyMFCButton(const QIcon& picture, const QString& toolTip, QWidget* parent)
+    : QToolButton(parent)
 {
     setAutoRaise(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -15,7 +15,8 @@ constexpr int kChannelHeight = 6;
 
 } // namespace
 
-CMySliderCtrl::CMySliderCtrl(int maximum, const QString& toolTip, QWidget* parent) : QSlider(Qt::Horizontal, parent)
+CMySliderCtrl::CMySliderCtrl(int maximum, const QString& toolTip, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
 {
     setRange(0, maximum);
     setPageStep(1);
@@ -50,15 +51,17 @@ void CMySliderCtrl::paintEvent(QPaintEvent*)
     painter.setBrush(QColor::fromRgb(kChannel));
     painter.drawRect(channel.adjusted(0, 0, -1, -1));
     const int center = ThumbCenter();
-    painter.fillRect(QRect(channel.left() + 1, channel.top() + 1, center - channel.left() - 1, channel.height() - 2),
-                     QColor::fromRgb(kPlayed));
+    painter.fillRect(
+        QRect(channel.left() + 1, channel.top() + 1, center - channel.left() - 1, channel.height() - 2),
+        QColor::fromRgb(kPlayed));
     // The thumb: as high as the control's thumb less two pixels and two and a half times as wide.
     const int thumbHeight = height() - 2;
     const int thumbWidth = ThumbWidth() * 5 / 2;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(kThumb));
-    painter.drawEllipse(QRect(center - thumbWidth / 2, channel.center().y() - thumbHeight / 2, thumbWidth, thumbHeight));
+    painter.drawEllipse(
+        QRect(center - thumbWidth / 2, channel.center().y() - thumbHeight / 2, thumbWidth, thumbHeight));
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -73,7 +73,8 @@ void CVlcContext::Run(Command command)
         command(Fn(), m_Player);
         return;
     }
-    m_Queue->Post([command = std::move(command), functions = Fn(), player = m_Player] { command(functions, player); });
+    m_Queue->Post(
+        [command = std::move(command), functions = Fn(), player = m_Player] { command(functions, player); });
 }
 
 void CVlcContext::Stop()

@@ -24,7 +24,8 @@ CVlcLibrary::~CVlcLibrary()
 bool CVlcLibrary::IsPlayerFolder(const QString& folder)
 {
     const QDir dir(folder);
-    return !folder.isEmpty() && dir.exists() && QFileInfo::exists(dir.filePath(QString::fromLatin1(kLibraryFile))) &&
+    return !folder.isEmpty() && dir.exists() &&
+           QFileInfo::exists(dir.filePath(QString::fromLatin1(kLibraryFile))) &&
            QFileInfo::exists(dir.filePath(QString::fromLatin1(kCoreFile))) &&
            QFileInfo(dir.filePath(u"plugins"_s)).isDir();
 }

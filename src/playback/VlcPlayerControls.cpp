@@ -110,7 +110,8 @@ void CVlcPlayerControls::CreateControls(QWidget* host)
     m_Position = new CMySliderCtrl(100 * kSliderScale, u"Suchleiste"_s, host);
     m_Volume = new CMySliderCtrl(200, u"Lautstärke"_s, host);
     m_PlayPause = new CMyMFCButton(PlayIcon(), kPlayTip, host);
-    m_Stop = new CMyMFCButton(IconSet::Themed(u"media-playback-stop"_s, QStyle::SP_MediaStop), u"Stopp"_s, host);
+    m_Stop =
+        new CMyMFCButton(IconSet::Themed(u"media-playback-stop"_s, QStyle::SP_MediaStop), u"Stopp"_s, host);
     m_MuteBox = new CMyMFCButton(MuteIcon(false), kSoundTip, host);
     m_MuteBox->setCheckable(true);
     if (!m_FullScreenVariant)
@@ -143,7 +144,8 @@ void CVlcPlayerControls::ConnectControls()
     connect(m_Volume, &QSlider::valueChanged, this, &CVlcPlayerControls::OnVolume);
     connect(m_Position, &QSlider::actionTriggered, this, [this] {
         // The action's value is applied after this signal.
-        QMetaObject::invokeMethod(this, [this] { OnPosition(m_Position->value()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnPosition(m_Position->value()); }, Qt::QueuedConnection);
     });
     connect(m_Position, &QSlider::sliderReleased, this, [this] { OnPosition(m_Position->value()); });
     connect(m_RateUp, &QToolButton::clicked, this, [this] {
@@ -190,7 +192,8 @@ void CVlcPlayerControls::PlayFile(CListData* entry, const QString& path)
     m_MuteBox->setChecked(m_Context.m_Mute);
     m_MuteBox->SetLook(MuteIcon(m_Context.m_Mute), m_Context.m_Mute ? kMutedTip : kSoundTip);
     m_MuteBox->blockSignals(false);
-    m_Context.Run([](const CVlcFunctions& fn, libvlc_media_player_t* player) { fn.libvlc_media_player_play(player); });
+    m_Context.Run(
+        [](const CVlcFunctions& fn, libvlc_media_player_t* player) { fn.libvlc_media_player_play(player); });
     m_Duration = 0;
     m_CurrentTime = 0;
     m_PlayerLength = 0;
@@ -391,7 +394,8 @@ void CVlcPlayerControls::ShowTitleProperties(int title)
     if (!entry || !reader || !m_Services.m_Broadcaster)
         return;
     CMediaInfoData data;
-    reader->ReadMediaInfo(entry->GetResolvedFolder(m_Services.m_Drives), CMediaInfoReader::kFullRead, data, title);
+    reader->ReadMediaInfo(entry->GetResolvedFolder(m_Services.m_Drives), CMediaInfoReader::kFullRead, data,
+                          title);
     PaneMessageArgs args{entry, &data};
     m_Services.m_Broadcaster->BroadcastToPanes(PaneMessage::PropertyGriddata, args);
 }
@@ -434,10 +438,14 @@ void CVlcPlayerControls::OnPlayPause()
     const CVlcFunctions& fn = m_Context.Fn();
     if (fn.libvlc_media_player_get_state(m_Context.Player()) == libvlc_Playing) {
         SetPlayingLook(false);
-        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) { f.libvlc_media_player_set_pause(player, 1); });
+        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) {
+            f.libvlc_media_player_set_pause(player, 1);
+        });
     } else {
         SetPlayingLook(true);
-        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) { f.libvlc_media_player_play(player); });
+        m_Context.Run([](const CVlcFunctions& f, libvlc_media_player_t* player) {
+            f.libvlc_media_player_play(player);
+        });
         EnableControls(true);
     }
 }

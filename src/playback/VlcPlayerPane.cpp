@@ -8,11 +8,14 @@
 
 using namespace Qt::StringLiterals;
 
-CVlcPlayerPane::CVlcPlayerPane(int id, const QString& caption, const CPlayerServices& services, QWidget* parent)
+CVlcPlayerPane::CVlcPlayerPane(int id, const QString& caption, const CPlayerServices& services,
+                               QWidget* parent)
     : CDockPane(id, caption, parent), m_Services(services)
 {
     m_Page = new CDlgVlcPlayer(services, this);
-    m_Page->m_CurrentEntry = [this] { return CurrentEntry(); };
+    m_Page->m_CurrentEntry = [this] {
+        return CurrentEntry();
+    };
     setWidget(m_Page);
     // Shown again (also as the front tab of a docking group): it plays what the list shows now.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {

@@ -55,7 +55,8 @@ TEST_F(Snapshot, WritesThePictureInTheFormatOfTheExtension)
     ClickRow(0);
     ASSERT_TRUE(WaitForState(libvlc_Playing));
     const CVlcContext& context = m_Player.PageContext();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return context.Fn().libvlc_media_player_get_time(context.Player()) > 0; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return context.Fn().libvlc_media_player_get_time(context.Player()) > 0; }));
     context.Fn().libvlc_media_player_set_pause(context.Player(), 1);
     ASSERT_TRUE(WaitForState(libvlc_Paused));
 

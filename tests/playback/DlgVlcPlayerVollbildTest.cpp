@@ -98,7 +98,9 @@ TEST_F(FullScreenPlayer, PlaysAllMarkedRowsWhenOpenedWithoutAnEntry)
     MarkRows({0, 1});
     CDlgVlcPlayerVollbild dialog(Services(), nullptr, QString(), &Frame());
     QStringList played;
-    dialog.Controls().m_ShowPath = [&](const QString& path) { played.append(QFileInfo(path).fileName()); };
+    dialog.Controls().m_ShowPath = [&](const QString& path) {
+        played.append(QFileInfo(path).fileName());
+    };
     dialog.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return played.size() == 2; }, 10000));
     EXPECT_EQ(played, (QStringList{u"a.mp4"_s, u"b.mp4"_s}));

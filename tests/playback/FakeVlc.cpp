@@ -9,7 +9,8 @@
 #define libvlc_audio_set_callbacks libvlc_audio_set_callbacks_left_out
 #endif
 
-#define FAKE_EXPORT(name) extern "C" __attribute__((visibility("default"))) void name() {}
+#define FAKE_EXPORT(name)                                                                                    \
+    extern "C" __attribute__((visibility("default"))) void name() {}
 
 LUMIKAT_VLC_FUNCTIONS(FAKE_EXPORT)
 LUMIKAT_VLC_PLATFORM_FUNCTIONS(FAKE_EXPORT)

@@ -33,7 +33,9 @@ protected:
         m_Frame = std::make_unique<CMainFrame>(
             CFrameServices{m_Profile, m_Strings, nullptr, [this] { return m_Drives; }, &m_Player});
         m_Frame->View().m_ChooseShownEntries = {};
-        m_Frame->DocumentCommands().m_AskSaveChanges = [](const QString&) { return QMessageBox::No; };
+        m_Frame->DocumentCommands().m_AskSaveChanges = [](const QString&) {
+            return QMessageBox::No;
+        };
     }
 
     ~CPlayerFrameFixture() override
@@ -103,7 +105,8 @@ protected:
                                &m_Frame->Document(),
                                nullptr,
                                [this] { return m_Frame->View().MarkedCount(); },
-                               [](const QString&) {}};
+                               [](const QString&) {
+                               }};
     }
 
     CMainFrame& Frame() { return *m_Frame; }

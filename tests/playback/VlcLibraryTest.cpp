@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -100,8 +100,8 @@ TEST_F(CVlcLibraryTest, AcceptsAsPlayerFolderOnlyOneWithBothFilesAndThePlugins)
 TEST_F(CVlcLibraryTest, HandsTheOverlayOptionsToTheContextsOnlyWhenTheNameIsShown)
 {
     CVlcContext& page = LoadedPage();
-    EXPECT_EQ(page.Options(),
-              (QStringList{u"--ignore-config"_s, u"--no-video-title-show"_s, u"--vout=dummy"_s, u"--aout=dummy"_s}));
+    EXPECT_EQ(page.Options(), (QStringList{u"--ignore-config"_s, u"--no-video-title-show"_s,
+                                           u"--vout=dummy"_s, u"--aout=dummy"_s}));
 
     COverlayOptions overlay;
     overlay.m_Font = u"DejaVu Sans"_s;
@@ -158,7 +158,8 @@ TEST_F(CVlcLibraryTest, EndsInAnErrorForFilesThatAreMissingOrNoMedia)
     QFile empty(m_Dir.filePath(u"leer.mp4"_s));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    for (const QString& path : {m_Dir.filePath(u"gibt-es-nicht.mp4"_s), MediaFixture(u"kein-video.mp4"_s), empty.fileName()}) {
+    for (const QString& path :
+         {m_Dir.filePath(u"gibt-es-nicht.mp4"_s), MediaFixture(u"kein-video.mp4"_s), empty.fileName()}) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(page.Open(path));
         page.Fn().libvlc_media_player_play(page.Player());

@@ -7,12 +7,12 @@
 #include "catalogue/MediaInfoData.h"
 #include "media/MediaInfoLibrary.h"
 #include "media/MediaInfoReader.h"
+#include "platform/SettingsKeys.h"
 #include "playback/MyMFCButton.h"
 #include "playback/MySliderCtrl.h"
 #include "playback/MyVlcPlayerCtrl.h"
 #include "shell/BoxAnswerer.h"
 #include "shell/CommandTable.h"
-#include "platform/SettingsKeys.h"
 #include "shell/StatusIndicators.h"
 
 #include <QAccessible>
@@ -117,7 +117,9 @@ TEST_F(VlcPlayerPane, PlaysAllMarkedRowsOneAfterTheOther)
     ASSERT_TRUE(c.m_PlayAllBox->isEnabled());
 
     QStringList played;
-    c.m_ShowPath = [&](const QString& path) { played.append(QFileInfo(path).fileName()); };
+    c.m_ShowPath = [&](const QString& path) {
+        played.append(QFileInfo(path).fileName());
+    };
     c.m_PlayAllBox->click();
     EXPECT_EQ(c.m_PlayAllBox->toolTip(), m_Strings.Str(430));
     ASSERT_TRUE(QTest::qWaitFor([&] { return played.size() == 3; }, 15000));
@@ -136,7 +138,9 @@ TEST_F(VlcPlayerPane, KeepsTheRateOnlyAwayFromNormalSpeedAndHalvesWithoutLimit)
     ASSERT_TRUE(WaitForState(libvlc_Playing));
     CVlcPlayerControls& c = Controls();
     const CVlcContext& context = m_Player.PageContext();
-    const auto rate = [&] { return context.Fn().libvlc_media_player_get_rate(context.Player()); };
+    const auto rate = [&] {
+        return context.Fn().libvlc_media_player_get_rate(context.Player());
+    };
     c.ShowRate(1.05f);
     EXPECT_EQ(c.m_Rate->text(), QString());
     EXPECT_FLOAT_EQ(rate(), 1.0f);
@@ -292,7 +296,9 @@ TEST_F(VlcPlayerPane, ChoosingADvdTitleShowsItsProperties)
     QWidget host;
     host.resize(500, 300);
     CVlcPlayerControls controls(services, m_Player.FullScreenContext(), true, &host);
-    controls.m_CurrentEntry = [&] { return &dvd; };
+    controls.m_CurrentEntry = [&] {
+        return &dvd;
+    };
     host.show();
     controls.PlayFile(&dvd, dvd.GetFullPath(nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return controls.m_Titles->isVisible(); }));
