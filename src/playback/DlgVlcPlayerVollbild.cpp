@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +46,10 @@ CDlgVlcPlayerVollbild::CDlgVlcPlayerVollbild(const CPlayerServices& services, CL
     // The monitor that shows most of the main window, task bar included.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     setGeometry(screen->geometry());
+    // Space pauses wherever the focus is, also on a button that would take it as a click.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WindowShortcut);
+    connect(space, &QShortcut::activated, this, &CDlgVlcPlayerVollbild::TogglePause);
     m_Clock.start();
     m_BarTimer.setInterval(kBarPeriod);
     connect(&m_BarTimer, &QTimer::timeout, this,
@@ -127,15 +131,6 @@ void CDlgVlcPlayerVollbild::ShowControlBar(bool show)
     if (show)
         m_Controls->LayoutControls(width(), height(), kBarTop);
     c.m_Video->update();
-}
-
-void CDlgVlcPlayerVollbild::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space) {
-        TogglePause();
-        return;
-    }
-    CBasisDialog::keyPressEvent(event);
 }
 
 void CDlgVlcPlayerVollbild::TogglePause()

@@ -40,7 +40,9 @@ TEST_F(FullScreenPlayer, PlaysThePanesEntryPausesOnSpaceAndClosesOnEsc)
         EXPECT_EQ(dialog->Controls().m_FullScreen, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Playing; }));
         EXPECT_EQ(dialog->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) != nullptr, true);
-        QTest::keyClick(dialog, Qt::Key_Space);
+        // Also with the focus on a button, which would take space as a click.
+        dialog->Controls().m_Stop->setFocus();
+        QTest::keyClick(dialog->Controls().m_Stop, Qt::Key_Space);
         EXPECT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Paused; }));
         QTest::keyClick(dialog, Qt::Key_Space);
         EXPECT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Playing; }));
