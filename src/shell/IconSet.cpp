@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <QApplication>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +175,11 @@ QIcon Named(const QString& name)
     if (IsOwnPicture(name))
         return fallback;
     return QIcon::fromTheme(name, fallback);
+}
+
+QIcon Themed(const QString& name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(name, QApplication::style()->standardIcon(fallback));
 }
 
 } // namespace IconSet

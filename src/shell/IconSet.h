@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStyle>
 #include <QString>
 
 // The program's pictures: those of the commands, the panes, the collapsed ribbon panels and the
@@ -30,5 +31,9 @@ QIcon Application();
 // The picture of that name: the theme's icon for a freedesktop name if the theme has one, else the
 // bundled ":/icons/NAME.svg"; a null icon for an unknown name.
 QIcon Named(const QString& name);
+
+// A picture of the player's controls: the theme's icon of that freedesktop name, else the style's
+// standard picture `fallback`.
+QIcon Themed(const QString& name, QStyle::StandardPixmap fallback);
 
 } // namespace IconSet

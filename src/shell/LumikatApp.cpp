@@ -15,11 +15,13 @@ CLumikatApp::CLumikatApp()
     : m_DataFolder(ApplicationDataFolder()), m_Volumes(std::make_unique<CSystemMountTable>())
 {
     LoadTranslations();
+    m_Player.Load();
     CFrameServices services{m_Profile, m_Strings, m_MediaLibrary.IsLoaded() ? &m_MediaReader : nullptr,
                             [this] {
                                 m_Volumes.Refresh();
                                 return m_Volumes.DriveList();
-                            }};
+                            },
+                            &m_Player};
     m_Frame = std::make_unique<CMainFrame>(services);
 }
 

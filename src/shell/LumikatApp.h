@@ -4,6 +4,7 @@
 #include "media/MediaInfoReader.h"
 #include "platform/Profile.h"
 #include "platform/Volumes.h"
+#include "playback/VlcLibrary.h"
 #include "shell/StringTable.h"
 
 #include <memory>
@@ -30,13 +31,14 @@ private:
     void LoadTranslations();
 
     // In the order of start-up: the program's data folder, the media-information library, the
-    // settings; released in the reverse order after the window is gone.
+    // settings, the player library; released in the reverse order after the window is gone.
     QString m_DataFolder;
     CMediaInfoLibrary m_MediaLibrary;
     CMediaInfoReader m_MediaReader{m_MediaLibrary};
     CProfile m_Profile;
     CStringTable m_Strings;
     CVolumes m_Volumes;
+    CVlcLibrary m_Player{m_Profile};
     QTranslator m_QtTranslator;
     std::unique_ptr<CMainFrame> m_Frame;
 };

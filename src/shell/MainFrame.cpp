@@ -4,6 +4,8 @@
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
 #include "playback/PlayerPane.h"
+#include "playback/VlcLibrary.h"
+#include "playback/VlcPlayerPane.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DockPane.h"
@@ -49,7 +51,7 @@ constexpr PaneInfo kPanes[] = {{kPaneProperties, 160},
 
 CMainFrame::CMainFrame(const CFrameServices& services, QWidget* parent)
     : QMainWindow(parent), m_Profile(services.m_Profile), m_Strings(services.m_Strings),
-      m_MediaReader(services.m_MediaReader), m_Doc(services.m_ReadDrives, this),
+      m_MediaReader(services.m_MediaReader), m_Player(services.m_Player), m_Doc(services.m_ReadDrives, this),
       m_Messages(std::make_unique<CGuiMessages>(this))
 {
     setObjectName(u"MAIN_LUMIKAT"_s);
@@ -136,13 +138,18 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreatePanes()
 {
     for (const PaneInfo& info : kPanes) {
-        // The player pane needs the player library, which this program does not load yet.
-        if (info.m_Id == kPaneVlcPlayer)
+        CDockPane* pane = nullptr;
+        if (info.m_Id == kPaneText)
+            pane = CreateTextPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPaneVlcPlayer)
+            pane = CreateVlcPlayerPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPanePlayer)
+            pane = new CPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, this);
+        else
+            pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
+        // The player pane exists only with a usable player library.
+        if (!pane)
             continue;
-        const QString caption = m_Strings.Str(info.m_Caption);
-        CDockPane* pane = info.m_Id == kPaneText     ? CreateTextPane(caption)
-                          : info.m_Id == kPanePlayer ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
-                                                     : new CDockPane(info.m_Id, caption, this);
         pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
         m_Panes.insert(info.m_Id, pane);
@@ -160,6 +167,24 @@ CDockPane* CMainFrame::CreateTextPane(const QString& caption)
         m_Commands->ScheduleUpdate();
     });
     return pane;
+}
+
+CDockPane* CMainFrame::CreateVlcPlayerPane(const QString& caption)
+{
+    if (!m_Player || !m_Player->IsLoaded())
+        return nullptr;
+    m_Player->CreateContexts();
+    if (!m_Player->PageContext().IsComplete())
+        return nullptr;
+    const CPlayerServices services{*m_Player,
+                                   m_Strings,
+                                   m_Profile,
+                                   this,
+                                   &m_Doc,
+                                   m_MediaReader,
+                                   [this] { return m_View->MarkedCount(); },
+                                   [this](const QString& path) { m_Status->SetPath(path); }};
+    return new CVlcPlayerPane(kPaneVlcPlayer, caption, services, this);
 }
 
 void CMainFrame::DockPanes()

@@ -27,16 +27,19 @@ class CStatusIndicators;
 class CStringTable;
 class CToolCommands;
 class CViewCommands;
+class CVlcLibrary;
 class CWindowCommands;
 
 // What the main window is given by the application: the settings, the strings, the media reader
-// (null without the media-information library) and the reader of the mounted drives.
+// (null without the media-information library), the reader of the mounted drives and the player
+// library (null or not loaded without libvlc).
 struct CFrameServices
 {
     CProfile& m_Profile;
     const CStringTable& m_Strings;
     CMediaReader* m_MediaReader = nullptr;
     CLumikatDoc::DriveReader m_ReadDrives;
+    CVlcLibrary* m_Player = nullptr;
 };
 
 // The program's main window: ribbon, catalogue list, five docking panes and the status bar. It
@@ -70,6 +73,8 @@ public:
     void ApplyLook(int look);
     CProgrammArray& Programme() { return m_Programme; }
     CMediaReader* MediaReader() const { return m_MediaReader; }
+    // The player library; null when the program was made without one.
+    CVlcLibrary* Player() const { return m_Player; }
     const CStringTable& Strings() const { return m_Strings; }
     CProfile& Profile() { return m_Profile; }
     // The cell size of the thumbnail grid.
@@ -107,6 +112,7 @@ private:
     void CreateView();
     void CreatePanes();
     CDockPane* CreateTextPane(const QString& caption);
+    CDockPane* CreateVlcPlayerPane(const QString& caption);
     void DockPanes();
     void RestoreLayout();
 
@@ -116,6 +122,7 @@ private:
     CProfile& m_Profile;
     const CStringTable& m_Strings;
     CMediaReader* m_MediaReader;
+    CVlcLibrary* m_Player;
     CLumikatDoc m_Doc;
     std::unique_ptr<CGuiMessages> m_Messages;
     CCommandTable* m_Commands = nullptr;

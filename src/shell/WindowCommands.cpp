@@ -1,6 +1,8 @@
 #include "shell/WindowCommands.h"
 
 #include "platform/SettingsKeys.h"
+#include "playback/DlgOptionenDateiname.h"
+#include "playback/VlcLibrary.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DockPane.h"
@@ -121,10 +123,24 @@ void CWindowCommands::BindOptions()
             SetScreenSaverKept(options.m_NoScreensaver);
         },
         {}, [&options] { return options.m_NoScreensaver; });
-    // The file-name overlay belongs to the player, which this program does not load yet.
-    m_Commands.SetEnableRule(kShowFileName, [] { return false; });
-    m_Commands.SetCheckRule(kShowFileName, [&options] { return options.m_ShowDateiname; });
-    m_Commands.SetEnableRule(kFileNameOptions, [] { return false; });
+    // The file-name overlay is a start option of the player: the players are made anew with it.
+    const auto playerLoaded = [this] { return m_Frame.Player() && m_Frame.Player()->IsLoaded(); };
+    m_Commands.Bind(
+        kShowFileName,
+        [this, &options] {
+            options.m_ShowDateiname = !options.m_ShowDateiname;
+            m_Frame.Profile().WriteInt(SettingsKeys::kShowDateiname, options.m_ShowDateiname ? 1 : 0);
+            m_Frame.Player()->CreateContexts();
+        },
+        playerLoaded, [&options] { return options.m_ShowDateiname; });
+    m_Commands.Bind(
+        kFileNameOptions,
+        [this] {
+            CDlgOptionenDateiname dialog(m_Frame.Profile(), &m_Frame);
+            if (dialog.exec() == QDialog::Accepted)
+                m_Frame.Player()->CreateContexts();
+        },
+        playerLoaded);
     m_Commands.Bind(kThumbnailSize, [this] {
         m_Frame.SetThumbnailCell(CMainFrame::ThumbnailCellSize(m_Frame.Ribbon().ThumbnailSizePosition()));
     });

@@ -1,6 +1,7 @@
 #include "tools/ToolCommands.h"
 
 #include "platform/Profile.h"
+#include "playback/VlcLibrary.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/GuiMessages.h"
@@ -49,6 +50,11 @@ CToolCommands::CToolCommands(CMainFrame& frame)
     m_Commands.Bind(
         kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return CWindowCommands::IsOnline(); });
     m_Commands.Bind(kAbout, [this] { ShowAbout(); });
+    m_PlayerLibrary = [&frame] {
+        const CVlcLibrary* player = frame.Player();
+        return player && player->IsLoaded() ? CPlayerLibraryInfo{player->LoadedFolder(), player->Version()}
+                                            : CPlayerLibraryInfo{};
+    };
     connect(m_UpdateLink, &CUpdateLink::CloseRequested, &m_Frame, &QWidget::close);
     BuildProgramMenu();
 }

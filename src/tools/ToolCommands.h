@@ -24,10 +24,8 @@ public:
     void BuildProgramMenu();
     CUpdateLink& UpdateLink() const { return *m_UpdateLink; }
 
-    // The player library's folder and version for the about box.
-    std::function<CPlayerLibraryInfo()> m_PlayerLibrary = [] {
-        return CPlayerLibraryInfo{};
-    };
+    // The player library's folder and version for the about box: the frame's loaded library.
+    std::function<CPlayerLibraryInfo()> m_PlayerLibrary;
     // Opens an address in the user's browser.
     std::function<void(const QUrl&)> m_OpenUrl;
 
