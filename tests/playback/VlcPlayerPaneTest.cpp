@@ -5,18 +5,24 @@
 
 #include "annotate/DlgDelete.h"
 #include "catalogue/MediaInfoData.h"
+#include "export/WhenModal.h"
 #include "media/MediaInfoLibrary.h"
 #include "media/MediaInfoReader.h"
 #include "platform/SettingsKeys.h"
+#include "playback/DlgOptionenDateiname.h"
 #include "playback/MyMFCButton.h"
 #include "playback/MySliderCtrl.h"
 #include "playback/MyVlcPlayerCtrl.h"
 #include "shell/BoxAnswerer.h"
+#include "shell/ButtonOf.h"
 #include "shell/CommandTable.h"
 #include "shell/StatusIndicators.h"
+#include "tools/AboutDlg.h"
+#include "tools/ToolCommands.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -246,6 +252,30 @@ TEST_F(VlcPlayerPane, ShowFileNameRemakesThePlayersWithTheOverlay)
     Frame().Pane(kPaneVlcPlayer)->hide();
     Frame().Pane(kPaneVlcPlayer)->show();
     ASSERT_TRUE(WaitForState(libvlc_Playing));
+}
+
+TEST_F(VlcPlayerPane, OverlayOptionsRemakeThePlayersOnlyAfterOk)
+{
+    OpenProject({{u"a.mp4"_s, u"Überraschung äöü.mp4"_s, 2000}});
+    int remade = 0;
+    QObject::connect(&m_Player, &CVlcLibrary::ContextsCreated, [&remade] { ++remade; });
+    Frame().Commands().UpdateCommandUI();
+    ASSERT_TRUE(Frame().Commands().Action(kFileNameOptions)->isEnabled());
+    for (const auto& [button, remakes] : {std::pair{u"Abbrechen"_s, 0}, std::pair{u"OK"_s, 1}}) {
+        CWhenModal<CDlgOptionenDateiname> answer(
+            [&button](CDlgOptionenDateiname& dialog) { ButtonOf(dialog, button)->click(); });
+        Frame().Commands().Execute(kFileNameOptions);
+        EXPECT_TRUE(answer.Seen()) << button.toStdString();
+        EXPECT_EQ(remade, remakes) << button.toStdString();
+    }
+}
+
+TEST_F(VlcPlayerPane, AboutBoxNamesTheLoadedLibrary)
+{
+    const CPlayerLibraryInfo info = Frame().ToolCommands().m_PlayerLibrary();
+    EXPECT_TRUE(QFileInfo::exists(info.m_Folder + QString::fromLatin1(CVlcLibrary::kLibraryFile)))
+        << info.m_Folder.toStdString();
+    EXPECT_TRUE(info.m_Version.startsWith(u"3."_s)) << info.m_Version.toStdString();
 }
 
 TEST_F(VlcPlayerPane, PaneAndOverlayCommandsNeedACompleteLibrary)
