@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "annotate/TextPane.h"
+#include "media/MediaInfoFileReader.h"
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
 #include "playback/PlayerPane.h"
@@ -15,6 +16,7 @@
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PropertiesPane.h"
 #include "shell/RibbonBar.h"
 #include "shell/StatusIndicators.h"
 #include "shell/StringTable.h"
@@ -140,9 +142,10 @@ void CMainFrame::CreatePanes()
         if (info.m_Id == kPaneVlcPlayer)
             continue;
         const QString caption = m_Strings.Str(info.m_Caption);
-        CDockPane* pane = info.m_Id == kPaneText     ? CreateTextPane(caption)
-                          : info.m_Id == kPanePlayer ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
-                                                     : new CDockPane(info.m_Id, caption, this);
+        CDockPane* pane = info.m_Id == kPaneText           ? CreateTextPane(caption)
+                          : info.m_Id == kPanePlayer       ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
+                          : info.m_Id == kPaneProperties ? CreatePropertiesPane(caption)
+                                                           : new CDockPane(info.m_Id, caption, this);
         pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
         m_Panes.insert(info.m_Id, pane);
@@ -160,6 +163,15 @@ CDockPane* CMainFrame::CreateTextPane(const QString& caption)
         m_Commands->ScheduleUpdate();
     });
     return pane;
+}
+
+CDockPane* CMainFrame::CreatePropertiesPane(const QString& caption)
+{
+    // The pane reads beside the window's thread, through a library handle of its own.
+    std::unique_ptr<CMediaReader> reader;
+    if (m_MediaReader)
+        reader = std::make_unique<CMediaInfoFileReader>();
+    return new CPropertiesPane(kPaneProperties, caption, &m_Doc, std::move(reader), this);
 }
 
 void CMainFrame::DockPanes()

@@ -107,6 +107,7 @@ private:
     void CreateView();
     void CreatePanes();
     CDockPane* CreateTextPane(const QString& caption);
+    CDockPane* CreatePropertiesPane(const QString& caption);
     void DockPanes();
     void RestoreLayout();
 
