@@ -142,10 +142,10 @@ void CMainFrame::CreatePanes()
         if (info.m_Id == kPaneVlcPlayer)
             continue;
         const QString caption = m_Strings.Str(info.m_Caption);
-        CDockPane* pane = info.m_Id == kPaneText           ? CreateTextPane(caption)
-                          : info.m_Id == kPanePlayer       ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
+        CDockPane* pane = info.m_Id == kPaneText         ? CreateTextPane(caption)
+                          : info.m_Id == kPanePlayer     ? new CPlayerPane(kPanePlayer, caption, &m_Doc, this)
                           : info.m_Id == kPaneProperties ? CreatePropertiesPane(caption)
-                                                           : new CDockPane(info.m_Id, caption, this);
+                                                         : new CDockPane(info.m_Id, caption, this);
         pane->setWindowIcon(IconSet::ForPane(info.m_Id));
         connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CCommandTable::ScheduleUpdate);
         m_Panes.insert(info.m_Id, pane);

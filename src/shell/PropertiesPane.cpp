@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDescriptionRole = Qt::UserRole + 1;
+constexpr int kGroupRole = Qt::UserRole + 2;
 
 QStandardItem* Cell(const QString& text, const QString& description)
 {
@@ -46,18 +47,34 @@ void SyncRows(QStandardItem* parent, const QList<CPropertyRow>& rows)
     for (int i = 0; i < rows.size(); ++i) {
         const CPropertyRow& row = rows[i];
         if (i >= parent->rowCount()) {
-            QStandardItem* name = Cell(row.m_Name, row.m_Description);
-            if (row.m_Group) {
-                QFont bold = name->font();
-                bold.setBold(true);
-                name->setFont(bold);
-            }
-            parent->appendRow({name, Cell(row.m_Value, row.m_Description)});
+            parent->appendRow({Cell(row.m_Name, row.m_Description), Cell(row.m_Value, row.m_Description)});
         } else {
             SetCell(parent->child(i, 0), row.m_Name, row.m_Description);
             SetCell(parent->child(i, 1), row.m_Value, row.m_Description);
         }
+        QStandardItem* name = parent->child(i, 0);
+        if (name->data(kGroupRole).toBool() != row.m_Group || !name->data(kGroupRole).isValid()) {
+            QFont font = name->font();
+            font.setBold(row.m_Group);
+            name->setFont(font);
+            name->setData(row.m_Group, kGroupRole);
+        }
+        // A value too long for the pane can still be read whole.
+        parent->child(i, 1)->setToolTip(row.m_Value);
         SyncRows(parent->child(i, 0), row.m_Rows);
+    }
+}
+
+// Group headings run over both columns, so long headings such as the geo count are not cut off.
+void SpanGroups(QTreeView& grid, const QModelIndex& parent)
+{
+    const QAbstractItemModel& model = *grid.model();
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex name = model.index(row, 0, parent);
+        const bool group = name.data(kGroupRole).toBool();
+        if (grid.isFirstColumnSpanned(row, parent) != group)
+            grid.setFirstColumnSpanned(row, parent, group);
+        SpanGroups(grid, name);
     }
 }
 
@@ -198,6 +215,7 @@ void CPropertiesPane::ReadFinished(quint64 generation, const CMediaInfoData& rec
 void CPropertiesPane::ShowRows()
 {
     SyncRows(m_Model->invisibleRootItem(), m_Rows.Groups());
+    SpanGroups(*m_Grid, {});
     m_Grid->expandAll();
     ShowDescription();
     Q_EMIT RowsShown();
@@ -212,6 +230,6 @@ void CPropertiesPane::ShowDescription()
     }
     const QModelIndex name = current.siblingAtColumn(0);
     const QString description = name.data(kDescriptionRole).toString();
-    m_Description->setText(u"<b>%1</b><br>%2"_s.arg(name.data().toString().toHtmlEscaped(),
-                                                     description.toHtmlEscaped()));
+    m_Description->setText(
+        u"<b>%1</b><br>%2"_s.arg(name.data().toString().toHtmlEscaped(), description.toHtmlEscaped()));
 }

@@ -28,8 +28,8 @@ public:
 
     // `drives` resolves the entries' folders (may be null); `reader` reads entries without media
     // properties and is used by the pane's thread only (null: such entries show empty rows).
-    CPropertiesPane(int id, const QString& caption, CDriveProvider* drives, std::unique_ptr<CMediaReader> reader,
-                    QWidget* parent = nullptr);
+    CPropertiesPane(int id, const QString& caption, CDriveProvider* drives,
+                    std::unique_ptr<CMediaReader> reader, QWidget* parent = nullptr);
     ~CPropertiesPane() override;
 
     void OnPaneMessage(PaneMessage message, PaneMessageArgs& args) override;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -149,7 +148,8 @@ void CPropertyRows::SetValue(int id, const QString& value)
 
 QString CPropertyRows::GesamtSummary(const CMediaInfoData& r)
 {
-    QString text = WithProfile(r.m_Format, r.m_FormatProfile) + u", "_s + FormatSizeText(r.m_FileSize) + u", "_s;
+    QString text =
+        WithProfile(r.m_Format, r.m_FormatProfile) + u", "_s + FormatSizeText(r.m_FileSize) + u", "_s;
     // The duration without its fraction of a second.
     const qsizetype point = r.m_DurationString.indexOf(u'.');
     if (point > 0)
@@ -163,8 +163,8 @@ QString CPropertyRows::VideoSummary(const CMediaInfoData& r)
         return {};
     return u"%1 kbps, "_s.arg(r.m_VideoBitRate / 1000) +
            u"%1*%2 (%3), "_s.arg(r.m_Width).arg(r.m_Height).arg(r.m_DisplayAspectRatio) +
-           FormatDecimal(r.m_FrameRate, 2) + u" fps, "_s + WithProfile(r.m_VideoCodec, r.m_VideoCodecProfile) +
-           u"(%1)"_s.arg(r.m_VideoCodecSettings);
+           FormatDecimal(r.m_FrameRate, 2) + u" fps, "_s +
+           WithProfile(r.m_VideoCodec, r.m_VideoCodecProfile) + u"(%1)"_s.arg(r.m_VideoCodecSettings);
 }
 
 QString CPropertyRows::AudioSummary(const CMediaInfoData& r)
@@ -244,6 +244,6 @@ void CPropertyRows::FillGeodaten(const CMetadaten* block)
     const CPropValueArray& records = block->Records();
     if (records.isEmpty())
         return;
-    rows.append(RecordGroup(u"Anzahl der Geodaten: %1, es wird nur der 1.Wert angezeigt"_s.arg(records.size()),
-                            records.first()));
+    rows.append(RecordGroup(
+        u"Anzahl der Geodaten: %1, es wird nur der 1.Wert angezeigt"_s.arg(records.size()), records.first()));
 }

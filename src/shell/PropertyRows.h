@@ -12,8 +12,8 @@ struct CPropertyRow
     QString m_Name;
     QString m_Value;
     QString m_Description;
-    int m_Id = 0;          // how a fixed row is found again; 0 for groups and metadata rows
-    bool m_Group = false;  // a group heading, also when it holds no rows
+    int m_Id = 0;         // how a fixed row is found again; 0 for groups and metadata rows
+    bool m_Group = false; // a group heading, also when it holds no rows
     QList<CPropertyRow> m_Rows;
 };
 

@@ -49,7 +49,10 @@ protected:
         m_Pane.OnPaneMessage(PaneMessage::ListeToDlg, args);
     }
 
-    void WaitForRead() { ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Pane.IsReading(); })); }
+    void WaitForRead()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Pane.IsReading(); }));
+    }
 
     QString Value(int id) const { return m_Pane.Rows().Value(id); }
 
@@ -207,6 +210,9 @@ TEST_F(PropertiesPane, NameColumnKeepsItsWidthAndTheDescriptionFollowsTheCurrent
     m_Pane.resize(700, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->header()->sectionSize(0), CPropertiesPane::kNameColumnWidth);
+    // Group headings are not cut off at the name column; rows are.
+    EXPECT_TRUE(grid->isFirstColumnSpanned(CPropertyRows::kGeodaten, {}));
+    EXPECT_FALSE(grid->isFirstColumnSpanned(0, grid->model()->index(CPropertyRows::kAllgemein, 0)));
 
     const QModelIndex allgemein = grid->model()->index(CPropertyRows::kAllgemein, 0);
     grid->setCurrentIndex(grid->model()->index(1, 1, allgemein));
@@ -220,8 +226,7 @@ TEST_F(PropertiesPane, NameColumnKeepsItsWidthAndTheDescriptionFollowsTheCurrent
 
 // In the main window: pane 351 is the properties pane and follows the list.
 class PropertiesPaneInFrame : public ::testing::Test, public CFrameFixture
-{
-};
+{};
 
 TEST_F(PropertiesPaneInFrame, FollowsTheListsAnnouncements)
 {

@@ -29,8 +29,8 @@ CPropertyRows RowsOfFile(const QString& path)
     return rows;
 }
 
-const int kFixedIds[] = {100, 101, 102, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23,
-                         24,  25,  26,  28, 29, 30, 31, 50, 51, 52, 54, 56, 57, 58};
+const int kFixedIds[] = {100, 101, 102, 10, 1,  2,  3,  4,  5,  6,  7,  8,  9,  20, 21, 22,
+                         23,  24,  25,  26, 28, 29, 30, 31, 50, 51, 52, 54, 56, 57, 58};
 const int kVideoIds[] = {101, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31};
 
 struct FileCase
@@ -40,8 +40,7 @@ struct FileCase
 };
 
 class PropertyRowsOfFile : public testing::TestWithParam<FileCase>
-{
-};
+{};
 
 TEST_P(PropertyRowsOfFile, ShowsTheValuesInTheirForms)
 {
@@ -234,13 +233,13 @@ TEST(PropertyRows, CameraDataShowsOneSubGroupPerRecord)
 
 TEST(PropertyRows, GeoDataShowsTheCountAndTheFirstRecord)
 {
-    const QStringList names = {u"Breite"_s, u"Länge"_s, u"Höhe"_s, u"Geschwindigkeit"_s, u"GPS Zeit"_s,
-                               u"Datum/Zeit"_s};
+    const QStringList names = {u"Breite"_s,          u"Länge"_s,    u"Höhe"_s,
+                               u"Geschwindigkeit"_s, u"GPS Zeit"_s, u"Datum/Zeit"_s};
     CPropValueArray records;
     for (int i = 0; i < 250; ++i) {
         records.append(MetaRecord({}, names,
-                              {u"48.%1 N"_s.arg(i), u" 11.5 E"_s, u" 520 m Above Sea Level"_s, u" 12.5 km/h"_s,
-                               u" 10:15:00"_s, u" 2012-06-01T10:15:00Z"_s}));
+                                  {u"48.%1 N"_s.arg(i), u" 11.5 E"_s, u" 520 m Above Sea Level"_s,
+                                   u" 12.5 km/h"_s, u" 10:15:00"_s, u" 2012-06-01T10:15:00Z"_s}));
     }
     CMetadaten geo(CMetadaten::geo);
     geo.SetRecords(records);
@@ -267,8 +266,8 @@ TEST(PropertyRows, GroupsAndRowsInTheirOrder)
     QStringList groups;
     for (const CPropertyRow& group : rows.Groups())
         groups.append(group.m_Name);
-    EXPECT_EQ(groups, (QStringList{u"Zusammenfassung"_s, u"Allgemein"_s, u"Video"_s, u"Audio"_s, u"Kameradaten"_s,
-                                   u"Geodaten"_s}));
+    EXPECT_EQ(groups, (QStringList{u"Zusammenfassung"_s, u"Allgemein"_s, u"Video"_s, u"Audio"_s,
+                                   u"Kameradaten"_s, u"Geodaten"_s}));
     QList<int> ids;
     for (const CPropertyRow& group : rows.Groups()) {
         for (const CPropertyRow& row : group.m_Rows)
