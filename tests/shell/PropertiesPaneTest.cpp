@@ -88,6 +88,44 @@ TEST_F(PropertiesPane, ReadsAnEntryWithoutPropertiesAndLeavesTheEntryAsItWas)
     EXPECT_EQ(entry->m_pMediaInfo, nullptr);
 }
 
+// Entries without stored properties of each kind the pane meets, with and without the library.
+TEST(PropertiesPaneRead, TemporaryReadOfEntriesWithoutProperties)
+{
+    struct Case
+    {
+        const char* m_What;
+        QString m_Folder;
+        QString m_File;
+        bool m_Library;
+        int m_Id;
+        QString m_Value;
+    };
+    const Case cases[] = {
+        {"video file", MediaFolder(), u"h264-aac.mp4"_s, true, 21, u"120 Pixel"_s},
+        {"file with umlauts", MediaFolder(), u"Überraschung äöü.mp4"_s, true, 10, u"Überraschung äöü.mp4"_s},
+        {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 10, u"VIDEO_TS.IFO"_s},
+        {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 7, u"DVD Video"_s},
+        {"file the library does not know", MediaFolder(), u"kein-video.mp4"_s, true, 1, u"21 Byte"_s},
+        {"file the library does not know", MediaFolder(), u"kein-video.mp4"_s, true, 101, {}},
+        {"no library", MediaFolder(), u"h264-aac.mp4"_s, false, 21, {}},
+        {"no library", MediaFolder(), u"h264-aac.mp4"_s, false, 5, {}},
+    };
+    for (const Case& c : cases) {
+        auto reader = c.m_Library ? std::make_unique<CMediaInfoFileReader>()
+                                  : std::make_unique<CMediaInfoFileReader>(u"/nicht/da/libmediainfo.so.0"_s);
+        ASSERT_EQ(reader->IsLoaded(), c.m_Library) << c.m_What;
+        CPropertiesPane pane(CommandIds::kPaneProperties, u"Eigenschaften"_s, nullptr, std::move(reader));
+        pane.show();
+        auto entry = std::make_unique<CListData>();
+        entry->m_Verzeichnis = c.m_Folder;
+        entry->m_Dateiname = c.m_File;
+        PaneMessageArgs args{entry.get(), nullptr};
+        pane.OnPaneMessage(PaneMessage::ListeToDlg, args);
+        ASSERT_TRUE(QTest::qWaitFor([&pane] { return !pane.IsReading(); })) << c.m_What;
+        EXPECT_EQ(pane.Rows().Value(c.m_Id).toStdString(), c.m_Value.toStdString()) << c.m_What;
+    }
+}
+
 TEST_F(PropertiesPane, ShowsStoredPropertiesAndMetadataOfAnEntry)
 {
     auto entry = EntryOf(u"h264-aac.mp4"_s);
