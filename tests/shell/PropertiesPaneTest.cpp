@@ -145,6 +145,14 @@ TEST_F(PropertiesPane, ShowsStoredPropertiesAndMetadataOfAnEntry)
     const QModelIndex kamera = grid->model()->index(CPropertyRows::kKameradaten, 0);
     EXPECT_TRUE(grid->isExpanded(kamera));
     EXPECT_TRUE(grid->isExpanded(grid->model()->index(0, 0, kamera)));
+    // A group the user closed opens again with the next refresh.
+    const QModelIndex video = grid->model()->index(CPropertyRows::kVideo, 0);
+    grid->collapse(video);
+    Announce(entry.get());
+    EXPECT_TRUE(grid->isExpanded(video));
+    // A camera row describes itself by its name.
+    grid->setCurrentIndex(grid->model()->index(0, 1, grid->model()->index(0, 0, kamera)));
+    EXPECT_TRUE(m_Pane.DescriptionArea()->text().contains(u"Beschreibung von Make"_s));
 
     // Two marked rows: the list announces no entry, and everything is emptied.
     Announce(nullptr);
