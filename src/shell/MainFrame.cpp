@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "annotate/TextPane.h"
+#include "media/MediaInfoFileReader.h"
 #include "platform/Profile.h"
 #include "platform/SettingsKeys.h"
 #include "playback/PlayerPane.h"
@@ -17,6 +18,7 @@
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PropertiesPane.h"
 #include "shell/RibbonBar.h"
 #include "shell/StatusIndicators.h"
 #include "shell/StringTable.h"
@@ -145,6 +147,8 @@ void CMainFrame::CreatePanes()
             pane = CreateVlcPlayerPane(m_Strings.Str(info.m_Caption));
         else if (info.m_Id == kPanePlayer)
             pane = new CPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, this);
+        else if (info.m_Id == kPaneProperties)
+            pane = CreatePropertiesPane(m_Strings.Str(info.m_Caption));
         else
             pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
         // The player pane exists only with a usable player library.
@@ -185,6 +189,15 @@ CDockPane* CMainFrame::CreateVlcPlayerPane(const QString& caption)
                                    [this] { return m_View->MarkedCount(); },
                                    [this](const QString& path) { m_Status->SetPath(path); }};
     return new CVlcPlayerPane(kPaneVlcPlayer, caption, services, this);
+}
+
+CDockPane* CMainFrame::CreatePropertiesPane(const QString& caption)
+{
+    // The pane reads beside the window's thread, through a library handle of its own.
+    std::unique_ptr<CMediaReader> reader;
+    if (m_MediaReader)
+        reader = std::make_unique<CMediaInfoFileReader>();
+    return new CPropertiesPane(kPaneProperties, caption, &m_Doc, std::move(reader), this);
 }
 
 void CMainFrame::DockPanes()

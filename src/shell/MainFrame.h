@@ -113,6 +113,7 @@ private:
     void CreatePanes();
     CDockPane* CreateTextPane(const QString& caption);
     CDockPane* CreateVlcPlayerPane(const QString& caption);
+    CDockPane* CreatePropertiesPane(const QString& caption);
     void DockPanes();
     void RestoreLayout();
 
