@@ -21,6 +21,7 @@
 #include "shell/ViewCommands.h"
 #include "shell/VisualStyles.h"
 #include "shell/WindowCommands.h"
+#include "thumbnails/ThumbnailPane.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,6 +140,8 @@ void CMainFrame::CreatePanes()
             pane = CreateTextPane(m_Strings.Str(info.m_Caption));
         else if (info.m_Id == kPaneVlcPlayer)
             pane = CreateVlcPlayerPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPaneThumbnails)
+            pane = CreateThumbnailPane(m_Strings.Str(info.m_Caption));
         else
             pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
         // The player pane exists only with a usable player library.
@@ -179,6 +182,20 @@ CDockPane* CMainFrame::CreateVlcPlayerPane(const QString& caption)
                                    [this] { return m_View->MarkedCount(); },
                                    [this](const QString& path) { m_Status->SetPath(path); }};
     return new CVlcPlayerPane(kPaneVlcPlayer, caption, services, this);
+}
+
+CDockPane* CMainFrame::CreateThumbnailPane(const QString& caption)
+{
+    const CThumbnailServices services{*m_View, *m_Messages, [this](const QString& path) { m_Status->SetPath(path); },
+                                      [this] { return m_ThumbnailCell; }};
+    return new CThumbnailPane(kPaneThumbnails, caption, services, this);
+}
+
+void CMainFrame::SetThumbnailCell(QSize size)
+{
+    m_ThumbnailCell = size;
+    if (auto* pane = qobject_cast<CThumbnailPane*>(Pane(kPaneThumbnails)))
+        pane->ApplyThumbnailSize();
 }
 
 void CMainFrame::DockPanes()
