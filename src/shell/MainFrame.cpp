@@ -186,8 +186,9 @@ CDockPane* CMainFrame::CreateVlcPlayerPane(const QString& caption)
 
 CDockPane* CMainFrame::CreateThumbnailPane(const QString& caption)
 {
-    const CThumbnailServices services{*m_View, *m_Messages, [this](const QString& path) { m_Status->SetPath(path); },
-                                      [this] { return m_ThumbnailCell; }};
+    const auto showPath = [this](const QString& path) { m_Status->SetPath(path); };
+    const auto cellSize = [this] { return m_ThumbnailCell; };
+    const CThumbnailServices services{*m_View, *m_Messages, showPath, cellSize};
     return new CThumbnailPane(kPaneThumbnails, caption, services, this);
 }
 

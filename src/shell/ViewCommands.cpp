@@ -6,6 +6,7 @@
 #include "catalogue/LumikatDoc.h"
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
+#include "playback/VlcLibrary.h"
 #include "search/DlgSuchen.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
@@ -18,7 +19,6 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StringTable.h"
-#include "playback/VlcLibrary.h"
 #include "thumbnails/DlgMakeThumbnail.h"
 
 #include <QAction>

@@ -158,8 +158,9 @@ void CThumbnailGrid::mousePressEvent(QMouseEvent* event)
         return;
     const Qt::KeyboardModifiers pressed = event->modifiers();
     // Shift with Ctrl extends the range as Shift alone does.
-    const Qt::KeyboardModifiers modifiers =
-        pressed & Qt::ShiftModifier ? Qt::KeyboardModifiers(Qt::ShiftModifier) : pressed & Qt::ControlModifier;
+    const Qt::KeyboardModifiers modifiers = pressed & Qt::ShiftModifier
+                                                ? Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                : pressed & Qt::ControlModifier;
     m_InOwnClick = true;
     m_View.ClickSelect(index, modifiers);
     m_InOwnClick = false;

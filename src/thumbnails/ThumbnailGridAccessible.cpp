@@ -79,8 +79,7 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object)
 
 CThumbnailGridAccessible::CThumbnailGridAccessible(CThumbnailGrid* grid)
     : QAccessibleWidget(grid, QAccessible::List)
-{
-}
+{}
 
 CThumbnailGridAccessible::~CThumbnailGridAccessible()
 {

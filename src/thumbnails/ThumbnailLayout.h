@@ -12,7 +12,7 @@ struct CThumbnailLayout
     static constexpr int kMargin = 5;
 
     QSize m_Cell{80, 45};
-    QSize m_Client;        // the pane's client area, scroll bar included
+    QSize m_Client; // the pane's client area, scroll bar included
     int m_ScrollBarWidth = 0;
 
     int Columns() const;

@@ -35,15 +35,14 @@ bool IsOver(libvlc_state_t state)
 
 CThumbnailMaker::CThumbnailMaker(const CVlcFunctions& functions, const QStringList& paths, QSize size)
     : m_Fn(functions), m_Paths(paths), m_Size(size)
-{
-}
+{}
 
 void CThumbnailMaker::Run()
 {
     // No window and no sound: the picture is only taken, never shown.
     CVlcArgList options;
-    options.Add({u"--ignore-config"_s, u"--no-video-title-show"_s, u"--no-snapshot-preview"_s, u"--no-audio"_s,
-                 u"--vout=dummy"_s});
+    options.Add({u"--ignore-config"_s, u"--no-video-title-show"_s, u"--no-snapshot-preview"_s,
+                 u"--no-audio"_s, u"--vout=dummy"_s});
     options.Add(CVlcArgList::EnvironmentOptions());
     libvlc_instance_t* instance = m_Fn.libvlc_new(options.Count(), options.Argv());
     QTemporaryDir folder;
@@ -59,7 +58,8 @@ void CThumbnailMaker::Run()
     Q_EMIT Finished();
 }
 
-QByteArray CThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QString& path, const QString& snapshotFile)
+QByteArray CThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QString& path,
+                                        const QString& snapshotFile)
 {
     const QDeadlineTimer deadline(kFileTimeoutMs);
     libvlc_media_player_t* player = StartAt(instance, path, kStartSeconds);
@@ -71,7 +71,8 @@ QByteArray CThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QStri
         const libvlc_state_t state = m_Fn.libvlc_media_player_get_state(player);
         const libvlc_time_t length = m_Fn.libvlc_media_player_get_length(player);
         const bool tooShort = length > 0 && length <= kStartSeconds * 1000;
-        if ((IsOver(state) || (IsStarted(state) && tooShort && restarts == 0)) && length > 0 && restarts < 2) {
+        if ((IsOver(state) || (IsStarted(state) && tooShort && restarts == 0)) && length > 0 &&
+            restarts < 2) {
             Release(player);
             const libvlc_time_t from = restarts == 0 ? std::max<libvlc_time_t>(0, length - kBeforeEndMs) : 0;
             player = StartAt(instance, path, from / 1000.0);
@@ -101,7 +102,8 @@ bool CThumbnailMaker::TakeSnapshot(libvlc_media_player_t* player, const QString&
            QFile::exists(snapshotFile);
 }
 
-libvlc_media_player_t* CThumbnailMaker::StartAt(libvlc_instance_t* instance, const QString& path, double seconds)
+libvlc_media_player_t* CThumbnailMaker::StartAt(libvlc_instance_t* instance, const QString& path,
+                                                double seconds)
 {
     // A file address carries every name intact: "#", "%" and letters beyond ASCII are escaped.
     const QByteArray location = QUrl::fromLocalFile(path).toEncoded();

@@ -24,8 +24,12 @@ CThumbnailPane::CThumbnailPane(int id, const QString& caption, const CThumbnailS
     m_Grid = new CThumbnailGrid(services.m_View, *m_ScrollBar, m_Host);
     m_Grid->setAccessibleName(caption);
     m_Grid->m_ShowPath = services.m_ShowPath;
-    m_Grid->m_ReportBroken = [this](const QStringList& paths) { ReportBroken(paths); };
-    m_Grid->m_PressChanged = [this](bool pressed) { SetMayFloat(!pressed); };
+    m_Grid->m_ReportBroken = [this](const QStringList& paths) {
+        ReportBroken(paths);
+    };
+    m_Grid->m_PressChanged = [this](bool pressed) {
+        SetMayFloat(!pressed);
+    };
     connect(m_ScrollBar, &QScrollBar::valueChanged, m_Grid, qOverload<>(&QWidget::update));
     m_Host->installEventFilter(this);
     setWidget(m_Host);
@@ -44,8 +48,8 @@ void CThumbnailPane::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
         break;
     case PaneMessage::ListeMark:
         if (!m_Grid->InOwnClick())
-            m_Grid->EnsureVisible(args.entry ? m_Services.m_View.Document().DisplayedList().IndexOf(args.entry)
-                                             : -1);
+            m_Grid->EnsureVisible(
+                args.entry ? m_Services.m_View.Document().DisplayedList().IndexOf(args.entry) : -1);
         m_Grid->update();
         break;
     case PaneMessage::ThumbnailCreated:

@@ -32,11 +32,11 @@ protected:
     {
         const QString path = Path(name);
         QProcess ffmpeg;
-        ffmpeg.start(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                                   u"color=red:s=160x120:d=2:r=25"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
-                                   u"color=blue:s=160x120:d=2:r=25"_s, u"-filter_complex"_s,
-                                   u"[0][1]concat=n=2:v=1"_s, u"-c:v"_s, u"libx264"_s, u"-pix_fmt"_s,
-                                   u"yuv420p"_s, path});
+        ffmpeg.start(u"ffmpeg"_s,
+                     {u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                      u"color=red:s=160x120:d=2:r=25"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                      u"color=blue:s=160x120:d=2:r=25"_s, u"-filter_complex"_s, u"[0][1]concat=n=2:v=1"_s,
+                      u"-c:v"_s, u"libx264"_s, u"-pix_fmt"_s, u"yuv420p"_s, path});
         EXPECT_TRUE(ffmpeg.waitForFinished(60000));
         EXPECT_EQ(ffmpeg.exitCode(), 0);
         return path;
@@ -82,8 +82,7 @@ struct SizeCase
 };
 
 class MakeThumbnailsAtSize : public MakeThumbnails, public ::testing::WithParamInterface<SizeCase>
-{
-};
+{};
 
 TEST_P(MakeThumbnailsAtSize, StoresTheAskedSizeTwoSecondsIn)
 {
@@ -105,7 +104,8 @@ TEST_P(MakeThumbnailsAtSize, StoresTheAskedSizeTwoSecondsIn)
         EXPECT_EQ(picture.size(), GetParam().size);
     }
     // Two seconds into the file the picture is blue.
-    const QColor middle = Picture(Named(u"a.mp4"_s)).pixelColor(GetParam().size.width() / 2, GetParam().size.height() / 2);
+    const QColor middle =
+        Picture(Named(u"a.mp4"_s)).pixelColor(GetParam().size.width() / 2, GetParam().size.height() / 2);
     EXPECT_GT(middle.blue(), 200);
     EXPECT_LT(middle.red(), 60);
     EXPECT_TRUE(Frame().Document().IsModified());
@@ -169,8 +169,7 @@ struct CancelCase
 };
 
 class CancelMaking : public MakeThumbnails, public ::testing::WithParamInterface<CancelCase>
-{
-};
+{};
 
 TEST_P(CancelMaking, AsksAndFinishesTheFileInWorkFirst)
 {

@@ -54,10 +54,8 @@ TEST(ThumbnailLayout, ColumnsRowsAndScrollLimit)
     };
     const Case cases[] = {
         {{300, 100}, {80, 45}, 17, 3, 2, 10, 4, 3}, // the last row of cells holds one cell
-        {{300, 100}, {80, 45}, 17, 3, 2, 9, 3, 2},
-        {{300, 200}, {80, 45}, 17, 3, 4, 10, 4, 1},
-        {{300, 500}, {80, 45}, 17, 3, 10, 10, 4, 0},
-        {{300, 100}, {40, 22}, 17, 6, 4, 10, 2, 0},
+        {{300, 100}, {80, 45}, 17, 3, 2, 9, 3, 2},   {{300, 200}, {80, 45}, 17, 3, 4, 10, 4, 1},
+        {{300, 500}, {80, 45}, 17, 3, 10, 10, 4, 0}, {{300, 100}, {40, 22}, 17, 6, 4, 10, 2, 0},
         {{50, 100}, {80, 45}, 17, 0, 2, 10, 0, 0}, // too narrow for one column
         {{300, 100}, {80, 45}, 17, 3, 2, 0, 0, 0},
     };
@@ -81,10 +79,10 @@ TEST(ThumbnailLayout, CellAtExcludesMarginsAndEmptyCells)
         qsizetype expected;
     };
     const Case cases[] = {
-        {{5, 5}, 0, 0},    {{84, 49}, 0, 0},   {{85, 20}, 0, -1}, // right edge excluded
-        {{4, 20}, 0, -1},  {{90, 20}, 0, 1},   {{180, 60}, 0, 5},  {{180, 60}, 1, 8},
-        {{20, 60}, 2, 9},  {{100, 60}, 2, -1}, // behind the last entry
-        {{260, 20}, 0, -1},                    // a fourth column does not fit
+        {{5, 5}, 0, 0},     {{84, 49}, 0, 0}, {{85, 20}, 0, -1}, // right edge excluded
+        {{4, 20}, 0, -1},   {{90, 20}, 0, 1}, {{180, 60}, 0, 5},
+        {{180, 60}, 1, 8},  {{20, 60}, 2, 9}, {{100, 60}, 2, -1}, // behind the last entry
+        {{260, 20}, 0, -1},                                       // a fourth column does not fit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y() << " at " << c.position);
@@ -212,7 +210,8 @@ TEST_F(ThumbnailPane, MarkingInTheListScrollsTheGridButOwnClicksDoNot)
     FloatPane(QSize(300, 100)); // three columns, two rows
     ASSERT_EQ(Grid().Position(), 0);
     View().scrollTo(View().model()->index(9, 0));
-    QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().visualRect(View().model()->index(9, 0)).center());
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, {},
+                      View().visualRect(View().model()->index(9, 0)).center());
     EXPECT_EQ(Grid().Position(), 3);
     EXPECT_TRUE(View().IsMarked(9));
 
@@ -227,8 +226,8 @@ TEST_F(ThumbnailPane, WheelScrollsByRowsAndAccumulatesFineSteps)
 {
     FloatPane(QSize(300, 100));
     const auto wheel = [&](int delta) {
-        QWheelEvent event(QPointF(20, 20), Grid().mapToGlobal(QPointF(20, 20)), {}, QPoint(0, delta), Qt::NoButton,
-                          {}, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(20, 20), Grid().mapToGlobal(QPointF(20, 20)), {}, QPoint(0, delta),
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&Grid(), &event);
     };
     wheel(-120);
@@ -303,7 +302,8 @@ TEST_F(ThumbnailPane, StatusBarShowsThePathUnderTheMouse)
 {
     FloatPane(QSize(300, 400));
     const auto move = [&](QPoint point) {
-        QMouseEvent event(QEvent::MouseMove, point, Grid().mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+        QMouseEvent event(QEvent::MouseMove, point, Grid().mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                          {});
         QApplication::sendEvent(&Grid(), &event);
     };
     move(CellCentre(3));
