@@ -70,7 +70,8 @@ void CThumbnailPane::ApplyThumbnailSize()
 
 bool CThumbnailPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Host && event->type() == QEvent::Resize)
+    // A pane shown again may have missed list changes while it was hidden.
+    if (watched == m_Host && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         LayOut();
     return CDockPane::eventFilter(watched, event);
 }

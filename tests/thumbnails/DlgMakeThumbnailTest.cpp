@@ -189,13 +189,12 @@ TEST_P(CancelMaking, AsksAndFinishesTheFileInWorkFirst)
     EXPECT_EQ(answerer.m_Seen[0].text, kCancelQuestion);
     EXPECT_EQ(answerer.m_Seen[0].defaultButton, u"Nein"_s);
     EXPECT_EQ(answerer.m_Seen[0].icon, QMessageBox::Question);
+    // The files are done in list order: the stored ones come first.
     int stored = 0;
-    for (int row = 0; row < kFiles; ++row) {
-        const bool has = !Entry(row).m_Thumbnail.isEmpty();
-        // The files are done in list order: the stored ones come first.
-        EXPECT_EQ(has, row < stored + 1 && has) << row;
-        stored += has ? 1 : 0;
-    }
+    while (stored < kFiles && !Entry(stored).m_Thumbnail.isEmpty())
+        ++stored;
+    for (int row = stored; row < kFiles; ++row)
+        EXPECT_TRUE(Entry(row).m_Thumbnail.isEmpty()) << row;
     if (GetParam().stops) {
         EXPECT_GE(stored, 1);
         EXPECT_LT(stored, kFiles);

@@ -175,6 +175,21 @@ TEST_F(ThumbnailPane, GridFollowsThePaneSizeAndTheSizeSlider)
     EXPECT_FALSE(Pane().ScrollBar()->isEnabled());
 }
 
+TEST_F(ThumbnailPane, HiddenPaneCatchesUpWhenShownAgain)
+{
+    FloatPane(QSize(300, 100));
+    Pane().hide();
+    ClickCell(0);
+    ClickCell(5, Qt::ShiftModifier);
+    CBoxAnswerer answerer(u"OK"_s);
+    Frame().Commands().Execute(kRemoveMarked);
+    ASSERT_EQ(View().RowCount(), 4);
+    EXPECT_EQ(Pane().ScrollBar()->maximum(), 3); // not told while hidden
+    Pane().show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pane().ScrollBar()->maximum() == 1; }));
+    EXPECT_EQ(Grid().ScrollRange(), 2);
+}
+
 TEST_F(ThumbnailPane, ClicksMarkRowsAsTheListDoes)
 {
     FloatPane(QSize(300, 400));
