@@ -63,6 +63,9 @@ public:
     // The list's part of the broadcast: it hands out the marked rows one by one.
     void OnPaneMessage(PaneMessage message, PaneMessageArgs& args);
 
+    // Marks `row` as a click on it with these keys does (Shift: range, Ctrl: toggle) and announces it.
+    void ClickSelect(qsizetype row, Qt::KeyboardModifiers modifiers) { MarkByUser(row, modifiers); }
+
     // Copies the text of the cell under the last right click (or under the mouse at Ctrl+C).
     void CopyCell();
     void SetContextMenu(QMenu* menu) { m_ContextMenu = menu; }

@@ -26,6 +26,7 @@
 #include "shell/VisualStyles.h"
 #include "shell/WindowCommands.h"
 #include "tools/ToolCommands.h"
+#include "thumbnails/ThumbnailPane.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,6 +150,8 @@ void CMainFrame::CreatePanes()
             pane = new CPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, this);
         else if (info.m_Id == kPaneProperties)
             pane = CreatePropertiesPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPaneThumbnails)
+            pane = CreateThumbnailPane(m_Strings.Str(info.m_Caption));
         else
             pane = new CDockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
         // The player pane exists only with a usable player library.
@@ -198,6 +201,21 @@ CDockPane* CMainFrame::CreatePropertiesPane(const QString& caption)
     if (m_MediaReader)
         reader = std::make_unique<CMediaInfoFileReader>();
     return new CPropertiesPane(kPaneProperties, caption, &m_Doc, std::move(reader), this);
+}
+
+CDockPane* CMainFrame::CreateThumbnailPane(const QString& caption)
+{
+    const auto showPath = [this](const QString& path) { m_Status->SetPath(path); };
+    const auto cellSize = [this] { return m_ThumbnailCell; };
+    const CThumbnailServices services{*m_View, *m_Messages, showPath, cellSize};
+    return new CThumbnailPane(kPaneThumbnails, caption, services, this);
+}
+
+void CMainFrame::SetThumbnailCell(QSize size)
+{
+    m_ThumbnailCell = size;
+    if (auto* pane = qobject_cast<CThumbnailPane*>(Pane(kPaneThumbnails)))
+        pane->ApplyThumbnailSize();
 }
 
 void CMainFrame::DockPanes()

@@ -79,7 +79,8 @@ public:
     CProfile& Profile() { return m_Profile; }
     // The cell size of the thumbnail grid.
     QSize ThumbnailCell() const { return m_ThumbnailCell; }
-    void SetThumbnailCell(QSize size) { m_ThumbnailCell = size; }
+    // Sets the cell size and lays the thumbnail pane out again.
+    void SetThumbnailCell(QSize size);
 
     // Opens a project given on the command line; a file that cannot be read is reported and an
     // empty project is shown.
@@ -114,6 +115,7 @@ private:
     CDockPane* CreateTextPane(const QString& caption);
     CDockPane* CreateVlcPlayerPane(const QString& caption);
     CDockPane* CreatePropertiesPane(const QString& caption);
+    CDockPane* CreateThumbnailPane(const QString& caption);
     void DockPanes();
     void RestoreLayout();
 

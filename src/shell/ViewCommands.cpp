@@ -8,6 +8,7 @@
 #include "media/DlgProgressMetadaten.h"
 #include "media/ProgressMetadaten.h"
 #include "platform/SystemMountTable.h"
+#include "playback/VlcLibrary.h"
 #include "search/DlgSuchen.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
@@ -21,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MessageBoxes.h"
 #include "shell/StringTable.h"
+#include "thumbnails/DlgMakeThumbnail.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +117,30 @@ void CViewCommands::BindListOperations()
         dialog.exec();
     });
     m_Commands.Bind(
-        kMakeThumbnails, [this] { m_Frame.ShowPlayerMissing(); }, marked);
+        kMakeThumbnails, [this] { MakeThumbnails(); }, marked);
+}
+
+void CViewCommands::MakeThumbnails()
+{
+    CVlcLibrary* player = m_Frame.Player();
+    if (!player || !player->IsLoaded()) {
+        m_Frame.ShowPlayerMissing();
+        return;
+    }
+    QList<qsizetype> rows = m_View.MarkedRows();
+    std::sort(rows.begin(), rows.end());
+    QList<CListData*> entries;
+    for (qsizetype row : rows)
+        entries.append(m_View.Model().EntryAt(row));
+    auto* dialog = new CDlgMakeThumbnail(*player, m_Frame.Document(), m_Frame.Strings(), entries,
+                                         m_Frame.ThumbnailCell(), &m_Frame);
+    connect(dialog, &CDlgMakeThumbnail::ThumbnailStored, this, [this](CListData* entry) {
+        const qsizetype row = m_Frame.Document().DisplayedList().IndexOf(entry);
+        if (row >= 0)
+            m_View.RedrawRow(row);
+    });
+    dialog->show();
+    dialog->Start();
 }
 
 void CViewCommands::BindRulesOfLaterWindows()

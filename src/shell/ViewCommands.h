@@ -41,6 +41,8 @@ private:
     void BindRulesOfLaterWindows();
     void BuildContextMenu();
     void Search();
+    // Command 820: the thumbnails of the marked rows, in a window of their own.
+    void MakeThumbnails();
     // Runs a dialog that changes the marked entries in place, then shows the changes.
     template<typename Dialog>
     void EditMarkedEntries();

@@ -1,0 +1,227 @@
+#include "thumbnails/ThumbnailGrid.h"
+
+#include "catalogue/ListData.h"
+#include "catalogue/LumikatDoc.h"
+#include "shell/ListModel.h"
+#include "shell/LumikatView.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWheelEvent>
+
+namespace {
+
+const QColor kNoThumbnail(128, 128, 255);
+const QColor kMarkedFrame(255, 0, 0);
+constexpr int kFrameWidth = 4;
+constexpr int kDragDistance = 20;
+constexpr int kWheelNotch = 120;
+
+} // namespace
+
+CThumbnailGrid::CThumbnailGrid(CLumikatView& view, QScrollBar& scrollBar, QWidget* parent)
+    : QWidget(parent), m_View(view), m_ScrollBar(scrollBar)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CThumbnailGrid::SetCellSize(QSize cell)
+{
+    m_Layout.m_Cell = cell;
+}
+
+void CThumbnailGrid::SetClientSize(QSize client, int scrollBarWidth)
+{
+    m_Layout.m_Client = client;
+    m_Layout.m_ScrollBarWidth = scrollBarWidth;
+}
+
+qsizetype CThumbnailGrid::Count() const
+{
+    return m_View.RowCount();
+}
+
+CListData* CThumbnailGrid::EntryAt(qsizetype index) const
+{
+    return m_View.Model().EntryAt(index);
+}
+
+bool CThumbnailGrid::IsMarked(qsizetype index) const
+{
+    return m_View.IsMarked(index);
+}
+
+QString CThumbnailGrid::PathAt(qsizetype index) const
+{
+    CListData* entry = index >= 0 ? EntryAt(index) : nullptr;
+    return entry ? entry->GetFullPath(&m_View.Document()) : QString();
+}
+
+qsizetype CThumbnailGrid::Position() const
+{
+    return m_ScrollBar.value();
+}
+
+void CThumbnailGrid::SetPosition(qsizetype position)
+{
+    m_ScrollBar.setValue(int(position));
+}
+
+void CThumbnailGrid::UpdateScrollBar()
+{
+    const qsizetype needed = ScrollRange();
+    const int rows = m_Layout.Rows();
+    const QSignalBlocker quiet(m_ScrollBar);
+    // The bar's maximum is the highest position: a page of `rows` rows then ends at the last row.
+    m_ScrollBar.setRange(0, int(m_Layout.ScrollLimit(Count())));
+    m_ScrollBar.setPageStep(std::max(1, rows));
+    m_ScrollBar.setSingleStep(1);
+    m_ScrollBar.setEnabled(needed >= rows);
+}
+
+void CThumbnailGrid::EnsureVisible(qsizetype index)
+{
+    if (index < 0) {
+        const QList<qsizetype> marked = m_View.MarkedRows();
+        if (marked.isEmpty())
+            return;
+        index = *std::min_element(marked.begin(), marked.end());
+    }
+    const qsizetype position = m_Layout.PositionShowing(index, Position(), Count());
+    if (position != Position())
+        SetPosition(position);
+}
+
+// --- Painting ------------------------------------------------------------------------------------
+
+void CThumbnailGrid::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    const int columns = m_Layout.Columns();
+    if (columns == 0)
+        return;
+    const qsizetype first = m_Layout.FirstShown(Position());
+    const qsizetype last = std::min(Count(), first + qsizetype(columns) * m_Layout.Rows());
+    QStringList broken;
+    for (qsizetype index = first; index < last; ++index) {
+        if (m_Layout.CellRect(index, Position()).intersects(event->rect()))
+            PaintCell(painter, index, broken);
+    }
+    if (!broken.isEmpty() && m_ReportBroken) {
+        // Reported after the paint, never from inside it.
+        QMetaObject::invokeMethod(
+            this, [this, broken] { m_ReportBroken(broken); }, Qt::QueuedConnection);
+    }
+}
+
+void CThumbnailGrid::PaintCell(QPainter& painter, qsizetype index, QStringList& broken)
+{
+    const QRect cell = m_Layout.CellRect(index, Position());
+    CListData* entry = EntryAt(index);
+    QPixmap picture;
+    const CThumbnailCache::Result result =
+        entry ? m_Cache.Picture(*entry, cell.size(), picture) : CThumbnailCache::Result::none;
+    if (result == CThumbnailCache::Result::picture)
+        painter.drawPixmap(cell, picture);
+    else
+        painter.fillRect(cell, kNoThumbnail);
+    if (result == CThumbnailCache::Result::newlyBroken)
+        broken.append(PathAt(index));
+    if (IsMarked(index)) {
+        painter.setPen(QPen(kMarkedFrame, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        // The pen is centred on the line: half of it inside the cell.
+        const int half = kFrameWidth / 2;
+        painter.drawRect(cell.adjusted(half, half, -half, -half));
+    }
+}
+
+// --- Mouse ---------------------------------------------------------------------------------------
+
+void CThumbnailGrid::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_PressPoint = event->position().toPoint();
+    if (m_PressChanged)
+        m_PressChanged(true);
+    const qsizetype index = CellAt(m_PressPoint);
+    if (index < 0)
+        return;
+    const Qt::KeyboardModifiers pressed = event->modifiers();
+    // Shift with Ctrl extends the range as Shift alone does.
+    const Qt::KeyboardModifiers modifiers = pressed & Qt::ShiftModifier
+                                                ? Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                : pressed & Qt::ControlModifier;
+    m_InOwnClick = true;
+    m_View.ClickSelect(index, modifiers);
+    m_InOwnClick = false;
+    const QList<qsizetype> marked = m_View.MarkedRows();
+    if (!marked.isEmpty())
+        m_View.ScrollToRow(*std::min_element(marked.begin(), marked.end()));
+    update();
+}
+
+void CThumbnailGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (m_PressChanged)
+        m_PressChanged(false);
+}
+
+void CThumbnailGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    const QPoint point = event->position().toPoint();
+    if (!rect().contains(point))
+        return;
+    if (m_PressChanged)
+        m_PressChanged(false);
+    if (m_ShowPath)
+        m_ShowPath(PathAt(CellAt(point)));
+    const QPoint moved = point - m_PressPoint;
+    if ((event->buttons() & Qt::LeftButton) &&
+        (std::abs(moved.x()) > kDragDistance || std::abs(moved.y()) > kDragDistance) &&
+        m_View.MarkedCount() > 0)
+        StartDrag();
+}
+
+void CThumbnailGrid::wheelEvent(QWheelEvent* event)
+{
+    m_WheelDelta += event->angleDelta().y();
+    if (std::abs(m_WheelDelta) >= kWheelNotch) {
+        const qsizetype limit = m_Layout.ScrollLimit(Count());
+        const qsizetype position = std::clamp<qsizetype>(Position() + m_WheelDelta / -kWheelNotch, 0, limit);
+        m_WheelDelta = 0;
+        if (position != Position())
+            SetPosition(position);
+    }
+    event->accept();
+}
+
+// --- Dragging ------------------------------------------------------------------------------------
+
+QMimeData* CThumbnailGrid::MakeDragData() const
+{
+    QList<QUrl> urls;
+    for (qsizetype row : m_View.MarkedRows())
+        urls.append(QUrl::fromLocalFile(PathAt(row)));
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+void CThumbnailGrid::StartDrag()
+{
+    auto* drag = new QDrag(this);
+    drag->setMimeData(MakeDragData());
+    drag->exec(Qt::CopyAction);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "thumbnails/ThumbnailCache.h"
+#include "thumbnails/ThumbnailLayout.h"
+
+#include <functional>
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+class CListData;
+class CLumikatView;
+class QMimeData;
+class QScrollBar;
+
+// The painted grid of the thumbnail pane: one cell per list row in list order, the marked rows
+// framed in red. Clicks mark rows as clicks into the list do; the cell under the mouse shows its
+// file's path in the status bar; dragging marked cells drags their files.
+class CThumbnailGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CThumbnailGrid(CLumikatView& view, QScrollBar& scrollBar, QWidget* parent);
+
+    // Shows a file's full path in the status bar (empty for none).
+    std::function<void(const QString&)> m_ShowPath;
+    // Tells the user about broken thumbnails, once for each.
+    std::function<void(const QStringList& paths)> m_ReportBroken;
+    // Tells the pane whether a press in the grid is going on (the pane must not float meanwhile).
+    std::function<void(bool pressed)> m_PressChanged;
+
+    const CThumbnailLayout& Layout() const { return m_Layout; }
+    void SetCellSize(QSize cell);
+    void SetClientSize(QSize client, int scrollBarWidth);
+    qsizetype Count() const;
+    CListData* EntryAt(qsizetype index) const;
+    bool IsMarked(qsizetype index) const;
+    QString PathAt(qsizetype index) const;
+    qsizetype Position() const;
+    void SetPosition(qsizetype position);
+
+    void UpdateScrollBar();
+    // Scrolls the cell of `index` into view; -1 means the first marked row.
+    void EnsureVisible(qsizetype index);
+    // The scroll bar's range as rows of cells: 0 to this.
+    qsizetype ScrollRange() const { return m_Layout.NeededRows(Count()); }
+    qsizetype CellAt(QPoint point) const { return m_Layout.CellAt(point, Position(), Count()); }
+    // True while a click of the grid itself changes the marking.
+    bool InOwnClick() const { return m_InOwnClick; }
+    // What a drag of the marked cells carries: their files.
+    QMimeData* MakeDragData() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void PaintCell(QPainter& painter, qsizetype index, QStringList& broken);
+    void StartDrag();
+
+    CLumikatView& m_View;
+    QScrollBar& m_ScrollBar;
+    CThumbnailLayout m_Layout;
+    CThumbnailCache m_Cache;
+    QPoint m_PressPoint;
+    bool m_InOwnClick = false;
+    int m_WheelDelta = 0;
+};
