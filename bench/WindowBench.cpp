@@ -18,7 +18,6 @@
 #include "shell/StringTable.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <random>
@@ -231,14 +230,3 @@ void BM_OpenGroupDialog(benchmark::State& state)
 BENCHMARK(BM_OpenGroupDialog)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

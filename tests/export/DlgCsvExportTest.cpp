@@ -6,6 +6,7 @@
 #include "shell/BoxAnswerer.h"
 #include "shell/ButtonOf.h"
 #include "shell/FrameFixture.h"
+#include "shell/NamedWidget.h"
 
 #include "catalogue/ListColumns.h"
 #include "export/DlgCsvExport.h"
@@ -48,16 +49,6 @@ public:
 private:
     qsizetype m_Rows;
 };
-
-template <typename T> T* Named(const QWidget& root, const QString& name)
-{
-    for (T* widget : root.findChildren<T*>()) {
-        if (widget->accessibleName() == name)
-            return widget;
-    }
-    ADD_FAILURE() << "no control named " << name.toStdString();
-    return nullptr;
-}
 
 QByteArray ReadAll(const QString& path)
 {

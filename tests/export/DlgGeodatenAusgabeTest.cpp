@@ -5,6 +5,7 @@
 #include "shell/BoxAnswerer.h"
 #include "shell/ButtonOf.h"
 #include "shell/FrameFixture.h"
+#include "shell/NamedWidget.h"
 
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ProjectFile.h"
@@ -44,16 +45,6 @@ std::unique_ptr<CListData> Entry(const QString& name, const QStringList& geoLine
     entry->m_Dateiname = name;
     entry->m_Geodaten.SetRecords(GeoRecords(geoLines));
     return entry;
-}
-
-template <typename T> T* Named(const QWidget& root, const QString& name)
-{
-    for (T* widget : root.findChildren<T*>()) {
-        if (widget->accessibleName() == name)
-            return widget;
-    }
-    ADD_FAILURE() << "no control named " << name.toStdString();
-    return nullptr;
 }
 
 QByteArray ReadAll(const QString& path)

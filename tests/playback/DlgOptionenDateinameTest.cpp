@@ -2,6 +2,7 @@
 // "Abbrechen" and "Standardeinstellung" do to them, and how screen readers meet its controls.
 #include "shell/BoxAnswerer.h"
 #include "shell/ButtonOf.h"
+#include "shell/NamedWidget.h"
 
 #include "platform/Profile.h"
 #include "playback/DlgOptionenDateiname.h"
@@ -67,15 +68,6 @@ protected:
     {
         options.WriteOverlayOptions(m_Profile);
         ASSERT_TRUE(m_Profile.Flush());
-    }
-
-    template <typename T> static T* Named(const QWidget& dialog, const QString& name)
-    {
-        for (T* control : dialog.findChildren<T*>()) {
-            if (control->accessibleName() == name)
-                return control;
-        }
-        return nullptr;
     }
 
     static COverlayOptions Shown(const CDlgOptionenDateiname& dialog)

@@ -2,6 +2,7 @@
 #include "tools/ProgrammLaunch.h"
 
 #include "tools/Programm.h"
+#include "tools/WriteScript.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,16 +23,6 @@ CProgramm MakeProgramm(const QString& file, const QString& parameter, const QStr
     programm.m_Parameter = parameter;
     programm.m_Arbeitsverzeichnis = folder;
     return programm;
-}
-
-// Writes an executable shell script.
-void WriteScript(const QString& path, const QByteArray& body)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
 QByteArray WaitForFile(const QString& path)

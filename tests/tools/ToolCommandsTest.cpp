@@ -1,6 +1,7 @@
 // The tools in the main window: the external programs with their menu and management dialog, the
 // update and download commands and the about box.
 #include "shell/FrameFixture.h"
+#include "tools/WriteScript.h"
 
 #include "shell/BoxAnswerer.h"
 #include "shell/ButtonOf.h"
@@ -93,15 +94,6 @@ CProgramm MakeProgramm(const QString& file, const QString& menu, const QString& 
     programm.m_Menutext = menu;
     programm.m_Parameter = parameter;
     return programm;
-}
-
-void WriteScript(const QString& path, const QByteArray& body)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    file.setPermissions(file.permissions() | QFile::ExeOwner);
 }
 
 class ToolCommandsTest : public ::testing::Test, public CFrameFixture
