@@ -63,7 +63,9 @@ QString BrokenMessage(qint64 failedAt, qsizetype kept)
 {
     QString text = u"Die eingefügten Daten sind beschädigt oder stammen nicht von Lumikat.\n"
                    u"Die Daten ab Byte %1 passen nicht zum Ende der Daten."_s.arg(failedAt);
-    if (kept > 0)
+    if (kept == 1)
+        text += u"\nDer Eintrag davor wurde eingefügt."_s;
+    else if (kept > 1)
         text += u"\nDie %1 Einträge davor wurden eingefügt."_s.arg(kept);
     return text;
 }

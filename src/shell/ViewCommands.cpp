@@ -9,6 +9,7 @@
 #include "media/ProgressMetadaten.h"
 #include "platform/SystemMountTable.h"
 #include "search/DlgSuchen.h"
+#include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DlgLaufwerke.h"
@@ -23,11 +24,8 @@
 #include "shell/StringTable.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -42,10 +40,11 @@ CViewCommands::CViewCommands(CMainFrame& frame, CMediaReader* mediaReader)
     BuildContextMenu();
     connect(&m_View, &CLumikatView::CommandRequested, &m_Commands, &CCommandTable::Execute);
     connect(&m_View.Model(), &CListModel::MarksChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
-    connect(&m_View, &CLumikatView::PathsAdded, this, &CViewCommands::AfterPaste, Qt::QueuedConnection);
-    connect(
-        &m_View, &CLumikatView::ProjectDropped, this,
-        [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); }, Qt::QueuedConnection);
+    m_Clipboard = new CClipboardCommands(frame, [this] { RemoveMarked(); }, this);
+    // Both arrive once the paste or drop is over.
+    connect(m_Clipboard, &CClipboardCommands::PathsAdded, this, &CViewCommands::AfterPaste);
+    connect(m_Clipboard, &CClipboardCommands::ProjectDropped, this,
+            [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); });
 }
 
 void CViewCommands::BindMarking()
@@ -132,8 +131,6 @@ void CViewCommands::BindRulesOfLaterWindows()
         kGroupTexts, [this] { EditMarkedEntries<CDlgGruppe>(); }, marked);
     m_Commands.Bind(
         kReplace, [this] { EditMarkedEntries<CDlgErsetzen>(); }, marked);
-    for (int id : {kCopy, kCut})
-        m_Commands.SetEnableRule(id, marked);
     m_Commands.SetEnableRule(kListMenu, rows);
     m_Commands.Bind(
         kShowGeoData, [this] { CDlgShowGeodaten::Open(m_Frame, m_View.Operations().SingleMarkedEntry()); },
@@ -141,15 +138,6 @@ void CViewCommands::BindRulesOfLaterWindows()
     m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
     m_View.m_ChooseShownEntries = [this] { RunSearchDialog(); };
-    // Asking the clipboard can mean a round trip to another program: its state is read when it
-    // changes, not on every pass.
-    m_Commands.SetEnableRule(kPaste, [this] { return m_ClipboardHasEntries; });
-    m_Commands.SetEnableRule(kClearClipboard, [this] { return m_ClipboardHasData; });
-    ReadClipboard();
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        ReadClipboard();
-        m_Commands.ScheduleUpdate();
-    });
 }
 
 void CViewCommands::BuildContextMenu()
@@ -166,15 +154,6 @@ void CViewCommands::BuildContextMenu()
     // The menu is shown right away: its states must be current when it opens.
     connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CCommandTable::UpdateCommandUI);
     m_View.SetContextMenu(m_ContextMenu);
-}
-
-void CViewCommands::ReadClipboard()
-{
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    m_ClipboardHasData = data && !data->formats().isEmpty();
-    m_ClipboardHasEntries =
-        data && (data->hasUrls() ||
-                 data->hasFormat(u"application/x-qt-windows-mime;value=\"LUMIKAT_CLIPFORMAT_FILELISTE\""_s));
 }
 
 bool CViewCommands::HasHiddenEntries()

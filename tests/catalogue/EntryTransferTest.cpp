@@ -105,6 +105,7 @@ TEST(EntryTransfer, BrokenMessageSaysWhereAndWhatWasKept)
     EXPECT_EQ(EntryTransfer::BrokenMessage(4, 0),
               u"Die eingefügten Daten sind beschädigt oder stammen nicht von Lumikat.\n"
               u"Die Daten ab Byte 4 passen nicht zum Ende der Daten."_s);
+    EXPECT_TRUE(EntryTransfer::BrokenMessage(900, 1).endsWith(u"\nDer Eintrag davor wurde eingefügt."_s));
     EXPECT_TRUE(EntryTransfer::BrokenMessage(900, 2).endsWith(u"\nDie 2 Einträge davor wurden eingefügt."_s));
 }
 
