@@ -35,6 +35,8 @@ struct CBenchWindow
         m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) {
             return int(QMessageBox::No);
         };
+        // Opening shows every entry without asking.
+        m_Frame.View().m_ChooseShownEntries = {};
         m_Frame.resize(1280, 800);
         m_Frame.show();
         CProjectGenerator().Fill(m_Frame.Document().MasterList(), count);
