@@ -63,9 +63,7 @@ void CExportCommands::BindPrint()
 
 void CExportCommands::WriteGpxFiles()
 {
-    QList<CListData*> entries;
-    for (qsizetype row : m_View.MarkedRows())
-        entries.append(m_View.Model().EntryAt(row));
+    QList<CListData*> entries = m_View.MarkedEntries();
     entries.removeAll(nullptr);
     CDlgGeodatenAusgabe dialog(m_Frame.Profile(), entries, m_Frame.Strings(), &m_Frame);
     dialog.exec();

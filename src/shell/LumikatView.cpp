@@ -2,13 +2,14 @@
 
 #include "catalogue/ListSort.h"
 #include "catalogue/LumikatDoc.h"
-#include "catalogue/PathAdder.h"
 #include "platform/UserMessages.h"
 #include "shell/ColumnWidthFitter.h"
 #include "shell/CommandIds.h"
+#include "shell/EntryDrag.h"
 #include "shell/ListDelegate.h"
 #include "shell/ListModel.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -251,10 +252,16 @@ void CLumikatView::AnnounceUserChange(qsizetype changedRow)
 void CLumikatView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid())
+    m_DragFrom = QPoint(-1, -1);
+    if (event->button() == Qt::LeftButton && index.isValid()) {
         MarkByUser(index.row(), event->modifiers());
-    else if (event->button() == Qt::RightButton)
+        if (IsMarked(index.row())) {
+            m_DragFrom = event->position().toPoint();
+            m_DragTimer.start();
+        }
+    } else if (event->button() == Qt::RightButton) {
         m_CopyPoint = event->position().toPoint();
+    }
     QTableView::mousePressEvent(event);
 }
 
@@ -355,35 +362,86 @@ void CLumikatView::CopyCell()
     clipboard->setText(index.data(Qt::DisplayRole).toString());
 }
 
-// --- Dropping files ------------------------------------------------------------------------------
+// --- Dragging rows out and dropping onto the list --------------------------------------------------
+
+namespace {
+
+// Farther than the desktop's usual distance: a slightly shaky click must not become a drag.
+constexpr int kDragDistance = 20;
+
+} // namespace
+
+bool CLumikatView::StartDragIfMoved(const QPoint& position)
+{
+    if (m_DragFrom.x() < 0)
+        return false;
+    const bool moved = (position - m_DragFrom).manhattanLength() >= kDragDistance;
+    const bool held = m_DragTimer.elapsed() >= QApplication::startDragTime() && position != m_DragFrom;
+    if (!moved && !held)
+        return false;
+    m_DragFrom = QPoint(-1, -1);
+    DragMarkedEntries(this);
+    return true;
+}
+
+QList<CListData*> CLumikatView::MarkedEntries() const
+{
+    QList<qsizetype> rows = MarkedRows();
+    std::sort(rows.begin(), rows.end());
+    QList<CListData*> entries;
+    for (qsizetype row : rows)
+        entries.append(m_Model->EntryAt(row));
+    return entries;
+}
+
+void CLumikatView::DragMarkedEntries(QWidget* source)
+{
+    // The text pane's pending edits travel with the entries.
+    m_Doc.Broadcast(PaneMessage::DlgToListe);
+    EntryDrag::StartEntryDrag(source, MarkedEntries(), &m_Doc);
+}
+
+void CLumikatView::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && StartDragIfMoved(event->position().toPoint()))
+        return;
+    QTableView::mouseMoveEvent(event);
+}
+
+void CLumikatView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_DragFrom = QPoint(-1, -1);
+    QTableView::mouseReleaseEvent(event);
+}
+
+bool CLumikatView::AcceptsDrop(const QDropEvent& event) const
+{
+    return m_InsertData && !EntryDrag::ComesFromOwnWindow(event, *this) &&
+           EntryDrag::CanInsert(*event.mimeData());
+}
 
 void CLumikatView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    if (!AcceptsDrop(*event))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void CLumikatView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    if (!AcceptsDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 void CLumikatView::dropEvent(QDropEvent* event)
 {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
-    }
-    if (paths.isEmpty())
+    if (!AcceptsDrop(*event) || !m_InsertData(*event->mimeData()))
         return;
-    event->acceptProposedAction();
-    window()->activateWindow();
-    m_Operations.Mark(CListOperations::markNone);
-    QString project;
-    CPathAdder(m_Doc, m_Operations, m_FileTypes).AddPaths(paths, project);
-    if (!project.isEmpty())
-        Q_EMIT ProjectDropped(project);
-    Q_EMIT PathsAdded();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }

@@ -5,6 +5,7 @@
 #include "catalogue/PaneMessage.h"
 
 #include <functional>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTableView>
 
@@ -13,7 +14,9 @@ class CListDelegate;
 class CListModel;
 class CLumikatDoc;
 class CUserMessages;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 
 // The catalogue list: a table over the document's displayed list. Marked rows are its selection,
 // kept by the model, so that marking a million rows costs no more than a loop. Clicks and keys mark
@@ -45,6 +48,11 @@ public:
     void FitColumnWidths() override;
 
     qsizetype RowCount() const;
+    // The entries of the marked rows, in row order.
+    QList<CListData*> MarkedEntries() const;
+    // Drags the marked rows' entries out of `source` (the list or the thumbnail pane), pending text
+    // edits written first; returns once the drag ended.
+    void DragMarkedEntries(QWidget* source);
     // After a project was opened or made: lets the user choose which entries to show (every entry
     // without a chooser), tests which files exist when asked to and sorts by file name. The columns
     // and their order stay as they are.
@@ -70,11 +78,10 @@ public:
     void CopyCell();
     void SetContextMenu(QMenu* menu) { m_ContextMenu = menu; }
 
+    // Inserts what is dropped onto the list (entries or file paths); false when it has neither.
+    std::function<bool(const QMimeData&)> m_InsertData;
+
 Q_SIGNALS:
-    // Files or folders were dropped and added; the new rows are marked.
-    void PathsAdded();
-    // A project file was dropped: the frame opens it (asking to save the current one).
-    void ProjectDropped(const QString& path);
     void PaneMessageReceived(PaneMessage message);
     // A list key was pressed (Entf, Strg+M/D/T/S/C): the command to run.
     void CommandRequested(int id);
@@ -83,6 +90,8 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -97,6 +106,9 @@ private:
     void MarkByUser(qsizetype row, Qt::KeyboardModifiers modifiers);
     void AnnounceUserChange(qsizetype changedRow);
     bool HandleListKey(QKeyEvent* event, bool execute);
+    // Drags the marked rows out once the pointer left the zone around the press on a marked row.
+    bool StartDragIfMoved(const QPoint& position);
+    bool AcceptsDrop(const QDropEvent& event) const;
 
     CLumikatDoc& m_Doc;
     const CFileTypenDataArray& m_FileTypes;
@@ -105,7 +117,9 @@ private:
     CListDelegate* m_Delegate;
     CListOperations m_Operations;
     QMenu* m_ContextMenu = nullptr;
-    QPoint m_CopyPoint; // in viewport coordinates
+    QPoint m_CopyPoint;        // in viewport coordinates
+    QPoint m_DragFrom{-1, -1}; // where the left button went down on a marked row
+    QElapsedTimer m_DragTimer; // since then
     qsizetype m_Anchor = -1;
     bool m_KeyMoving = false; // the current cell moves by a navigation key
     int m_SortColumn = 0;

@@ -10,6 +10,7 @@
 #include "platform/SystemMountTable.h"
 #include "playback/VlcLibrary.h"
 #include "search/DlgSuchen.h"
+#include "shell/ClipboardCommands.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DlgLaufwerke.h"
@@ -25,11 +26,8 @@
 #include "thumbnails/DlgMakeThumbnail.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -44,10 +42,11 @@ CViewCommands::CViewCommands(CMainFrame& frame, CMediaReader* mediaReader)
     BuildContextMenu();
     connect(&m_View, &CLumikatView::CommandRequested, &m_Commands, &CCommandTable::Execute);
     connect(&m_View.Model(), &CListModel::MarksChanged, &m_Commands, &CCommandTable::ScheduleUpdate);
-    connect(&m_View, &CLumikatView::PathsAdded, this, &CViewCommands::AfterPaste, Qt::QueuedConnection);
-    connect(
-        &m_View, &CLumikatView::ProjectDropped, this,
-        [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); }, Qt::QueuedConnection);
+    m_Clipboard = new CClipboardCommands(frame, [this] { RemoveMarked(); }, this);
+    // Both arrive once the paste or drop is over.
+    connect(m_Clipboard, &CClipboardCommands::PathsAdded, this, &CViewCommands::AfterPaste);
+    connect(m_Clipboard, &CClipboardCommands::ProjectDropped, this,
+            [this](const QString& path) { m_Frame.DocumentCommands().OpenProject(path); });
 }
 
 void CViewCommands::BindMarking()
@@ -127,11 +126,7 @@ void CViewCommands::MakeThumbnails()
         m_Frame.ShowPlayerMissing();
         return;
     }
-    QList<qsizetype> rows = m_View.MarkedRows();
-    std::sort(rows.begin(), rows.end());
-    QList<CListData*> entries;
-    for (qsizetype row : rows)
-        entries.append(m_View.Model().EntryAt(row));
+    const QList<CListData*> entries = m_View.MarkedEntries();
     auto* dialog = new CDlgMakeThumbnail(*player, m_Frame.Document(), m_Frame.Strings(), entries,
                                          m_Frame.ThumbnailCell(), &m_Frame);
     connect(dialog, &CDlgMakeThumbnail::ThumbnailStored, this, [this](CListData* entry) {
@@ -157,8 +152,6 @@ void CViewCommands::BindRulesOfLaterWindows()
         kGroupTexts, [this] { EditMarkedEntries<CDlgGruppe>(); }, marked);
     m_Commands.Bind(
         kReplace, [this] { EditMarkedEntries<CDlgErsetzen>(); }, marked);
-    for (int id : {kCopy, kCut})
-        m_Commands.SetEnableRule(id, marked);
     m_Commands.SetEnableRule(kListMenu, rows);
     m_Commands.Bind(
         kShowGeoData, [this] { CDlgShowGeodaten::Open(m_Frame, m_View.Operations().SingleMarkedEntry()); },
@@ -166,15 +159,6 @@ void CViewCommands::BindRulesOfLaterWindows()
     m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
     m_View.m_ChooseShownEntries = [this] { RunSearchDialog(); };
-    // Asking the clipboard can mean a round trip to another program: its state is read when it
-    // changes, not on every pass.
-    m_Commands.SetEnableRule(kPaste, [this] { return m_ClipboardHasEntries; });
-    m_Commands.SetEnableRule(kClearClipboard, [this] { return m_ClipboardHasData; });
-    ReadClipboard();
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        ReadClipboard();
-        m_Commands.ScheduleUpdate();
-    });
 }
 
 void CViewCommands::BuildContextMenu()
@@ -191,15 +175,6 @@ void CViewCommands::BuildContextMenu()
     // The menu is shown right away: its states must be current when it opens.
     connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CCommandTable::UpdateCommandUI);
     m_View.SetContextMenu(m_ContextMenu);
-}
-
-void CViewCommands::ReadClipboard()
-{
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    m_ClipboardHasData = data && !data->formats().isEmpty();
-    m_ClipboardHasEntries =
-        data && (data->hasUrls() ||
-                 data->hasFormat(u"application/x-qt-windows-mime;value=\"LUMIKAT_CLIPFORMAT_FILELISTE\""_s));
 }
 
 bool CViewCommands::HasHiddenEntries()
@@ -294,9 +269,7 @@ void CViewCommands::RefreshMetadata(int mode)
     doc.Broadcast(PaneMessage::DlgToListe);
     CListOperations& ops = m_View.Operations();
     CListData* current = ops.SingleMarkedEntry();
-    QList<CListData*> entries;
-    for (qsizetype row : m_View.MarkedRows())
-        entries.append(m_View.Model().EntryAt(row));
+    const QList<CListData*> entries = m_View.MarkedEntries();
     if (!entries.isEmpty())
         doc.SetModifiedFlag();
     const QString title = m_Frame.Strings().Str(mode == CProgressMetadaten::kamera ? 852 : 853);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QObject>
 
+class CClipboardCommands;
 class CCommandTable;
 class CMountTable;
 class CLumikatView;
@@ -13,8 +14,9 @@ class QMenu;
 
 // The list's commands and the rules of every command that depends on the list: marking, removing,
 // showing only marked rows, the existence test, refreshing properties, camera and geo data,
-// revealing a file, copying a cell, the drives, and files dropped onto the list. Commands whose
-// windows come later get their enable rules here already.
+// revealing a file, copying a cell and the drives; the clipboard commands and what is dropped onto
+// the list through CClipboardCommands. Commands whose windows come later get their enable rules here
+// already.
 class CViewCommands : public QObject
 {
     Q_OBJECT
@@ -52,15 +54,13 @@ private:
     // Whether "Alle wieder anzeigen" has anything to show; entries are hidden or shown only
     // together with a change of the rows, so the answer is kept until the rows change.
     bool HasHiddenEntries();
-    void ReadClipboard();
 
     CMainFrame& m_Frame;
     CLumikatView& m_View;
     CCommandTable& m_Commands;
     CMediaReader* m_MediaReader;
     QMenu* m_ContextMenu = nullptr;
+    CClipboardCommands* m_Clipboard = nullptr;
     quint64 m_HiddenGeneration = ~quint64(0);
     bool m_HasHidden = false;
-    bool m_ClipboardHasData = false;
-    bool m_ClipboardHasEntries = false;
 };

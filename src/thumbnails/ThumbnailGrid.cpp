@@ -3,14 +3,13 @@
 #include "catalogue/ListData.h"
 #include "catalogue/LumikatDoc.h"
 #include "shell/ListModel.h"
+#include "shell/EntryDrag.h"
 #include "shell/LumikatView.h"
 
-#include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 #include <QWheelEvent>
 
 namespace {
@@ -211,17 +210,10 @@ void CThumbnailGrid::wheelEvent(QWheelEvent* event)
 
 QMimeData* CThumbnailGrid::MakeDragData() const
 {
-    QList<QUrl> urls;
-    for (qsizetype row : m_View.MarkedRows())
-        urls.append(QUrl::fromLocalFile(PathAt(row)));
-    auto* data = new QMimeData;
-    data->setUrls(urls);
-    return data;
+    return EntryDrag::MakeMimeData(m_View.MarkedEntries(), &m_View.Document(), false);
 }
 
 void CThumbnailGrid::StartDrag()
 {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(MakeDragData());
-    drag->exec(Qt::CopyAction);
+    m_View.DragMarkedEntries(this);
 }

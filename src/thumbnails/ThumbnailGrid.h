@@ -48,7 +48,7 @@ public:
     qsizetype CellAt(QPoint point) const { return m_Layout.CellAt(point, Position(), Count()); }
     // True while a click of the grid itself changes the marking.
     bool InOwnClick() const { return m_InOwnClick; }
-    // What a drag of the marked cells carries: their files.
+    // What a drag of the marked cells carries: their entries and their files.
     QMimeData* MakeDragData() const;
 
 protected:
