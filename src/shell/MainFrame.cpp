@@ -231,8 +231,6 @@ void CMainFrame::DockPanes()
     const QSize client = size();
     resizeDocks({Pane(kPanePlayer)}, {client.width() / 3}, Qt::Horizontal);
     resizeDocks({Pane(kPanePlayer)}, {client.height() / 2}, Qt::Vertical);
-    // The thumbnail grid has no size of its own to ask for: a few columns of cells beside the text.
-    resizeDocks({Pane(kPaneThumbnails)}, {client.width() / 4}, Qt::Horizontal);
 }
 
 void CMainFrame::RestoreLayout()
