@@ -1,6 +1,7 @@
 // The map window as the main window opens it with command 833: its page in a real browser engine
 // over a stand-in for the map script, each setting, the list's current entry, a new size, and the
 // pages for a missing key, an unreachable service and an entry without geo data.
+#include "geo/PageScript.h"
 #include "shell/FrameFixture.h"
 
 #include "geo/DlgShowGeodaten.h"
@@ -55,15 +56,7 @@ struct CPageRun
 
 QVariant Evaluate(QWebEnginePage& page, const QString& script)
 {
-    QVariant result;
-    QEventLoop loop;
-    QTimer::singleShot(kLoadTimeoutMs, &loop, &QEventLoop::quit);
-    page.runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        loop.quit();
-    });
-    loop.exec();
-    return result;
+    return Evaluate(page, script, kLoadTimeoutMs);
 }
 
 class MapWindow : public testing::Test

@@ -3,6 +3,7 @@
 #include "geo/MapPage.h"
 
 #include "GeoTestSupport.h"
+#include "geo/PageScript.h"
 
 #include <gtest/gtest.h>
 #include <QEventLoop>
@@ -24,15 +25,7 @@ constexpr int kLoadTimeoutMs = 120'000;
 
 QVariant Evaluate(QWebEnginePage& page, const QString& script)
 {
-    QVariant result;
-    QEventLoop loop;
-    QTimer::singleShot(kLoadTimeoutMs, &loop, &QEventLoop::quit);
-    page.runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        loop.quit();
-    });
-    loop.exec();
-    return result;
+    return Evaluate(page, script, kLoadTimeoutMs);
 }
 
 // What a page did in the browser: the stand-in's record (empty when the map script never ran) and
