@@ -79,6 +79,7 @@ CPropValueArray& CMetadaten::EditRecords()
 
 void CMetadaten::SetStored(CStoredBlock stored)
 {
-    Reset(nullptr);
+    if (Decoded()) // an exchange for every block of a project costs more than this test
+        Reset(nullptr);
     m_Stored = std::move(stored);
 }

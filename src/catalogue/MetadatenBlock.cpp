@@ -3,24 +3,75 @@
 #include "catalogue/ArchiveReader.h"
 #include "catalogue/ArchiveWriter.h"
 #include "catalogue/Metadaten.h"
-#include "catalogue/MetadatenPacker.h"
+
+#include <QtEndian>
 
 namespace MetadatenBlock {
 namespace {
 
 // The smallest record: version, an empty 8-bit group and two empty lists.
 constexpr qint64 kMinRecordBytes = 4 + 1 + 2 + 2;
+// Block version, list version, record count.
+constexpr qsizetype kHeaderBytes = 4 + 4 + 8;
+constexpr qsizetype kCountOffset = 8;
+
+// The size of the block at the start of `data` if it lies wholly within `data` and writes its texts
+// and lists only in the writer's forms (one-byte lengths, two-byte counts), else -1. Nearly every
+// block is such a block; passing over it here takes a fraction of what the reader's checks take.
+qsizetype ShortFormSize(QByteArrayView data)
+{
+    const auto* p = reinterpret_cast<const uchar*>(data.data());
+    const uchar* const end = p + data.size();
+    if (end - p < kHeaderBytes)
+        return -1;
+    const qint64 count = qFromLittleEndian<qint64>(p + kCountOffset);
+    p += kHeaderBytes;
+    const auto text = [&] {
+        if (p == end)
+            return false;
+        qsizetype bytes = 1 + p[0]; // 8-bit characters after a one-byte length
+        if (p[0] == 0xFF) {         // the wide marker and a one-byte length
+            if (end - p < 4 || p[1] != 0xFE || p[2] != 0xFF || p[3] == 0xFF)
+                return false;
+            bytes = 4 + 2 * qsizetype(p[3]);
+        }
+        if (end - p < bytes)
+            return false;
+        p += bytes;
+        return true;
+    };
+    const auto list = [&] {
+        if (end - p < 2)
+            return false;
+        const quint16 texts = qFromLittleEndian<quint16>(p);
+        p += 2;
+        if (texts == 0xFFFF)
+            return false;
+        for (quint16 i = 0; i < texts; ++i) {
+            if (!text())
+                return false;
+        }
+        return true;
+    };
+    for (qint64 i = 0; i < count; ++i) {
+        if (end - p < 4)
+            return -1;
+        p += 4; // record version
+        if (!text() || !list() || !list())
+            return -1;
+    }
+    return p - reinterpret_cast<const uchar*>(data.data());
+}
 
 } // namespace
 
-CStoredBlock Read(CArchiveReader& in, CMetadatenPacker& packer)
+QByteArrayView Read(CArchiveReader& in)
 {
-    // Nearly every block lies within the reader's buffer in the writer's forms: packed where it lies.
-    CStoredBlock packed;
-    const qsizetype size = packer.PackWhole(in.Buffered(), packed);
+    const QByteArrayView buffered = in.Buffered();
+    const qsizetype size = ShortFormSize(buffered);
     if (size >= 0) {
         in.Skip(size);
-        return packed;
+        return buffered.first(size);
     }
     in.BeginCapture();
     in.ReadInt32(); // block version
@@ -34,10 +85,7 @@ CStoredBlock Read(CArchiveReader& in, CMetadatenPacker& packer)
             in.SkipStringList();
         }
     }
-    const QByteArrayView block = in.EndCapture();
-    if (in.Failed())
-        return {};
-    return packer.Pack(block);
+    return in.EndCapture();
 }
 
 void Write(CArchiveWriter& out, const CMetadaten& block)

@@ -6,16 +6,15 @@
 class CArchiveReader;
 class CArchiveWriter;
 class CMetadaten;
-class CMetadatenPacker;
 
 // The stored form of a metadata block: block version, list version, a 64-bit record count, then per
 // record its version, the group text, the list of names and the list of values.
 namespace MetadatenBlock {
 
-// The next block, checked the way decoding it reads it: a length that runs past the end of the data
-// fails the reader where decoding would have failed. Empty for a block that the writer writes the same
-// way from no records, and when the reader failed.
-CStoredBlock Read(CArchiveReader& in, CMetadatenPacker& packer);
+// The bytes of the next block, checked the way decoding it reads it: a length that runs past the end
+// of the data fails the reader where decoding would have failed. Valid until the next read; empty when
+// the reader failed.
+QByteArrayView Read(CArchiveReader& in);
 // The stored bytes when the block has them, else the block encoded from its records.
 void Write(CArchiveWriter& out, const CMetadaten& block);
 

@@ -1,6 +1,7 @@
 #include "catalogue/MetadatenPacker.h"
 
 #include "catalogue/Latin1Utf16.h"
+#include "catalogue/Metadaten.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,7 @@ constexpr qsizetype kMaxSharedList = 64 * 1024;
 constexpr qsizetype kRecentListCount = 16;
 constexpr qsizetype kMaxNumber = 10;       // a 64-bit number in groups of 7 bits
 constexpr qsizetype kFirstSlab = 4 * 1024; // small for a single entry read alone
-constexpr qsizetype kMaxSlab = 4 * 1024 * 1024;
+constexpr qsizetype kMaxSlab = 32 * 1024 * 1024;
 constexpr qsizetype kFirstBuffer = 64 * 1024;
 constexpr qsizetype kMaxKeptBuffer = 1024 * 1024;
 
@@ -39,17 +40,6 @@ void CMetadatenPacker::StartOutput()
 {
     m_Out = m_Buffer.data();
     m_OutEnd = m_Out + m_Buffer.size();
-}
-
-qsizetype CMetadatenPacker::PackWhole(QByteArrayView data, CStoredBlock& packed)
-{
-    m_In = data.data();
-    m_InEnd = m_In + data.size();
-    if (!PackBlock())
-        return -1;
-    const qsizetype size = m_In - data.data();
-    packed = IsWrittenEmpty(data.first(size)) ? CStoredBlock() : Packed();
-    return size;
 }
 
 CStoredBlock CMetadatenPacker::Pack(QByteArrayView block)
@@ -86,6 +76,11 @@ CStoredBlock CMetadatenPacker::Packed()
     return CStoredBlock(m_Slab, place, size);
 }
 
+void CMetadatenPacker::PackInto(CMetadaten& target, QByteArrayView block)
+{
+    target.SetStored(Pack(block));
+}
+
 char* CMetadatenPacker::Place(qsizetype size)
 {
     if (char* place = m_Slab ? m_Slab->Take(size) : nullptr)
@@ -94,14 +89,6 @@ char* CMetadatenPacker::Place(qsizetype size)
     m_Slab = std::make_shared<CStoredSlab>(std::max(size, m_NextSlab), m_Pieces);
     m_NextSlab = std::min(2 * m_NextSlab, kMaxSlab);
     return m_Slab->Take(size);
-}
-
-char* CMetadatenPacker::PutNumber(char* out, quint64 value)
-{
-    for (; value >= 0x80; value >>= 7)
-        *out++ = char(0x80 | (value & 0x7F));
-    *out++ = char(value);
-    return out;
 }
 
 bool CMetadatenPacker::PackBlock()
@@ -144,10 +131,19 @@ bool CMetadatenPacker::PackText(bool pack)
         return false;
     const uchar* characters = text + 4;
     if (pack && Latin1Utf16::IsLatin1(characters, length)) {
-        PutBytes(m_In);
-        PutOp(CStoredBlock::opLatin1Text, quint64(length));
-        Latin1Utf16::Narrow(characters, length, Room(length));
-        m_Out += length;
+        // Written here rather than through PutBytes() and PutOp(): this runs for nearly every text.
+        const qsizetype raw = m_In - m_BytesFrom;
+        char* out = Room(2 * (1 + kMaxNumber) + raw + length);
+        if (raw > 0) {
+            *out++ = CStoredBlock::opBytes;
+            out = PutNumber(out, quint64(raw));
+            std::memcpy(out, m_BytesFrom, size_t(raw));
+            out += raw;
+        }
+        *out++ = CStoredBlock::opLatin1Text;
+        out = PutNumber(out, quint64(length));
+        Latin1Utf16::Narrow(characters, length, out);
+        m_Out = out + length;
         m_BytesFrom = m_In + 4 + 2 * length;
     }
     m_In += 4 + 2 * length;
@@ -172,9 +168,13 @@ bool CMetadatenPacker::PackList(bool pack)
 bool CMetadatenPacker::PackNames()
 {
     const char* from = m_In;
-    if (!PackList(false))
-        return false;
-    const qsizetype piece = SharedPiece(QByteArrayView(from, m_In - from));
+    // Bytes equal to a whole list met before read as that list, so a repeated list needs no walk.
+    qsizetype piece = RepeatedPiece();
+    if (piece < 0) {
+        if (!PackList(false))
+            return false;
+        piece = SharedPiece(QByteArrayView(from, m_In - from));
+    }
     if (piece >= 0) {
         PutBytes(from);
         PutOp(CStoredBlock::opPiece, quint64(piece));
@@ -207,6 +207,22 @@ void CMetadatenPacker::PutBytes(const char* upTo)
     std::memcpy(Room(size), m_BytesFrom, size_t(size));
     m_Out += size;
     m_BytesFrom = upTo;
+}
+
+qsizetype CMetadatenPacker::RepeatedPiece()
+{
+    for (qsizetype recent = 0; recent < m_RecentLists.size(); ++recent) {
+        const RecentList& list = m_RecentLists.at(recent);
+        const qsizetype size = list.bytes.size();
+        if (list.piece >= 0 && m_InEnd - m_In >= size &&
+            std::memcmp(list.bytes.constData(), m_In, size_t(size)) == 0) {
+            m_In += size;
+            if (recent > 0)
+                m_RecentLists.move(recent, 0);
+            return m_RecentLists.constFirst().piece;
+        }
+    }
+    return -1;
 }
 
 qsizetype CMetadatenPacker::SharedPiece(QByteArrayView list)

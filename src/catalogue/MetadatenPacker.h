@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/BlockPacking.h"
 #include "catalogue/StoredBlock.h"
 
 #include <QByteArrayView>
@@ -9,18 +10,14 @@
 // comes round a second time becomes a piece shared by every block of the project that holds it;
 // a text written wide whose characters all lie below U+0100 is kept at one byte per character.
 // Everything else stays as it is, so the packed form always gives back the bytes it was made from.
-class CMetadatenPacker
+class CMetadatenPacker : public CBlockPacking
 {
 public:
     CMetadatenPacker();
 
-    // Packs the block at the start of `data` when it lies wholly within `data` and writes its texts
-    // and lists only in the forms with a one-byte length or a two-byte count. Returns the block's size,
-    // or -1 with nothing packed; the project reader then checks the block itself. Such a block reads
-    // the same either way, so this needs no checks of its own beyond staying within `data`.
-    qsizetype PackWhole(QByteArrayView data, CStoredBlock& packed);
     // Packs a whole block that the project reader has checked; a block in other forms is kept as it is.
     CStoredBlock Pack(QByteArrayView block);
+    void PackInto(CMetadaten& target, QByteArrayView block) override;
 
 private:
     struct RecentList
@@ -36,12 +33,20 @@ private:
     bool PackText(bool pack);
     bool PackList(bool pack);
     bool PackNames();
+    // The piece of a shared list whose bytes follow at m_In, passed over; -1 if there is none.
+    qsizetype RepeatedPiece();
     qsizetype SharedPiece(QByteArrayView list);
     // The packed block, placed into the slab.
     CStoredBlock Packed();
     // Room for `size` bytes in the slab, which is replaced when full.
     char* Place(qsizetype size);
-    static char* PutNumber(char* out, quint64 value);
+    static char* PutNumber(char* out, quint64 value)
+    {
+        for (; value >= 0x80; value >>= 7)
+            *out++ = char(0x80 | (value & 0x7F));
+        *out++ = char(value);
+        return out;
+    }
 
     // Output: raw bytes of the block from m_BytesFrom to `upTo`, and operations.
     void PutBytes(const char* upTo);

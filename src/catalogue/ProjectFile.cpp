@@ -5,7 +5,9 @@
 #include "catalogue/ListDataArray.h"
 #include "catalogue/MetadatenBlock.h"
 #include "catalogue/MetadatenPacker.h"
+#include "catalogue/PackingPipeline.h"
 #include "platform/FileKinds.h"
+#include "platform/HugeHeapReserve.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,7 +139,7 @@ void ReadEntry(CArchiveReader& in, CListData& entry)
     ReadEntry(in, entry, packer, nullptr);
 }
 
-void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer, const CListData* previous)
+void ReadEntry(CArchiveReader& in, CListData& entry, CBlockPacking& packing, const CListData* previous)
 {
     static const CListData none;
     const CListData& p = previous ? *previous : none;
@@ -170,8 +172,12 @@ void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer, c
     if (version > 8) {
         // Kept as stored until something asks for the records; checked here all the same, so that
         // a damaged block refuses the project now rather than failing later in the window.
-        entry.m_Kameradaten.SetStored(MetadatenBlock::Read(in, packer));
-        entry.m_Geodaten.SetStored(MetadatenBlock::Read(in, packer));
+        for (CMetadaten* block : {&entry.m_Kameradaten, &entry.m_Geodaten}) {
+            const QByteArrayView bytes = MetadatenBlock::Read(in);
+            if (in.Failed())
+                return;
+            packing.PackInto(*block, bytes);
+        }
     }
 }
 
@@ -200,21 +206,23 @@ void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives)
 bool Read(QIODevice& device, CListDataArray& entries, qint64* failedAt)
 {
     CArchiveReader in(device);
-    CMetadatenPacker packer;
     in.ReadInt32(); // list version
     const qint32 count = in.ReadInt32();
     if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
         entries.Reserve(entries.GetSize() + count);
+        CPackingPipeline packing;
         const CListData* previous = nullptr;
         for (qint32 i = 0; i < count && !in.Failed(); ++i) {
             auto entry = std::make_unique<CListData>();
-            ReadEntry(in, *entry, packer, previous);
+            ReadEntry(in, *entry, packing, previous);
             // Files of one kind usually follow each other: one copy of their type.
             if (previous && entry->m_Typ == previous->m_Typ)
                 entry->m_Typ = previous->m_Typ;
             previous = entry.get();
             entries.Add(std::move(entry));
         }
+        if (!in.Failed())
+            packing.Finish();
     }
     if (in.Failed()) {
         entries.RemoveAll();
@@ -249,6 +257,8 @@ bool Load(const QString& path, CListDataArray& entries, QString& error)
                     .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
+    // The entries' texts take about a quarter of the file; their thumbnails as much as they take there.
+    const CHugeHeapReserve heap(file.size());
     qint64 position = 0;
     if (!Read(file, entries, &position)) {
         error = CorruptMessage(path, position);

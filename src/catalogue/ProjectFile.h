@@ -8,7 +8,7 @@ class CArchiveReader;
 class CArchiveWriter;
 class CListData;
 class CListDataArray;
-class CMetadatenPacker;
+class CBlockPacking;
 class QIODevice;
 
 // The ".pkat" project file: list version 4, the entry count and the entries of the master list.
@@ -22,9 +22,9 @@ constexpr qint32 kMediaVersion = 3;
 
 // One entry record; used by the project file and by the clipboard payload.
 void ReadEntry(CArchiveReader& in, CListData& entry);
-// The same for a run of entries: their metadata blocks share the pieces of `packer`, and texts equal
-// to the same field of the entry read before (`previous`, may be null) share its copy.
-void ReadEntry(CArchiveReader& in, CListData& entry, CMetadatenPacker& packer, const CListData* previous);
+// The same for a run of entries: their metadata blocks go to `packing`, and texts equal to the same
+// field of the entry read before (`previous`, may be null) share its copy.
+void ReadEntry(CArchiveReader& in, CListData& entry, CBlockPacking& packing, const CListData* previous);
 void WriteEntry(CArchiveWriter& out, CListData& entry, CDriveProvider* drives);
 
 // Appends the entries of a whole project to `entries`. On failure `entries` is left empty and

@@ -1,33 +1,14 @@
 #include "catalogue/StoredSlab.h"
 
-#include <new>
-#include <QtGlobal>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
+#include "platform/HugePageMemory.h"
 
 CStoredSlab::CStoredSlab(qsizetype capacity, std::shared_ptr<const CStoredPieces> pieces)
-    : m_Capacity(capacity), m_Pieces(std::move(pieces))
-{
-#ifdef Q_OS_LINUX
-    void* memory = mmap(nullptr, size_t(capacity), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::bad_alloc();
-    m_Memory = static_cast<char*>(memory);
-#else
-    m_Memory = new char[size_t(capacity)];
-#endif
-}
+    : m_Memory(HugePageMemory::Map(size_t(capacity))), m_Capacity(capacity), m_Pieces(std::move(pieces))
+{}
 
 CStoredSlab::~CStoredSlab()
 {
-#ifdef Q_OS_LINUX
-    munmap(m_Memory, size_t(m_Capacity));
-#else
-    delete[] m_Memory;
-#endif
+    HugePageMemory::Unmap(m_Memory, size_t(m_Capacity));
 }
 
 char* CStoredSlab::Take(qsizetype size)

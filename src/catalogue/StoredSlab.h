@@ -7,10 +7,9 @@
 // The pieces that packed metadata blocks of one project share (see CMetadatenPacker).
 using CStoredPieces = QList<QByteArray>;
 
-// Memory for the packed metadata blocks of one project, laid one after the other. A slab is given all
-// its pages at once where the system allows it: one request instead of a page fault for every 4 KiB,
-// which on a virtual machine costs about as much as the page's contents took to read. A slab lives as
-// long as a block in it; it is written only while the project is read.
+// Memory for the packed metadata blocks of one project, laid one after the other, in huge pages where
+// it is large enough (see HugePageMemory). A slab lives as long as a block in it; it is written only
+// while the project is read.
 class CStoredSlab
 {
 public:

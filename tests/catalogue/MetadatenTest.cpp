@@ -207,6 +207,10 @@ QList<ProjectCase> ProjectCases()
     QList<StoredEntry> acrossEdges;
     for (int i = 0; i < 450; ++i)
         acrossEdges.append({CameraData(u"GH5"_s), GeoTrack(1 + i % 23)});
+    // Megabytes of blocks: packing them on their own thread runs out of room to hand over and waits.
+    QList<StoredEntry> manyMegabytes;
+    for (int i = 0; i < 1200; ++i)
+        manyMegabytes.append({CameraData(u"GH%1"_s.arg(i % 3)), GeoTrack(i == 600 ? 6000 : 1 + i % 23)});
 
     return {
         {"names recurring through the project", recurring},
@@ -218,6 +222,7 @@ QList<ProjectCase> ProjectCases()
         {"a list of more than 65534 names", {{manyNames, {}}}},
         {"a track larger than the read buffer", {{CameraData(u"GH5"_s), GeoTrack(6000)}, {{}, GeoTrack(2)}}},
         {"blocks across the edges of the read buffer", acrossEdges},
+        {"megabytes of blocks, a large one among them", manyMegabytes},
         {"no metadata", {{{}, {}}, {{}, {}}}},
     };
 }
