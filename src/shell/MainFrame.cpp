@@ -25,8 +25,8 @@
 #include "shell/ViewCommands.h"
 #include "shell/VisualStyles.h"
 #include "shell/WindowCommands.h"
-#include "tools/ToolCommands.h"
 #include "thumbnails/ThumbnailPane.h"
+#include "tools/ToolCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -190,7 +190,9 @@ CDockPane* CMainFrame::CreateVlcPlayerPane(const QString& caption)
                                    &m_Doc,
                                    m_MediaReader,
                                    [this] { return m_View->MarkedCount(); },
-                                   [this](const QString& path) { m_Status->SetPath(path); }};
+                                   [this](const QString& path) {
+                                       m_Status->SetPath(path);
+                                   }};
     return new CVlcPlayerPane(kPaneVlcPlayer, caption, services, this);
 }
 
@@ -205,8 +207,12 @@ CDockPane* CMainFrame::CreatePropertiesPane(const QString& caption)
 
 CDockPane* CMainFrame::CreateThumbnailPane(const QString& caption)
 {
-    const auto showPath = [this](const QString& path) { m_Status->SetPath(path); };
-    const auto cellSize = [this] { return m_ThumbnailCell; };
+    const auto showPath = [this](const QString& path) {
+        m_Status->SetPath(path);
+    };
+    const auto cellSize = [this] {
+        return m_ThumbnailCell;
+    };
     const CThumbnailServices services{*m_View, *m_Messages, showPath, cellSize};
     return new CThumbnailPane(kPaneThumbnails, caption, services, this);
 }
@@ -231,6 +237,8 @@ void CMainFrame::DockPanes()
     const QSize client = size();
     resizeDocks({Pane(kPanePlayer)}, {client.width() / 3}, Qt::Horizontal);
     resizeDocks({Pane(kPanePlayer)}, {client.height() / 2}, Qt::Vertical);
+    // The thumbnail grid has no size of its own to ask for: a few columns of cells beside the text.
+    resizeDocks({Pane(kPaneThumbnails)}, {client.width() / 4}, Qt::Horizontal);
 }
 
 void CMainFrame::RestoreLayout()

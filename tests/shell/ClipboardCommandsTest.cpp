@@ -2,6 +2,7 @@
 // entries of another program window and the files and folders of a file manager.
 #include "BoxAnswerer.h"
 #include "FrameFixture.h"
+#include "thumbnails/TestJpeg.h"
 
 #include "catalogue/EntryTransfer.h"
 #include "catalogue/LumikatDoc.h"
@@ -97,7 +98,7 @@ protected:
         entry->m_pMediaInfo->m_Duration = 123456;
         entry->m_pMediaInfo->m_VideoCodec = u"AVC"_s;
         entry->m_Szenen.append(CSzene{1000, 2000, u"Anschnitt der Torte"_s});
-        entry->m_Thumbnail = QByteArray("\xFF\xD8\xFF\xE0 Vorschau", 13);
+        entry->m_Thumbnail = TestJpeg(Qt::darkCyan);
         return entry;
     }
 };

@@ -6,6 +6,7 @@
 #include "shell/CommandTable.h"
 #include "shell/RibbonBar.h"
 #include "thumbnails/DlgMakeThumbnail.h"
+#include "thumbnails/TestJpeg.h"
 #include "thumbnails/ThumbnailMaker.h"
 #include "thumbnails/ThumbnailPane.h"
 
@@ -125,13 +126,14 @@ TEST_F(MakeThumbnails, FileWithoutPictureKeepsItsOldThumbnailAndTheRunGoesOn)
                  {u"fehlt.mp4"_s, QString(), -1},
                  {u"gut.mp4"_s, u"video-only.mp4"_s, 1000}});
     const QStringList withoutPicture{u"kaputt.mp4"_s, u"musik.mp3"_s, u"fehlt.mp4"_s};
+    const QByteArray old = TestJpeg(Qt::magenta);
     for (const QString& name : withoutPicture)
-        Named(name).m_Thumbnail = QByteArray("alt");
+        Named(name).m_Thumbnail = old;
     Frame().Document().SetModifiedFlag(false);
     MarkAll();
     RunAndWait();
     for (const QString& name : withoutPicture)
-        EXPECT_EQ(Named(name).m_Thumbnail, QByteArray("alt")) << name.toStdString();
+        EXPECT_EQ(Named(name).m_Thumbnail, old) << name.toStdString();
     EXPECT_FALSE(Picture(Named(u"gut.mp4"_s)).isNull());
     EXPECT_TRUE(Frame().Document().IsModified());
 }

@@ -2,6 +2,7 @@
 // the rows the list marks, pictures and broken pictures, and what a screen reader finds.
 #include "shell/BoxAnswerer.h"
 #include "shell/FrameFixture.h"
+#include "thumbnails/TestJpeg.h"
 
 #include "catalogue/ListData.h"
 #include "shell/CommandIds.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QBuffer>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
@@ -27,17 +27,6 @@ using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
 namespace {
-
-QByteArray Jpeg(QColor colour, QSize size = QSize(80, 45))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 99);
-    return bytes;
-}
 
 TEST(ThumbnailLayout, ColumnsRowsAndScrollLimit)
 {
@@ -260,8 +249,8 @@ TEST_F(ThumbnailPane, WheelScrollsByRowsAndAccumulatesFineSteps)
 TEST_F(ThumbnailPane, PaintsPicturesPlainCellsAndRedFrames)
 {
     FloatPane(QSize(300, 400));
-    Entry(0).m_Thumbnail = Jpeg(QColor(0, 200, 0));
-    Entry(1).m_Thumbnail = Jpeg(QColor(0, 200, 0), QSize(160, 90)); // stretched to the cell
+    Entry(0).m_Thumbnail = TestJpeg(QColor(0, 200, 0));
+    Entry(1).m_Thumbnail = TestJpeg(QColor(0, 200, 0), QSize(160, 90)); // stretched to the cell
     ClickCell(2);
     const QImage painted = Painted();
     const auto near = [](QColor a, QColor b) {
@@ -281,7 +270,7 @@ TEST_F(ThumbnailPane, PaintsPicturesPlainCellsAndRedFrames)
     EXPECT_NE(painted.pixelColor(cell0.topLeft()), QColor(255, 0, 0));
 
     // A new thumbnail of the same entry shows at the next paint.
-    Entry(0).m_Thumbnail = Jpeg(QColor(0, 0, 200));
+    Entry(0).m_Thumbnail = TestJpeg(QColor(0, 0, 200));
     EXPECT_TRUE(near(Painted().pixelColor(cell0.center()), QColor(0, 0, 200)));
 }
 
