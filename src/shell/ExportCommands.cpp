@@ -51,8 +51,7 @@ void CExportCommands::BindCsv()
 void CExportCommands::BindPrint()
 {
     m_Commands.Bind(kPrint, [this] { PrintWithDialog(); });
-    // The application menu opens the print commands' submenu without running "Drucken" itself: the
-    // usual key reaches the print dialog, and with it printing into a PDF file.
+    // The usual key reaches the print dialog, and with it printing into a PDF file, from anywhere.
     QAction* print = m_Commands.Action(kPrint);
     print->setShortcut(QKeySequence::Print);
     m_Frame.addAction(print);

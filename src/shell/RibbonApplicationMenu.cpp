@@ -6,6 +6,8 @@
 #include "shell/StringTable.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 using namespace CommandIds;
 
@@ -60,7 +62,33 @@ QMenu* CRibbonApplicationMenu::AddSubMenu(int id, int labelString, int headingSt
     };
     connect(command, &QAction::changed, menu, follow);
     follow();
+    m_SplitCommands.insert(entry, command);
     return menu;
+}
+
+bool CRibbonApplicationMenu::RunSplitEntry(QAction* entry)
+{
+    QAction* command = m_SplitCommands.value(entry);
+    if (!command || !command->isEnabled())
+        return false;
+    // Closed first: the command opens a dialog of its own.
+    close();
+    QMetaObject::invokeMethod(command, &QAction::trigger, Qt::QueuedConnection);
+    return true;
+}
+
+void CRibbonApplicationMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && RunSplitEntry(actionAt(event->position().toPoint())))
+        return;
+    QMenu::mouseReleaseEvent(event);
+}
+
+void CRibbonApplicationMenu::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && RunSplitEntry(activeAction()))
+        return;
+    QMenu::keyPressEvent(event);
 }
 
 void CRibbonApplicationMenu::SetRecentFiles(const QList<QAction*>& actions)

@@ -339,6 +339,28 @@ TEST_F(RibbonBarTest, SubMenuEntriesFollowTheirCommandsEnableState)
     }
 }
 
+TEST_F(RibbonBarTest, ClickOrEnterOnASubMenuEntryRunsItsCommand)
+{
+    QMenu* menu = m_Ribbon.ApplicationMenu();
+    for (const auto& [command, title] : {std::pair{kExport, u"Export"_s}, std::pair{kPrint, u"Drucken"_s}}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(title.toStdString() + (byKey ? " by key" : " by mouse"));
+            QSignalSpy ran(Action(command), &QAction::triggered);
+            menu->popup(QPoint(10, 10));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+            QAction* entry = SubMenu(menu, title)->menuAction();
+            if (byKey) {
+                menu->setActiveAction(entry);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ran.count() == 1; }));
+            EXPECT_FALSE(menu->isVisible());
+        }
+    }
+}
+
 TEST_F(RibbonBarTest, RecentFilesAreReplacedBetweenTheirHeadingAndExit)
 {
     QAction first(u"1 /filme/urlaub.lkt"_s);
