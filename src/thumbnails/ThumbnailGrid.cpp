@@ -2,10 +2,12 @@
 
 #include "catalogue/ListData.h"
 #include "catalogue/LumikatDoc.h"
-#include "shell/ListModel.h"
 #include "shell/EntryDrag.h"
+#include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,7 +29,7 @@ CThumbnailGrid::CThumbnailGrid(CLumikatView& view, QScrollBar& scrollBar, QWidge
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CThumbnailGrid::SetCellSize(QSize cell)
@@ -140,6 +142,12 @@ void CThumbnailGrid::PaintCell(QPainter& painter, qsizetype index, QStringList& 
         const int half = kFrameWidth / 2;
         painter.drawRect(cell.adjusted(half, half, -half, -half));
     }
+    if (hasFocus() && index == CurrentCell()) {
+        // In the margin around the cell, where it hides neither the picture nor the red frame.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(-2, -2, 1, 1));
+    }
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------
@@ -155,7 +163,11 @@ void CThumbnailGrid::mousePressEvent(QMouseEvent* event)
     const qsizetype index = CellAt(m_PressPoint);
     if (index < 0)
         return;
-    const Qt::KeyboardModifiers pressed = event->modifiers();
+    SelectCell(index, event->modifiers());
+}
+
+void CThumbnailGrid::SelectCell(qsizetype index, Qt::KeyboardModifiers pressed)
+{
     // Shift with Ctrl extends the range as Shift alone does.
     const Qt::KeyboardModifiers modifiers = pressed & Qt::ShiftModifier
                                                 ? Qt::KeyboardModifiers(Qt::ShiftModifier)
@@ -163,9 +175,83 @@ void CThumbnailGrid::mousePressEvent(QMouseEvent* event)
     m_InOwnClick = true;
     m_View.ClickSelect(index, modifiers);
     m_InOwnClick = false;
+    m_Current = index;
     const QList<qsizetype> marked = m_View.MarkedRows();
     if (!marked.isEmpty())
         m_View.ScrollToRow(*std::min_element(marked.begin(), marked.end()));
+    update();
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(int(index));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// --- Keyboard ------------------------------------------------------------------------------------
+
+qsizetype CThumbnailGrid::CurrentCell() const
+{
+    const qsizetype count = Count();
+    if (count == 0)
+        return -1;
+    if (m_Current >= 0 && m_Current < count && IsMarked(m_Current))
+        return m_Current;
+    const QList<qsizetype> marked = m_View.MarkedRows();
+    return marked.isEmpty() ? 0 : *std::min_element(marked.begin(), marked.end());
+}
+
+qsizetype CThumbnailGrid::KeyTarget(int key) const
+{
+    const qsizetype from = CurrentCell();
+    if (from < 0)
+        return -1;
+    const qsizetype last = Count() - 1;
+    const qsizetype columns = std::max(1, m_Layout.Columns());
+    const qsizetype page = columns * std::max(1, m_Layout.Rows() - 1);
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max<qsizetype>(from - 1, 0);
+    case Qt::Key_Right:
+        return std::min(from + 1, last);
+    case Qt::Key_Up: // within the column, or nowhere
+        return from - columns >= 0 ? from - columns : from;
+    case Qt::Key_Down:
+        return from + columns <= last ? from + columns : from;
+    case Qt::Key_PageUp:
+        return std::max<qsizetype>(from - page, from % columns);
+    case Qt::Key_PageDown:
+        return from + page <= last ? from + page : from + (last - from) / columns * columns;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return last;
+    default:
+        return -1;
+    }
+}
+
+void CThumbnailGrid::keyPressEvent(QKeyEvent* event)
+{
+    const qsizetype target = KeyTarget(event->key());
+    if (target < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A key that leads nowhere keeps the marking: from the last row Down does not unmark the others.
+    if (target != CurrentCell() || !IsMarked(target))
+        SelectCell(target, event->modifiers() & Qt::ShiftModifier);
+    EnsureVisible(target);
+}
+
+void CThumbnailGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CThumbnailGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 

@@ -14,8 +14,9 @@ class QMimeData;
 class QScrollBar;
 
 // The painted grid of the thumbnail pane: one cell per list row in list order, the marked rows
-// framed in red. Clicks mark rows as clicks into the list do; the cell under the mouse shows its
-// file's path in the status bar; dragging marked cells drags their files.
+// framed in red. Clicks mark rows as clicks into the list do, and so do the arrow keys, Page Up and
+// Down, Home and End from the current cell (with Shift they extend the marking); the cell under the
+// mouse shows its file's path in the status bar; dragging marked cells drags their files.
 class CThumbnailGrid : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     qsizetype CellAt(QPoint point) const { return m_Layout.CellAt(point, Position(), Count()); }
     // True while a click of the grid itself changes the marking.
     bool InOwnClick() const { return m_InOwnClick; }
+    // The cell the keys move from: the one clicked or reached by key last while it is still marked,
+    // else the first marked one, else the first; -1 without rows.
+    qsizetype CurrentCell() const;
     // What a drag of the marked cells carries: their entries and their files.
     QMimeData* MakeDragData() const;
 
@@ -57,8 +61,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The cell a key leads to from the current one; -1 for keys the grid does not take.
+    qsizetype KeyTarget(int key) const;
+    // Marks rows for a click or key on `index` and makes it the current cell.
+    void SelectCell(qsizetype index, Qt::KeyboardModifiers modifiers);
     void PaintCell(QPainter& painter, qsizetype index, QStringList& broken);
     void StartDrag();
 
@@ -67,6 +78,7 @@ private:
     CThumbnailLayout m_Layout;
     CThumbnailCache m_Cache;
     QPoint m_PressPoint;
+    qsizetype m_Current = -1;
     bool m_InOwnClick = false;
     int m_WheelDelta = 0;
 };

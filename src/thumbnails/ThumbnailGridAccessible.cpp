@@ -51,9 +51,11 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.multiSelectable = true;
+        state.focusable = true;
         if (!isValid())
             return state;
         state.selected = m_Grid->IsMarked(m_Index);
+        state.focused = m_Grid->hasFocus() && m_Grid->CurrentCell() == m_Index;
         const qsizetype first = m_Grid->Layout().FirstShown(m_Grid->Position());
         const qsizetype shown = qsizetype(m_Grid->Layout().Columns()) * m_Grid->Layout().Rows();
         state.invisible = m_Index < first || m_Index >= first + shown;

@@ -209,6 +209,50 @@ TEST_F(ThumbnailPane, ClicksMarkRowsAsTheListDoes)
     EXPECT_EQ(View().MarkedRows(), QList<qsizetype>{7});
 }
 
+TEST_F(ThumbnailPane, KeysMoveTheMarkingFromCellToCellAndScrollToIt)
+{
+    FloatPane(QSize(300, 100)); // three columns, two rows of ten cells
+    Grid().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Grid().hasFocus(); }));
+    struct Step
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QList<qsizetype> marked;
+        qsizetype current;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {}, {1}, 1}, // from the first cell, none being marked
+        {Qt::Key_Down, {}, {4}, 4},
+        {Qt::Key_Down, {}, {7}, 7},
+        {Qt::Key_Down, {}, {7}, 7}, // no cell below in that column
+        {Qt::Key_Left, Qt::ShiftModifier, {6, 7}, 6},
+        {Qt::Key_Up, Qt::ShiftModifier, {3, 4, 5, 6, 7}, 3},
+        {Qt::Key_End, {}, {9}, 9},
+        {Qt::Key_Right, {}, {9}, 9},
+        {Qt::Key_PageUp, {}, {6}, 6}, // a page is one row less than shown
+        {Qt::Key_Home, {}, {0}, 0},
+        {Qt::Key_Up, {}, {0}, 0},
+        {Qt::Key_PageDown, {}, {3}, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << QKeySequence(step.key | step.modifiers).toString().toStdString()
+                                        << " to " << step.current);
+        QTest::keyClick(&Grid(), Qt::Key(step.key), step.modifiers);
+        QList<qsizetype> marked = View().MarkedRows();
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(marked, step.marked);
+        EXPECT_EQ(Grid().CurrentCell(), step.current);
+        const qsizetype row = step.current / 3;
+        EXPECT_TRUE(row >= Grid().Position() && row < Grid().Position() + 2)
+            << "scrolled to the current cell";
+    }
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&Grid())->child(3);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->state().focused);
+    EXPECT_TRUE(item->state().selected);
+}
+
 TEST_F(ThumbnailPane, MarkingInTheListScrollsTheGridButOwnClicksDoNot)
 {
     FloatPane(QSize(300, 100)); // three columns, two rows
