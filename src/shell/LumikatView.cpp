@@ -20,10 +20,9 @@
 
 using namespace Qt::StringLiterals;
 
-CLumikatView::CLumikatView(CLumikatDoc& doc, const CFileTypenDataArray& fileTypes, CUserMessages& messages,
-                           QWidget* parent)
-    : QTableView(parent), m_Doc(doc), m_FileTypes(fileTypes), m_Messages(messages),
-      m_Model(new CListModel(doc, this)), m_Delegate(new CListDelegate(this)), m_Operations(doc, *this)
+CLumikatView::CLumikatView(CLumikatDoc& doc, CUserMessages& messages, QWidget* parent)
+    : QTableView(parent), m_Doc(doc), m_Messages(messages), m_Model(new CListModel(doc, this)),
+      m_Delegate(new CListDelegate(this)), m_Operations(doc, *this)
 {
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);

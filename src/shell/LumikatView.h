@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QTableView>
 
-class CFileTypenDataArray;
 class CListDelegate;
 class CListModel;
 class CLumikatDoc;
@@ -27,8 +26,7 @@ class CLumikatView : public QTableView, public CListViewPort
     Q_OBJECT
 
 public:
-    CLumikatView(CLumikatDoc& doc, const CFileTypenDataArray& fileTypes, CUserMessages& messages,
-                 QWidget* parent = nullptr);
+    CLumikatView(CLumikatDoc& doc, CUserMessages& messages, QWidget* parent = nullptr);
     ~CLumikatView() override;
 
     CListOperations& Operations() { return m_Operations; }
@@ -111,7 +109,6 @@ private:
     bool AcceptsDrop(const QDropEvent& event) const;
 
     CLumikatDoc& m_Doc;
-    const CFileTypenDataArray& m_FileTypes;
     CUserMessages& m_Messages;
     CListModel* m_Model;
     CListDelegate* m_Delegate;

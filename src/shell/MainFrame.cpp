@@ -107,7 +107,7 @@ void CMainFrame::ApplyLook(int look)
 
 void CMainFrame::CreateView()
 {
-    m_View = new CLumikatView(m_Doc, m_FileTypes, *m_Messages, this);
+    m_View = new CLumikatView(m_Doc, *m_Messages, this);
     setCentralWidget(m_View);
     m_View->RestoreColumnOrder(m_Options.m_ColumnOrder);
     connect(m_View->model(), &QAbstractItemModel::rowsInserted, m_Commands, &CCommandTable::ScheduleUpdate);
