@@ -93,6 +93,9 @@ CLI_RESAVE_S=$(CLEANUP=remove_cli_copy best_of cli_resave)
 CLI_DUMP_S=$(best_of cli_dump)
 
 # A load in a fresh process, whose memory all comes new from the system as when a project is opened.
+# One untimed run first, as cat gets one: on a virtual machine whose host takes back memory the guest
+# has not touched for a while, the first process to touch it again pays for the host's faults.
+"$BUILD/bench/bench_project_peak" "$FILE" >/dev/null
 PEAK=""
 FRESH_LOAD_S=""
 for ((run = 0; run < REPEAT; ++run)); do
