@@ -44,8 +44,7 @@ char* Map(std::size_t bytes)
     char* const aligned = offset ? begin + (kHugePageBytes - offset) : begin;
     if (aligned > begin)
         munmap(begin, std::size_t(aligned - begin));
-    if (aligned < begin + kHugePageBytes)
-        munmap(aligned + bytes, std::size_t(begin + kHugePageBytes - aligned));
+    munmap(aligned + bytes, std::size_t(begin + kHugePageBytes - aligned));
     AdviseHuge(aligned, bytes);
     return aligned;
 }
