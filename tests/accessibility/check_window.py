@@ -106,6 +106,40 @@ def check_search_dialog(app):
             time.sleep(0.5)
 
 
+def check_thumbnail_grid(nodes):
+    """The thumbnail grid is a list of the files; a key moves the focus and the marking to another item."""
+    files = {"audio.wav", "h264-aac.mp4", "video-only.mp4"}
+
+    def items(node):
+        try:
+            return [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:
+            return []
+
+    grids = [n for n in by_role(nodes, pyatspi.ROLE_LIST) if names(items(n)) == files]
+    check(len(grids) == 1, "the thumbnail grid is a list of items named by the files")
+    if not grids:
+        return
+    grid = grids[0]
+    # A click on the first item, as a user would; without a window manager it also gives the window
+    # the keyboard.
+    first = items(grid)[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(first.x + first.width // 2, first.y + first.height // 2, "b1c")
+    time.sleep(0.5)
+    pyatspi.Registry.generateKeyboardEvent(0xFF53, None, pyatspi.KEY_SYM)  # Right
+
+    def focused():
+        return [i for i in items(grid) if i.getState().contains(pyatspi.STATE_FOCUSED)]
+
+    deadline = time.time() + 10
+    while time.time() < deadline and not focused():
+        time.sleep(0.2)
+    now = focused()
+    second = items(grid)[1]
+    check(now == [second] and second.getState().contains(pyatspi.STATE_SELECTED),
+          f"Right in the thumbnail grid gives the second item the focus and marks it ({names(now)})")
+
+
 def main():
     program, project = sys.argv[1], sys.argv[2]
     process = subprocess.Popen([program, project])
@@ -170,6 +204,7 @@ def main():
         panes = names([n for n in nodes if role_of(n) in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
         for pane in ["Eigenschaften", "Text", "Miniaturfenster", "Medienwiedergabe (System)"]:
             check(pane in panes, f"pane '{pane}'")
+        check_thumbnail_grid(nodes)
     finally:
         process.terminate()
         try:
