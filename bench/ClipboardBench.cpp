@@ -1,52 +1,32 @@
 // Copying and pasting many rows: the payload alone, and through the window's commands (the
 // clipboard, the new rows, their marks and column widths).
+#include "BenchFrame.h"
 #include "ProjectGenerator.h"
 
 #include "catalogue/EntryTransfer.h"
 #include "catalogue/ListDataArray.h"
 #include "catalogue/LumikatDoc.h"
-#include "platform/Profile.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
-#include "shell/DocumentCommands.h"
 #include "shell/GuiMessages.h"
 #include "shell/LumikatView.h"
-#include "shell/MainFrame.h"
-#include "shell/StringTable.h"
 
 #include <benchmark/benchmark.h>
 #include <QClipboard>
-#include <QMessageBox>
-#include <QTemporaryDir>
 
 namespace {
 
 // A window over `count` generated entries (media properties, scenes, camera and geo data), all marked.
-struct CBenchWindow
+struct CBenchWindow : CBenchFrame
 {
     explicit CBenchWindow(qsizetype count)
-        : m_Profile(m_Dir.filePath(QStringLiteral("Lumikat.ini"))),
-          m_Frame(CFrameServices{m_Profile, m_Strings, nullptr, [] {
-                                     return CArrayDriveInfo();
-                                 }})
     {
-        m_Frame.Options().m_TestAufExistenz = false;
-        m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) {
-            return int(QMessageBox::No);
-        };
         // Opening shows every entry without asking.
         m_Frame.View().m_ChooseShownEntries = {};
-        m_Frame.resize(1280, 800);
-        m_Frame.show();
         CProjectGenerator().Fill(m_Frame.Document().MasterList(), count);
         m_Frame.View().OnInitialUpdate(false);
         m_Frame.View().Operations().Mark(CListOperations::markAll);
     }
-
-    QTemporaryDir m_Dir;
-    CProfile m_Profile;
-    CStringTable m_Strings;
-    CMainFrame m_Frame;
 };
 
 void BM_EncodeAndDecode(benchmark::State& state)

@@ -1,6 +1,7 @@
 // The main window with large projects: showing a million rows, sorting them, one pass of the
 // command rules with the status counters, opening a project in the window compared with reading
 // the same file alone, and opening the dialogs that work on the marked rows.
+#include "BenchFrame.h"
 #include "ProjectGenerator.h"
 
 #include "annotate/DlgErsetzen.h"
@@ -8,17 +9,14 @@
 #include "catalogue/ListDataArray.h"
 #include "catalogue/ListSort.h"
 #include "catalogue/ProjectFile.h"
-#include "platform/Profile.h"
 #include "search/Search.h"
 #include "shell/CommandTable.h"
 #include "shell/DocumentCommands.h"
 #include "shell/ListModel.h"
 #include "shell/LumikatView.h"
 #include "shell/MainFrame.h"
-#include "shell/StringTable.h"
 
 #include <benchmark/benchmark.h>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <random>
 
@@ -57,28 +55,16 @@ void FillListEntries(CListDataArray& entries, qsizetype count)
     }
 }
 
-// A window whose settings live in a temporary folder; the existence test stays off so that the
-// figures show the window's own work.
-struct CBenchWindow
+struct CBenchWindow : CBenchFrame
 {
     CBenchWindow()
-        : m_Profile(m_Dir.filePath(QStringLiteral("Lumikat.ini"))),
-          m_Frame(CFrameServices{m_Profile, m_Strings, nullptr, [] {
-                                     return CArrayDriveInfo();
-                                 }})
     {
-        m_Frame.Options().m_TestAufExistenz = false;
-        m_Frame.DocumentCommands().m_AskSaveChanges = [](const QString&) {
-            return int(QMessageBox::No);
-        };
         // Opening asks what to show; the benchmarks answer as "Suchen" with empty criteria does.
         m_Frame.View().m_ChooseShownEntries = [this] {
             CSearch search;
             search.ReadCriteria({});
             search.Filter(m_Frame.Document(), m_Frame.View(), CSearch::currentProject);
         };
-        m_Frame.resize(1280, 800);
-        m_Frame.show();
     }
 
     // The displayed entries of the first `count` rows, each with its own description, marked.
@@ -102,11 +88,6 @@ struct CBenchWindow
         FillListEntries(m_Frame.Document().MasterList(), count);
         m_Frame.View().OnInitialUpdate(false);
     }
-
-    QTemporaryDir m_Dir;
-    CProfile m_Profile;
-    CStringTable m_Strings;
-    CMainFrame m_Frame;
 };
 
 void BM_ShowMillionRows(benchmark::State& state)
