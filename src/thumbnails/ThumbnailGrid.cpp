@@ -88,12 +88,10 @@ void CThumbnailGrid::UpdateScrollBar()
 
 void CThumbnailGrid::EnsureVisible(qsizetype index)
 {
-    if (index < 0) {
-        const QList<qsizetype> marked = m_View.MarkedRows();
-        if (marked.isEmpty())
-            return;
-        index = *std::min_element(marked.begin(), marked.end());
-    }
+    if (index < 0)
+        index = FirstMarked();
+    if (index < 0)
+        return;
     const qsizetype position = m_Layout.PositionShowing(index, Position(), Count());
     if (position != Position())
         SetPosition(position);
@@ -111,9 +109,11 @@ void CThumbnailGrid::paintEvent(QPaintEvent* event)
     const qsizetype first = m_Layout.FirstShown(Position());
     const qsizetype last = std::min(Count(), first + qsizetype(columns) * m_Layout.Rows());
     QStringList broken;
+    // Once per paint: finding the current cell may look through all rows.
+    const qsizetype focused = hasFocus() ? CurrentCell() : -1;
     for (qsizetype index = first; index < last; ++index) {
         if (m_Layout.CellRect(index, Position()).intersects(event->rect()))
-            PaintCell(painter, index, broken);
+            PaintCell(painter, index, index == focused, broken);
     }
     if (!broken.isEmpty() && m_ReportBroken) {
         // Reported after the paint, never from inside it.
@@ -122,7 +122,7 @@ void CThumbnailGrid::paintEvent(QPaintEvent* event)
     }
 }
 
-void CThumbnailGrid::PaintCell(QPainter& painter, qsizetype index, QStringList& broken)
+void CThumbnailGrid::PaintCell(QPainter& painter, qsizetype index, bool focused, QStringList& broken)
 {
     const QRect cell = m_Layout.CellRect(index, Position());
     CListData* entry = EntryAt(index);
@@ -142,7 +142,7 @@ void CThumbnailGrid::PaintCell(QPainter& painter, qsizetype index, QStringList& 
         const int half = kFrameWidth / 2;
         painter.drawRect(cell.adjusted(half, half, -half, -half));
     }
-    if (hasFocus() && index == CurrentCell()) {
+    if (focused) {
         // In the margin around the cell, where it hides neither the picture nor the red frame.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -176,9 +176,8 @@ void CThumbnailGrid::SelectCell(qsizetype index, Qt::KeyboardModifiers pressed)
     m_View.ClickSelect(index, modifiers);
     m_InOwnClick = false;
     m_Current = index;
-    const QList<qsizetype> marked = m_View.MarkedRows();
-    if (!marked.isEmpty())
-        m_View.ScrollToRow(*std::min_element(marked.begin(), marked.end()));
+    if (const qsizetype first = FirstMarked(); first >= 0)
+        m_View.ScrollToRow(first);
     update();
     if (QAccessible::isActive() && hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
@@ -196,8 +195,13 @@ qsizetype CThumbnailGrid::CurrentCell() const
         return -1;
     if (m_Current >= 0 && m_Current < count && IsMarked(m_Current))
         return m_Current;
+    return std::max<qsizetype>(FirstMarked(), 0);
+}
+
+qsizetype CThumbnailGrid::FirstMarked() const
+{
     const QList<qsizetype> marked = m_View.MarkedRows();
-    return marked.isEmpty() ? 0 : *std::min_element(marked.begin(), marked.end());
+    return marked.isEmpty() ? -1 : *std::min_element(marked.begin(), marked.end());
 }
 
 qsizetype CThumbnailGrid::KeyTarget(int key) const

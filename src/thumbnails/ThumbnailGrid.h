@@ -66,11 +66,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The first marked row, or -1.
+    qsizetype FirstMarked() const;
     // The cell a key leads to from the current one; -1 for keys the grid does not take.
     qsizetype KeyTarget(int key) const;
     // Marks rows for a click or key on `index` and makes it the current cell.
     void SelectCell(qsizetype index, Qt::KeyboardModifiers modifiers);
-    void PaintCell(QPainter& painter, qsizetype index, QStringList& broken);
+    void PaintCell(QPainter& painter, qsizetype index, bool focused, QStringList& broken);
     void StartDrag();
 
     CLumikatView& m_View;
