@@ -1,6 +1,6 @@
-#include "catalogue/ListDataArray.h"
-#include "catalogue/MetadatenReader.h"
-#include "catalogue/ProjectFile.h"
+#include "core/catalogue/EntryList.h"
+#include "core/catalogue/MetadataReader.h"
+#include "core/catalogue/ProjectFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +21,7 @@ namespace {
     std::abort();
 }
 
-bool ReadAll(const QByteArray& bytes, CListDataArray& entries, qint64* failedAt)
+bool ReadAll(const QByteArray& bytes, EntryList& entries, qint64* failedAt)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -30,7 +30,7 @@ bool ReadAll(const QByteArray& bytes, CListDataArray& entries, qint64* failedAt)
     return ProjectFile::Read(buffer, entries, failedAt);
 }
 
-QByteArray WriteAll(const CListDataArray& entries)
+QByteArray WriteAll(const EntryList& entries)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -40,12 +40,12 @@ QByteArray WriteAll(const CListDataArray& entries)
     return bytes;
 }
 
-CPropValueArray Walked(const CMetadaten& block)
+MetadataRecords Walked(const MetadataBlock& block)
 {
-    CPropValueArray records;
-    CMetadatenReader reader(block);
+    MetadataRecords records;
+    MetadataReader reader(block);
     while (reader.NextRecord()) {
-        CPropValue record{reader.Group(), {}, {}};
+        MetadataRecord record{reader.Group(), {}, {}};
         for (QStringList* list : {&record.m_Namen, &record.m_Werte}) {
             for (qsizetype n = reader.NextList(); n > 0; --n)
                 list->append(reader.NextText());
@@ -55,11 +55,11 @@ CPropValueArray Walked(const CMetadaten& block)
     return records;
 }
 
-void CheckBlocks(const CListDataArray& entries)
+void CheckBlocks(const EntryList& entries)
 {
-    CListDataArray decoded(true);
-    for (const CListData* entry : entries) {
-        for (const CMetadaten* block : {&entry->m_Kameradaten, &entry->m_Geodaten}) {
+    EntryList decoded(true);
+    for (const CatalogueEntry* entry : entries) {
+        for (const MetadataBlock* block : {&entry->m_Kameradaten, &entry->m_Geodaten}) {
             if (Walked(*block) != block->Records())
                 Die("a stored block walks to other records than it decodes to");
             if (block->Records().size() != block->RecordCount())
@@ -70,7 +70,7 @@ void CheckBlocks(const CListDataArray& entries)
         copy->m_Geodaten.SetRecords(entry->m_Geodaten.Records());
         decoded.Add(std::move(copy));
     }
-    CListDataArray reread(true);
+    EntryList reread(true);
     qint64 failedAt = -1;
     if (!ReadAll(WriteAll(decoded), reread, &failedAt) || reread.GetSize() != entries.GetSize())
         Die("decoded records written out do not read back");
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    CListDataArray first(true);
+    EntryList first(true);
     qint64 failedAt = -1;
     if (!ReadAll(input, first, &failedAt)) {
         if (!first.IsEmpty())
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckBlocks(first);
     const QByteArray written = WriteAll(first);
-    CListDataArray second(true);
+    EntryList second(true);
     if (!ReadAll(written, second, &failedAt))
         Die("the written project does not read back");
     if (second.GetSize() != first.GetSize())

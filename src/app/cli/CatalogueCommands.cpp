@@ -1,14 +1,14 @@
 #include "app/cli/CatalogueCommands.h"
 
 #include "app/cli/CliCommon.h"
-#include "catalogue/FileTypenDataArray.h"
-#include "catalogue/ListColumns.h"
-#include "catalogue/ListOperations.h"
-#include "catalogue/LumikatDoc.h"
-#include "catalogue/PathAdder.h"
-#include "catalogue/PlainListView.h"
-#include "platform/FileKinds.h"
-#include "platform/Profile.h"
+#include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/ListColumns.h"
+#include "core/catalogue/ListOperations.h"
+#include "core/catalogue/PathAdder.h"
+#include "core/catalogue/PlainListView.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/FileKinds.h"
+#include "core/platform/Profile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,18 +19,18 @@ namespace Cli {
 namespace {
 
 // Ticks exactly the listed types; a type the table does not know gets a row of its own.
-void TickOnly(CFileTypenDataArray& types, const QStringList& wanted)
+void TickOnly(FileTypeTable& types, const QStringList& wanted)
 {
     for (qsizetype i = 0; i < types.GetSize(); ++i) {
-        CFileTypenData& row = types.ElementAt(i);
+        FileTypeRow& row = types.ElementAt(i);
         row.m_Ticked = wanted.contains(row.m_MenuText, Qt::CaseInsensitive);
     }
     for (const QString& type : wanted) {
-        const bool known = std::any_of(types.begin(), types.end(), [&](const CFileTypenData& row) {
+        const bool known = std::any_of(types.begin(), types.end(), [&](const FileTypeRow& row) {
             return row.m_MenuText.compare(type, Qt::CaseInsensitive) == 0;
         });
         if (!known && !type.isEmpty()) {
-            CFileTypenData row;
+            FileTypeRow row;
             row.m_MenuText = type.toUpper();
             row.m_Ticked = true;
             types.Add(row);
@@ -67,25 +67,25 @@ int Add(const QStringList& arguments)
         return usage;
     }
     const QString project = args.takeFirst();
-    CProjectLock lock(project);
+    ProjectLock lock(project);
     if (!LockProject(lock))
         return projectBusy;
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     // Only a project that is not there is created: a loop of links or a path that cannot be examined
     // is reported by the attempt to read it.
     if (FileKinds::KindOf(project) != FileKinds::Kind::Missing && !OpenProject(doc, project))
         return loadFailed;
 
-    CFileTypenDataArray types;
-    const CProfile profile;
+    FileTypeTable types;
+    const Profile profile;
     types.Load(profile);
     if (wanted)
         TickOnly(types, *wanted);
 
-    CPlainListView view;
+    PlainListView view;
     view.SetRowCount(doc.DisplayedList().GetSize());
-    CListOperations operations(doc, view);
-    CPathAdder adder(doc, operations, types);
+    ListOperations operations(doc, view);
+    PathAdder adder(doc, operations, types);
     QStringList paths;
     for (const QString& path : args)
         paths.append(QFileInfo(path).absoluteFilePath());
@@ -105,14 +105,14 @@ int Add(const QStringList& arguments)
 
 int List(const QStringList& args)
 {
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.at(0)))
         return loadFailed;
-    CPlainListView view;
-    CListOperations(doc, view).ExistenceTest();
+    PlainListView view;
+    ListOperations(doc, view).ExistenceTest();
 
     QString out;
-    for (CListData* entry : doc.MasterList()) {
+    for (CatalogueEntry* entry : doc.MasterList()) {
         QStringList cells;
         for (int column = 0; column < ListColumns::kCount; ++column)
             cells.append(OneLine(ListColumns::CellText(*entry, column, &doc)));

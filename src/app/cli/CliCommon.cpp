@@ -1,8 +1,8 @@
 #include "app/cli/CliCommon.h"
 
-#include "catalogue/ProjectFile.h"
-#include "platform/SystemMountTable.h"
-#include "platform/Volumes.h"
+#include "core/catalogue/ProjectFile.h"
+#include "core/platform/SystemMountTable.h"
+#include "core/platform/Volumes.h"
 
 #include <cstdio>
 
@@ -22,7 +22,7 @@ void PrintError(const QString& text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-bool LoadProject(const QString& path, CListDataArray& entries)
+bool LoadProject(const QString& path, EntryList& entries)
 {
     QString error;
     if (ProjectFile::Load(path, entries, error))
@@ -49,34 +49,34 @@ bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& val
     return true;
 }
 
-CLumikatDoc::DriveReader SystemDrives()
+ProjectDocument::DriveReader SystemDrives()
 {
     return [] {
-        return CVolumes::ToDriveList(CVolumes(std::make_unique<CSystemMountTable>()).ReadVolumes());
+        return Volumes::ToDriveList(Volumes(std::make_unique<SystemMountTable>()).ReadVolumes());
     };
 }
 
-bool OpenProject(CLumikatDoc& doc, const QString& path)
+bool OpenProject(ProjectDocument& doc, const QString& path)
 {
     QString error;
     if (!doc.OnOpenDocument(path, error)) {
         PrintError(error);
         return false;
     }
-    for (CListData* entry : doc.MasterList())
+    for (CatalogueEntry* entry : doc.MasterList())
         doc.DisplayedList().Add(entry);
     return true;
 }
 
-bool LockProject(CProjectLock& lock)
+bool LockProject(ProjectLock& lock)
 {
-    if (lock.Lock() != CProjectLock::Result::InUse)
+    if (lock.Lock() != ProjectLock::Result::InUse)
         return true;
     PrintError(lock.InUseMessage());
     return false;
 }
 
-bool SaveProject(CLumikatDoc& doc, const QString& path)
+bool SaveProject(ProjectDocument& doc, const QString& path)
 {
     QString error;
     if (doc.SaveLocked(path, error))

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalogue/LumikatDoc.h"
-#include "catalogue/ProjectLock.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/catalogue/ProjectLock.h"
 
 #include <QString>
 #include <QStringList>
 
-class CListDataArray;
+class EntryList;
 
 namespace Cli {
 
@@ -28,7 +28,7 @@ QString OneLine(QString text);
 void PrintError(const QString& text);
 
 // Loads a project for a command; prints the reason and returns false when it cannot be read.
-bool LoadProject(const QString& path, CListDataArray& entries);
+bool LoadProject(const QString& path, EntryList& entries);
 
 // Whether `arg` is the option `name`, as "--name" or "--name=VALUE".
 bool IsOption(const QString& arg, const QString& name);
@@ -37,16 +37,16 @@ bool IsOption(const QString& arg, const QString& name);
 bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& value);
 
 // The volumes mounted now, for a document's drive list.
-CLumikatDoc::DriveReader SystemDrives();
+ProjectDocument::DriveReader SystemDrives();
 // Opens a project as the window shows it after loading, every entry displayed; prints the reason
 // and returns false when it cannot be read.
-bool OpenProject(CLumikatDoc& doc, const QString& path);
+bool OpenProject(ProjectDocument& doc, const QString& path);
 // Takes the lock of a project a command is about to change, before it is loaded; prints why and
 // returns false when another program holds it. Where no lock file can be made the command goes on:
 // its save then fails with the reason.
-bool LockProject(CProjectLock& lock);
+bool LockProject(ProjectLock& lock);
 // Saves the document under the lock the command took with LockProject; prints the reason and
 // returns false when it cannot be written.
-bool SaveProject(CLumikatDoc& doc, const QString& path);
+bool SaveProject(ProjectDocument& doc, const QString& path);
 
 } // namespace Cli

@@ -8,9 +8,9 @@
 #include "app/cli/ProjectJson.h"
 #include "app/cli/RefreshCommand.h"
 #include "app/cli/SearchCommand.h"
-#include "catalogue/ListDataArray.h"
-#include "catalogue/ProjectFile.h"
-#include "platform/ProcessLocale.h"
+#include "core/catalogue/EntryList.h"
+#include "core/catalogue/ProjectFile.h"
+#include "core/platform/ProcessLocale.h"
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ struct Command
 
 int Dump(const QStringList& args)
 {
-    CListDataArray entries(true);
+    EntryList entries(true);
     if (!Cli::LoadProject(args.at(0), entries))
         return Cli::loadFailed;
     // Streamed entry by entry: the text of a large project would take many times its memory.
@@ -48,10 +48,10 @@ int Dump(const QStringList& args)
 int Resave(const QStringList& args)
 {
     // The target is the project being changed; it may be the source itself.
-    CProjectLock lock(args.at(1));
+    ProjectLock lock(args.at(1));
     if (!Cli::LockProject(lock))
         return Cli::projectBusy;
-    CListDataArray entries(true);
+    EntryList entries(true);
     if (!Cli::LoadProject(args.at(0), entries))
         return Cli::loadFailed;
     QString error;
@@ -75,7 +75,7 @@ const QList<Command>& Commands()
         {u"search"_s, Cli::SearchSynopsis(), 1, 100, Cli::Search},
         {u"metadata"_s, u"metadata PROJEKT.pkat --camera|--geo"_s, 2, 2, Cli::Metadata},
         {u"export-gpx"_s, Cli::ExportGpxSynopsis(), 2, 6, Cli::ExportGpx},
-        {u"map-page"_s, u"map-page PROJEKT.pkat INDEX"_s, 2, 2, Cli::MapPage},
+        {u"map-page"_s, u"map-page PROJEKT.pkat INDEX"_s, 2, 2, Cli::MapPageCommand},
     };
     return commands;
 }

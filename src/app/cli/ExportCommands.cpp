@@ -1,9 +1,9 @@
 #include "app/cli/ExportCommands.h"
 
 #include "app/cli/CliCommon.h"
-#include "catalogue/LumikatDoc.h"
-#include "export/CsvWriter.h"
-#include "export/ListColumnsSource.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/export/CsvWriter.h"
+#include "core/export/ListColumnsSource.h"
 
 #include <QDir>
 
@@ -13,18 +13,18 @@ namespace Cli {
 namespace {
 
 // Splits the options off the arguments; false on an unknown or incomplete option.
-bool TakeOptions(QStringList& args, CCsvOptions& options)
+bool TakeOptions(QStringList& args, CsvOptions& options)
 {
     for (qsizetype i = 0; i < args.size();) {
         QString value;
         if (IsOption(args[i], u"--separator"_s)) {
             if (!TakeValue(args, i, u"--separator"_s, value))
                 return false;
-            options.m_Separator = CCsvOptions::SeparatorFromText(value);
+            options.m_Separator = CsvOptions::SeparatorFromText(value);
         } else if (IsOption(args[i], u"--enclose"_s)) {
             if (!TakeValue(args, i, u"--enclose"_s, value))
                 return false;
-            options.m_Enclose = CCsvOptions::EncloseFromText(value);
+            options.m_Enclose = CsvOptions::EncloseFromText(value);
         } else if (args[i] == u"--no-header"_s) {
             options.m_MitUeberschrift = false;
             args.removeAt(i);
@@ -47,30 +47,30 @@ QString ExportCsvSynopsis()
 int ExportCsv(const QStringList& arguments)
 {
     QStringList args = arguments;
-    CCsvOptions options;
+    CsvOptions options;
     if (!TakeOptions(args, options) || args.size() != 2) {
         PrintError(u"Aufruf: lumikat-cli "_s + ExportCsvSynopsis());
         return usage;
     }
     const QString& target = args.at(1);
     if (target.isEmpty()) {
-        PrintError(CCsvWriter::kMsgDateinameLeer.toString());
+        PrintError(CsvWriter::kMsgDateinameLeer.toString());
         return usage;
     }
 
     // A slip of the fingers must not replace the project with its own list.
-    const QString clash = CCsvWriter::ProjectClash(args.at(0), target);
+    const QString clash = CsvWriter::ProjectClash(args.at(0), target);
     if (!clash.isEmpty()) {
         PrintError(clash);
         return usage;
     }
 
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.at(0)))
         return loadFailed;
     QString error;
-    const CListColumnsSource source(doc.MasterList(), &doc);
-    if (!CCsvWriter(options).Export(source, target, error)) {
+    const ListColumnsSource source(doc.MasterList(), &doc);
+    if (!CsvWriter(options).Export(source, target, error)) {
         PrintError(u"„%1“: %2"_s.arg(QDir::toNativeSeparators(target), error));
         return writeFailed;
     }

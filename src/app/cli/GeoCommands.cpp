@@ -1,10 +1,10 @@
 #include "app/cli/GeoCommands.h"
 
 #include "app/cli/CliCommon.h"
-#include "geo/GeodatenAusgabe.h"
-#include "geo/GpxColours.h"
-#include "geo/MapPage.h"
-#include "platform/Profile.h"
+#include "core/geo/GpxColours.h"
+#include "core/geo/GpxExport.h"
+#include "core/geo/MapPage.h"
+#include "core/platform/Profile.h"
 
 #include <QDir>
 #include <QSize>
@@ -18,7 +18,7 @@ namespace {
 constexpr QSize kBrowserSize(800, 600);
 
 // Splits --suffix and --colour off the arguments into `ausgabe`; false on a wrong option.
-bool TakeGpxOptions(QStringList& args, CGeodatenAusgabe& ausgabe)
+bool TakeGpxOptions(QStringList& args, GpxExport& ausgabe)
 {
     for (qsizetype i = 0; i < args.size();) {
         QString value;
@@ -47,7 +47,7 @@ bool TakeGpxOptions(QStringList& args, CGeodatenAusgabe& ausgabe)
 
 QString FailedFilesText(const QStringList& paths)
 {
-    QString text = CGeodatenAusgabe::kNichtGebildet.toString();
+    QString text = GpxExport::kNichtGebildet.toString();
     for (const QString& path : paths)
         text += u'\n' + QDir::toNativeSeparators(path);
     return text;
@@ -62,15 +62,15 @@ QString ExportGpxSynopsis()
 
 int ExportGpx(const QStringList& arguments)
 {
-    CProfile profile;
-    CGeodatenAusgabe ausgabe(profile);
+    Profile profile;
+    GpxExport ausgabe(profile);
     ausgabe.ReadSettings();
     QStringList args = arguments;
     if (!TakeGpxOptions(args, ausgabe) || args.size() != 2) {
         PrintError(u"Aufruf: lumikat-cli "_s + ExportGpxSynopsis());
         return usage;
     }
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.at(0)))
         return loadFailed;
 
@@ -80,7 +80,7 @@ int ExportGpx(const QStringList& arguments)
         PrintError(message);
         return ausgabe.m_Verz.isEmpty() ? usage : writeFailed;
     }
-    QList<CListData*> entries(doc.MasterList().begin(), doc.MasterList().end());
+    QList<CatalogueEntry*> entries(doc.MasterList().begin(), doc.MasterList().end());
     ausgabe.Run(entries);
 
     QString out;
@@ -94,12 +94,12 @@ int ExportGpx(const QStringList& arguments)
     return ok;
 }
 
-int MapPage(const QStringList& args)
+int MapPageCommand(const QStringList& args)
 {
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.at(0)))
         return loadFailed;
-    const CListDataArray& entries = doc.MasterList();
+    const EntryList& entries = doc.MasterList();
     bool isNumber = false;
     const qsizetype index = args.at(1).toLongLong(&isNumber);
     if (!isNumber || index < 0 || index >= entries.GetSize()) {
@@ -108,10 +108,10 @@ int MapPage(const QStringList& args)
                                        u"gezählt."_s.arg(args.at(1), QString::number(entries.GetSize() - 1)));
         return usage;
     }
-    const CProfile profile;
-    const CMapOptions options = CMapOptions::Read(profile);
-    PrintOut(CMapPage::FromProfile(profile).Page(entries.GetAt(index)->m_Geodaten.Records(), options,
-                                                 kBrowserSize));
+    const Profile profile;
+    const MapOptions options = MapOptions::Read(profile);
+    PrintOut(MapPage::FromProfile(profile).Page(entries.GetAt(index)->m_Geodaten.Records(), options,
+                                                kBrowserSize));
     return ok;
 }
 

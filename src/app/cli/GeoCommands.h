@@ -14,6 +14,6 @@ QString ExportGpxSynopsis();
 // `lumikat-cli map-page PROJEKT.pkat INDEX`: prints the map page of entry INDEX (0-based, in the
 // order the entries were added), drawn with the script address, key and line options of the user's
 // settings (section "Geodatenanzeige").
-int MapPage(const QStringList& args);
+int MapPageCommand(const QStringList& args);
 
 } // namespace Cli

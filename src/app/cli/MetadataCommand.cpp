@@ -1,24 +1,24 @@
 #include "app/cli/MetadataCommand.h"
 
 #include "app/cli/CliCommon.h"
-#include "catalogue/LumikatDoc.h"
-#include "media/ProgressMetadaten.h"
-#include "platform/UserMessages.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/media/MetadataRefresh.h"
+#include "core/platform/UserMessages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Cli {
 namespace {
 
-class CErrorOutput : public CUserMessages
+class ErrorOutput : public UserMessages
 {
 public:
     void ShowMessage(const QString& text) override { PrintError(text); }
 };
 
-qsizetype RecordCount(const CListData& entry, int mode)
+qsizetype RecordCount(const CatalogueEntry& entry, int mode)
 {
-    return (mode == CProgressMetadaten::kamera ? entry.m_Kameradaten : entry.m_Geodaten).RecordCount();
+    return (mode == MetadataRefresh::kamera ? entry.m_Kameradaten : entry.m_Geodaten).RecordCount();
 }
 
 } // namespace
@@ -31,23 +31,23 @@ int Metadata(const QStringList& args)
         return usage;
     }
     const QString& project = args.at(0);
-    const int mode = args.at(1) == u"--camera"_s ? CProgressMetadaten::kamera : CProgressMetadaten::geo;
+    const int mode = args.at(1) == u"--camera"_s ? MetadataRefresh::kamera : MetadataRefresh::geo;
 
-    CProjectLock lock(project);
+    ProjectLock lock(project);
     if (!LockProject(lock))
         return projectBusy;
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, project))
         return loadFailed;
-    QList<CListData*> entries(doc.MasterList().begin(), doc.MasterList().end());
+    QList<CatalogueEntry*> entries(doc.MasterList().begin(), doc.MasterList().end());
     QList<qsizetype> before;
-    for (const CListData* entry : entries)
+    for (const CatalogueEntry* entry : entries)
         before.append(RecordCount(*entry, mode));
 
-    CErrorOutput messages;
+    ErrorOutput messages;
     const QString title =
-        mode == CProgressMetadaten::kamera ? u"Kameradaten aktualisieren"_s : u"Geodaten aktualisieren"_s;
-    CProgressMetadaten progress(mode, title, messages, &doc);
+        mode == MetadataRefresh::kamera ? u"Kameradaten aktualisieren"_s : u"Geodaten aktualisieren"_s;
+    MetadataRefresh progress(mode, title, messages, &doc);
     if (progress.Open(entries) && !progress.Run())
         return toolFailed;
 
@@ -62,7 +62,7 @@ int Metadata(const QStringList& args)
         return writeFailed;
     PrintOut(u"%1 von %2 Einträgen mit %3: %4 Datensätze hinzugefügt.\n"_s.arg(gotRecords)
                  .arg(entries.size())
-                 .arg(mode == CProgressMetadaten::kamera ? u"Kameradaten"_s : u"Geodaten"_s)
+                 .arg(mode == MetadataRefresh::kamera ? u"Kameradaten"_s : u"Geodaten"_s)
                  .arg(added));
     return ok;
 }

@@ -1,8 +1,8 @@
 #include "app/cli/ProjectJson.h"
 
-#include "catalogue/ListDataArray.h"
-#include "catalogue/MetadatenReader.h"
-#include "platform/TextForms.h"
+#include "core/catalogue/EntryList.h"
+#include "core/catalogue/MetadataReader.h"
+#include "core/platform/TextForms.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonValue MediaToJson(const CMediaInfoData* m)
+QJsonValue MediaToJson(const MediaProperties* m)
 {
     if (!m)
         return QJsonValue::Null;
@@ -56,20 +56,20 @@ QJsonValue MediaToJson(const CMediaInfoData* m)
     };
 }
 
-QJsonArray ScenesToJson(const CArraySzene& scenes)
+QJsonArray ScenesToJson(const SceneList& scenes)
 {
     QJsonArray array;
-    for (const CSzene& scene : scenes) {
+    for (const Scene& scene : scenes) {
         array.append(QJsonObject{
             {u"begin"_s, scene.m_Begin}, {u"end"_s, scene.m_End}, {u"description"_s, scene.m_Beschreibung}});
     }
     return array;
 }
 
-QJsonArray MetadataToJson(const CMetadaten& block)
+QJsonArray MetadataToJson(const MetadataBlock& block)
 {
     QJsonArray array;
-    for (const CPropValue& record : block.Records()) {
+    for (const MetadataRecord& record : block.Records()) {
         array.append(QJsonObject{{u"group"_s, record.m_Gruppe},
                                  {u"names"_s, QJsonArray::fromStringList(record.m_Namen)},
                                  {u"values"_s, QJsonArray::fromStringList(record.m_Werte)}});
@@ -93,10 +93,10 @@ constexpr qsizetype kChunkSize = 256 * 1024;
 // as QJsonDocument writes them. Callers write each object's keys in sorted order, as QJsonObject
 // keeps them. The text goes to the device in chunks, also in the middle of an entry, so that one
 // entry of millions of texts needs no more memory than any other.
-class CIndentedJson
+class IndentedJson
 {
 public:
-    explicit CIndentedJson(QIODevice& device)
+    explicit IndentedJson(QIODevice& device)
         : m_Device(device), m_Out(kChunkSize + kChunkSize / 4, Qt::Uninitialized)
     {}
 
@@ -106,7 +106,7 @@ public:
     void EndArray() { Close(']'); }
 
     // Starts the next member of an object.
-    template <size_t N> CIndentedJson& Key(const char (&key)[N])
+    template <size_t N> IndentedJson& Key(const char (&key)[N])
     {
         NextLine();
         Put('"');
@@ -115,7 +115,7 @@ public:
         return *this;
     }
     // Starts the next element of an array.
-    CIndentedJson& Item()
+    IndentedJson& Item()
     {
         NextLine();
         return *this;
@@ -273,7 +273,7 @@ char* PutUtf8(char* out, char32_t c)
 
 // Quotes, backslashes and control characters escaped, the rest UTF-8; a surrogate without its partner
 // has no UTF-8 form and is written as \uXXXX.
-void CIndentedJson::AppendEscaped(const QString& text)
+void IndentedJson::AppendEscaped(const QString& text)
 {
     // Room for the longest form, six bytes ("\uXXXX") per UTF-16 unit.
     char* out = Room(6 * text.size());
@@ -299,7 +299,7 @@ void CIndentedJson::AppendEscaped(const QString& text)
     m_Used = out - m_Out.constData();
 }
 
-void WriteMedia(CIndentedJson& json, const CMediaInfoData* m)
+void WriteMedia(IndentedJson& json, const MediaProperties* m)
 {
     if (!m) {
         json.Null();
@@ -341,10 +341,10 @@ void WriteMedia(CIndentedJson& json, const CMediaInfoData* m)
     json.EndObject();
 }
 
-void WriteScenes(CIndentedJson& json, const CArraySzene& scenes)
+void WriteScenes(IndentedJson& json, const SceneList& scenes)
 {
     json.BeginArray();
-    for (const CSzene& scene : scenes) {
+    for (const Scene& scene : scenes) {
         json.Item().BeginObject();
         json.Key("begin").Integer(scene.m_Begin);
         json.Key("description").String(scene.m_Beschreibung);
@@ -354,7 +354,7 @@ void WriteScenes(CIndentedJson& json, const CArraySzene& scenes)
     json.EndArray();
 }
 
-void WriteTexts(CIndentedJson& json, CMetadatenReader& records)
+void WriteTexts(IndentedJson& json, MetadataReader& records)
 {
     json.BeginArray();
     for (qsizetype count = records.NextList(); count > 0; --count)
@@ -364,9 +364,9 @@ void WriteTexts(CIndentedJson& json, CMetadatenReader& records)
 
 // Straight from the stored bytes where the block has them: the dump neither keeps the records it
 // decodes nor needs memory for more than one text of them.
-void WriteMetadata(CIndentedJson& json, const CMetadaten& block)
+void WriteMetadata(IndentedJson& json, const MetadataBlock& block)
 {
-    CMetadatenReader records(block);
+    MetadataReader records(block);
     json.BeginArray();
     while (records.NextRecord()) {
         json.Item().BeginObject();
@@ -378,7 +378,7 @@ void WriteMetadata(CIndentedJson& json, const CMetadaten& block)
     json.EndArray();
 }
 
-void WriteThumbnail(CIndentedJson& json, const QByteArray& thumbnail)
+void WriteThumbnail(IndentedJson& json, const QByteArray& thumbnail)
 {
     if (thumbnail.isEmpty()) {
         json.Null();
@@ -392,7 +392,7 @@ void WriteThumbnail(CIndentedJson& json, const QByteArray& thumbnail)
 }
 
 // The members of EntryToJson in the order QJsonDocument writes them.
-void WriteEntry(CIndentedJson& json, const CListData& entry)
+void WriteEntry(IndentedJson& json, const CatalogueEntry& entry)
 {
     json.BeginObject();
     json.Key("cameraData");
@@ -423,7 +423,7 @@ void WriteEntry(CIndentedJson& json, const CListData& entry)
 
 } // namespace
 
-QJsonObject EntryToJson(const CListData& entry)
+QJsonObject EntryToJson(const CatalogueEntry& entry)
 {
     return QJsonObject{
         {u"folder"_s, entry.m_Verzeichnis},
@@ -445,20 +445,20 @@ QJsonObject EntryToJson(const CListData& entry)
     };
 }
 
-QJsonObject ProjectToJson(const CListDataArray& entries)
+QJsonObject ProjectToJson(const EntryList& entries)
 {
     QJsonArray array;
-    for (const CListData* entry : entries)
+    for (const CatalogueEntry* entry : entries)
         array.append(EntryToJson(*entry));
     return QJsonObject{{u"entryCount"_s, entries.GetSize()}, {u"entries"_s, array}};
 }
 
-bool WriteProjectJson(const CListDataArray& entries, QIODevice& out)
+bool WriteProjectJson(const EntryList& entries, QIODevice& out)
 {
-    CIndentedJson json(out);
+    IndentedJson json(out);
     json.BeginObject();
     json.Key("entries").BeginArray();
-    for (const CListData* entry : entries) {
+    for (const CatalogueEntry* entry : entries) {
         WriteEntry(json.Item(), *entry);
         if (json.Failed())
             return false;

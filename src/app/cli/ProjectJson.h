@@ -2,16 +2,16 @@
 
 #include <QJsonObject>
 
-class CListData;
-class CListDataArray;
+class CatalogueEntry;
+class EntryList;
 class QIODevice;
 
 // The whole project as JSON: every member of every entry, thumbnails as their size and SHA-256.
-QJsonObject EntryToJson(const CListData& entry);
-QJsonObject ProjectToJson(const CListDataArray& entries);
+QJsonObject EntryToJson(const CatalogueEntry& entry);
+QJsonObject ProjectToJson(const EntryList& entries);
 
 // Writes the same bytes as QJsonDocument(ProjectToJson(entries)).toJson(QJsonDocument::Indented),
 // one entry at a time and without building JSON values, so that memory grows neither with the number
 // of entries nor with the metadata of one entry. A member added to EntryToJson must be added here too,
 // in its sorted place. False when `out` fails to take a chunk.
-bool WriteProjectJson(const CListDataArray& entries, QIODevice& out);
+bool WriteProjectJson(const EntryList& entries, QIODevice& out);

@@ -1,10 +1,10 @@
 #include "app/cli/RefreshCommand.h"
 
 #include "app/cli/CliCommon.h"
-#include "catalogue/ListOperations.h"
-#include "catalogue/PlainListView.h"
-#include "media/MediaInfoLibrary.h"
-#include "media/MediaInfoReader.h"
+#include "core/catalogue/ListOperations.h"
+#include "core/catalogue/PlainListView.h"
+#include "core/media/MediaInfoLibrary.h"
+#include "core/media/MediaInfoReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,32 +18,32 @@ int Refresh(const QStringList& arguments)
         PrintError(u"Aufruf: lumikat-cli refresh PROJEKT.pkat [--no-date]"_s);
         return usage;
     }
-    CProjectLock lock(args.first());
+    ProjectLock lock(args.first());
     if (!LockProject(lock))
         return projectBusy;
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, args.first()))
         return loadFailed;
 
-    CMediaInfoLibrary library;
+    MediaInfoLibrary library;
     if (!library.IsLoaded())
         PrintError(u"Die Medieninformations-Bibliothek ist nicht verfügbar; die Medieneigenschaften "
                    u"bleiben, wie sie sind."_s);
-    CMediaInfoReader reader(library);
-    CPlainListView view;
-    CListOperations operations(doc, view);
+    MediaInfoReader reader(library);
+    PlainListView view;
+    ListOperations operations(doc, view);
     view.SetRowCount(doc.DisplayedList().GetSize());
-    operations.Mark(CListOperations::markAll);
+    operations.Mark(ListOperations::markAll);
 
-    CListData* current = nullptr;
-    CProgressRecord record = operations.PrepareRefresh(current);
-    const int bits = CListOperations::mediaBit | (withDate ? CListOperations::dateBit : 0);
+    CatalogueEntry* current = nullptr;
+    ProgressRecord record = operations.PrepareRefresh(current);
+    const int bits = ListOperations::mediaBit | (withDate ? ListOperations::dateBit : 0);
     while (operations.RefreshStep(bits, record, &reader)) {
     }
     operations.FinishRefresh(current);
 
     qsizetype missing = 0;
-    for (const CListData* entry : doc.MasterList())
+    for (const CatalogueEntry* entry : doc.MasterList())
         missing += entry->m_Exists ? 0 : 1;
     if (!SaveProject(doc, args.first()))
         return writeFailed;

@@ -1,10 +1,10 @@
 #include "app/cli/SearchCommand.h"
 
 #include "app/cli/CliCommon.h"
-#include "catalogue/LumikatDoc.h"
-#include "catalogue/PlainListView.h"
-#include "platform/OleDate.h"
-#include "search/Search.h"
+#include "core/catalogue/PlainListView.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/OleDate.h"
+#include "core/search/CatalogueSearch.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +16,7 @@ namespace Cli {
 namespace {
 
 // The options that take a value, with the field of the input each one fills.
-QHash<QString, QString*> TextOptions(CSearch::Input& input)
+QHash<QString, QString*> TextOptions(CatalogueSearch::Input& input)
 {
     return {
         {u"--beschreibung"_s, &input.m_Allgemein.m_Beschreibung},
@@ -32,7 +32,7 @@ QHash<QString, QString*> TextOptions(CSearch::Input& input)
 }
 
 // The switches, each of which sets its flag to the value given here.
-QHash<QString, std::pair<bool*, bool>> SwitchOptions(CSearch::Input& input)
+QHash<QString, std::pair<bool*, bool>> SwitchOptions(CatalogueSearch::Input& input)
 {
     return {
         {u"--oder"_s, {&input.m_Allgemein.m_Und, false}},
@@ -60,11 +60,11 @@ bool ReadOrigins(const QString& value, std::array<bool, 4>& origins)
 // A date bound must be a real date: a search without the bound the user meant would answer wrongly.
 bool IsDate(const QString& value)
 {
-    return COleDate::Parse(value + u" 00:00:00"_s).m_status == COleDate::valid;
+    return OleDate::Parse(value + u" 00:00:00"_s).m_status == OleDate::valid;
 }
 
 // Reads the options into `input` and the one project path into `project`; an error text on failure.
-QString ReadArguments(const QStringList& args, CSearch::Input& input, QString& project)
+QString ReadArguments(const QStringList& args, CatalogueSearch::Input& input, QString& project)
 {
     const QHash<QString, QString*> texts = TextOptions(input);
     const QHash<QString, std::pair<bool*, bool>> switches = SwitchOptions(input);
@@ -107,7 +107,7 @@ QString SearchSynopsis()
 
 int Search(const QStringList& args)
 {
-    CSearch::Input input;
+    CatalogueSearch::Input input;
     QString project;
     const QString problem = ReadArguments(args, input, project);
     if (!problem.isEmpty()) {
@@ -115,16 +115,16 @@ int Search(const QStringList& args)
         return usage;
     }
 
-    CLumikatDoc doc(SystemDrives(), nullptr);
+    ProjectDocument doc(SystemDrives(), nullptr);
     if (!OpenProject(doc, project))
         return loadFailed;
-    CSearch search;
+    CatalogueSearch search;
     search.ReadCriteria(input);
-    CPlainListView view;
-    search.Filter(doc, view, CSearch::currentProject);
+    PlainListView view;
+    search.Filter(doc, view, CatalogueSearch::currentProject);
 
     QString out;
-    for (CListData* entry : doc.DisplayedList()) {
+    for (CatalogueEntry* entry : doc.DisplayedList()) {
         out += OneLine(entry->GetFullPath(&doc));
         out += u'\n';
     }

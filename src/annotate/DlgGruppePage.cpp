@@ -1,5 +1,0 @@
-#include "annotate/DlgGruppePage.h"
-
-CDlgGruppePage::CDlgGruppePage(QWidget* parent) : QWidget(parent) {}
-
-CDlgGruppePage::~CDlgGruppePage() = default;

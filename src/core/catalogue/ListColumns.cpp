@@ -1,0 +1,69 @@
+#include "core/catalogue/ListColumns.h"
+
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/platform/TextForms.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ListColumns {
+namespace {
+
+const MediaProperties kNoMedia;
+
+QString Kbps(qint32 bitRate)
+{
+    return QString::number(bitRate / 1000) + u" kbps"_s;
+}
+
+} // namespace
+
+QString Header(int column)
+{
+    static const QString headers[kCount] = {
+        u"Dateiname"_s,  u"Verzeichnis"_s,   u"Typ"_s,           u"Spieldauer"_s,  u"Datum"_s,
+        u"Verhältnis"_s, u"Breite"_s,        u"Höhe"_s,          u"Bilder/Sek."_s, u"Video-Bitrate"_s,
+        u"Bildanzahl"_s, u"Audio-Bitrate"_s, u"Anz. Geodaten"_s,
+    };
+    return column >= 0 && column < kCount ? headers[column] : QString();
+}
+
+bool IsRightAligned(int column)
+{
+    return column >= 6;
+}
+
+QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
+{
+    const MediaProperties& media = entry.m_pMediaInfo ? *entry.m_pMediaInfo : kNoMedia;
+    switch (column) {
+    case 0:
+        return entry.m_Dateiname;
+    case 1:
+        return entry.GetResolvedFolder(drives);
+    case 2:
+        return entry.m_Typ;
+    case 3:
+        return FormatSceneTime(media.m_Duration);
+    case 4:
+        return FormatListDate(entry.m_Datum);
+    case 5:
+        return media.m_DisplayAspectRatio;
+    case 6:
+        return QString::number(media.m_Width);
+    case 7:
+        return QString::number(media.m_Height);
+    case 8:
+        return FormatDecimal(media.m_FrameRate, 2);
+    case 9:
+        return Kbps(media.m_VideoBitRate);
+    case 10:
+        return QString::number(media.m_FrameCount);
+    case 11:
+        return Kbps(media.m_AudioBitRate);
+    case 12:
+        return QString::number(entry.GeoCount());
+    }
+    return {};
+}
+
+} // namespace ListColumns

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+
+class DriveProvider;
+class CatalogueEntry;
+
+// Sorting the catalogue list by one of its thirteen columns. Texts compare ignoring case, numbers
+// and dates by value; an entry without media properties counts as 0 or an empty text. The sort is
+// not stable: entries that compare equal may change their order.
+namespace ListSort {
+
+// Columns 0 (file name), 1 (folder), 2 (type) and 5 (aspect ratio) hold texts; the others numbers.
+bool IsTextColumn(int column);
+// The sort key of a number column (0 without media properties).
+double NumberKey(const CatalogueEntry& entry, int column);
+
+// Negative when x comes before y in ascending order.
+int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* drives);
+
+// The order of `entries` sorted by `column`: element i of the result is the index in `entries` of
+// the entry that goes to row i. Each sort key is computed once per entry, so a million rows sort in
+// well under a second.
+QList<qsizetype> SortedOrder(const QList<CatalogueEntry*>& entries, int column, bool ascending,
+                             DriveProvider* drives);
+
+} // namespace ListSort

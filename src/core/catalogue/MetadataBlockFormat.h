@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/catalogue/MetadataRecord.h"
+#include "core/catalogue/StoredBlock.h"
+
+class ArchiveReader;
+class ArchiveWriter;
+class MetadataBlock;
+
+// The stored form of a metadata block: block version, list version, a 64-bit record count, then per
+// record its version, the group text, the list of names and the list of values.
+namespace MetadataBlockFormat {
+
+// The bytes of the next block, checked the way decoding it reads it: a length that runs past the end
+// of the data fails the reader where decoding would have failed. Valid until the next read; empty when
+// the reader failed.
+QByteArrayView Read(ArchiveReader& in);
+// The stored bytes when the block has them, else the block encoded from its records.
+void Write(ArchiveWriter& out, const MetadataBlock& block);
+
+MetadataRecords Decode(const StoredBlock& stored);
+
+} // namespace MetadataBlockFormat

@@ -1,0 +1,123 @@
+#include "core/catalogue/PathAdder.h"
+
+#include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/ListOperations.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/FileKinds.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFileInfoList ListFolder(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                      QDir::Unsorted);
+}
+
+QString WithSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+PathAdder::PathAdder(ProjectDocument& doc, ListOperations& operations, const FileTypeTable& types)
+    : m_Doc(doc), m_Operations(operations), m_Types(types)
+{}
+
+int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
+{
+    m_Added = 0;
+    m_Skipped.clear();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
+            projectToOpen = path;
+            return m_Added;
+        }
+        if (FileKinds::IsUndecodableName(path)) {
+            m_Skipped.append(UndecodableText(path));
+            continue;
+        }
+        if (!info.exists() && !info.isSymLink()) {
+            m_Skipped.append(u"„%1“ gibt es nicht; übergangen."_s.arg(QDir::toNativeSeparators(path)));
+            continue;
+        }
+        if (info.isDir()) {
+            m_VisitedFolders.clear();
+            WalkFolder(WithSlash(path));
+        } else if (paths.size() == 1 || m_Types.IsTypeAccepted(info.suffix())) {
+            m_Operations.AddFileEntry(path);
+            ++m_Added;
+        }
+    }
+    m_Doc.Broadcast(PaneMessage::ListeChange);
+    return m_Added;
+}
+
+int PathAdder::DvdTitleSetCount(const QFileInfoList& listing)
+{
+    int ifo = 0;
+    int bup = 0;
+    for (const QFileInfo& info : listing) {
+        if (info.isDir())
+            return 0;
+        const QString suffix = info.suffix();
+        if (suffix.compare(u"IFO"_s, Qt::CaseInsensitive) == 0)
+            ++ifo;
+        else if (suffix.compare(u"BUP"_s, Qt::CaseInsensitive) == 0)
+            ++bup;
+    }
+    return ifo == bup ? ifo - 1 : 0;
+}
+
+bool PathAdder::IsDvdFolder(const QString& folder)
+{
+    return DvdTitleSetCount(ListFolder(folder)) > 0;
+}
+
+void PathAdder::WalkFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty() && m_VisitedFolders.contains(canonical))
+        return;
+    // A folder that cannot be listed would look empty, and the listing below leaves out names that
+    // are not UTF-8.
+    QStringList undecodable;
+    if (const QString error = FileKinds::ReadFolder(folder, undecodable); !error.isEmpty()) {
+        m_Skipped.append(u"Der Ordner „%1“ kann nicht geöffnet werden und wurde übergangen: %2"_s.arg(
+            QDir::toNativeSeparators(folder), error));
+        return;
+    }
+    for (const QString& name : std::as_const(undecodable))
+        m_Skipped.append(UndecodableText(folder + name));
+    if (canonical.isEmpty())
+        return;
+    m_VisitedFolders.insert(canonical);
+
+    // The folder is listed once; a DVD folder holds only files and becomes one entry.
+    const QFileInfoList listing = ListFolder(folder);
+    if (!listing.isEmpty() && DvdTitleSetCount(listing) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
+        m_Operations.AddDvdEntry(folder);
+        ++m_Added;
+        m_Doc.Broadcast(PaneMessage::ListeChange);
+        return;
+    }
+    for (const QFileInfo& info : listing) {
+        if (info.isDir()) {
+            WalkFolder(folder + info.fileName() + u'/');
+        } else if (m_Types.IsTypeAccepted(info.suffix())) {
+            m_Operations.AddFileEntry(folder + info.fileName());
+            ++m_Added;
+        }
+    }
+}
+
+QString PathAdder::UndecodableText(const QString& path)
+{
+    return u"„%1“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s.arg(QDir::toNativeSeparators(path));
+}

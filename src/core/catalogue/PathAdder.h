@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFileInfoList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class FileTypeTable;
+class ListOperations;
+class ProjectDocument;
+
+// Makes entries from dropped or pasted paths: single files, whole folder trees and DVD folders.
+class PathAdder
+{
+public:
+    PathAdder(ProjectDocument& doc, ListOperations& operations, const FileTypeTable& types);
+
+    // Adds the paths in their order and returns how many entries were made. A project file among
+    // them stops the work: its path is left in `projectToOpen` for the caller to open, and the
+    // announcement of the changed list is then the caller's. Otherwise the list change is announced.
+    int AddPaths(const QStringList& paths, QString& projectToOpen);
+    // What the last AddPaths passed over, one German message each: paths that do not exist, folders
+    // that cannot be opened (no permission, too deep for a path) and names that are not UTF-8, which
+    // would make entries that never find their file. The rest was added.
+    const QStringList& Skipped() const { return m_Skipped; }
+
+    // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
+    // ".IFO" files, and more than the menu's own), else 0 or less.
+    static int DvdTitleSetCount(const QFileInfoList& listing);
+    static bool IsDvdFolder(const QString& folder);
+
+private:
+    void WalkFolder(const QString& folder);
+    static QString UndecodableText(const QString& path);
+
+    ProjectDocument& m_Doc;
+    ListOperations& m_Operations;
+    const FileTypeTable& m_Types;
+    QSet<QString> m_VisitedFolders; // canonical paths, so that no folder is walked twice
+    int m_Added = 0;
+    QStringList m_Skipped;
+};

@@ -1,0 +1,292 @@
+#include "core/catalogue/ProjectFile.h"
+
+#include "core/catalogue/ArchiveReader.h"
+#include "core/catalogue/ArchiveWriter.h"
+#include "core/catalogue/EntryList.h"
+#include "core/catalogue/MetadataBlockFormat.h"
+#include "core/catalogue/MetadataPacker.h"
+#include "core/catalogue/PackingPipeline.h"
+#include "core/platform/FileKinds.h"
+#include "core/platform/HugeHeapReserve.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace ProjectFile {
+namespace {
+
+// The smallest records the reader can meet, to refuse counts the remaining bytes cannot hold.
+constexpr qint64 kMinEntryBytes = 4 + 5 * 1 + 8; // version 1: five empty 8-bit strings and 8 bytes
+constexpr qint64 kMinSceneBytes = 4 + 4 + 4 + 1;
+
+// `p` is the record read before: most texts repeat from one file to the next; names and times do not.
+void ReadMedia(ArchiveReader& in, MediaProperties& m, const MediaProperties& p)
+{
+    const qint32 version = in.ReadInt32();
+    m.m_FileSize = in.ReadInt64();
+    m.m_FileExtension = in.ReadString(p.m_FileExtension);
+    m.m_FileName = version >= 3 ? in.ReadOwnString() : QString();
+    m.m_EncodedDate = in.ReadOwnString();
+    m.m_FileModifiedDate = version >= 2 ? in.ReadOwnString() : QString();
+    m.m_VideoCount = in.ReadInt32();
+    m.m_AudioCount = in.ReadInt32();
+    m.m_Format = in.ReadString(p.m_Format);
+    m.m_FormatProfile = in.ReadString(p.m_FormatProfile);
+    m.m_Duration = in.ReadInt64();
+    m.m_DurationString = in.ReadString(p.m_DurationString);
+    m.m_Width = in.ReadInt32();
+    m.m_Height = in.ReadInt32();
+    m.m_VideoBitRate = in.ReadInt32();
+    m.m_DisplayAspectRatio = in.ReadString(p.m_DisplayAspectRatio);
+    m.m_FrameRate = in.ReadDouble();
+    m.m_VideoBitRateMode = in.ReadString(p.m_VideoBitRateMode);
+    m.m_VideoCodec = in.ReadString(p.m_VideoCodec);
+    m.m_VideoCodecProfile = in.ReadString(p.m_VideoCodecProfile);
+    m.m_VideoCodecSettings = in.ReadString(p.m_VideoCodecSettings);
+    m.m_VideoCodecInfo = in.ReadString(p.m_VideoCodecInfo);
+    m.m_VideoCodecId = in.ReadString(p.m_VideoCodecId);
+    m.m_FrameCount = in.ReadInt32();
+    m.m_AudioBitRate = in.ReadInt32();
+    m.m_SamplingRate = in.ReadInt32();
+    m.m_Channels = in.ReadInt32();
+    m.m_AudioFormat = in.ReadString(p.m_AudioFormat);
+    m.m_AudioFormatVersion = in.ReadString(p.m_AudioFormatVersion);
+    m.m_AudioFormatProfile = in.ReadString(p.m_AudioFormatProfile);
+    m.m_AudioCodec = in.ReadString(p.m_AudioCodec);
+    m.m_AudioCodecInfo = in.ReadString(p.m_AudioCodecInfo);
+    m.m_AudioCodecId = in.ReadString(p.m_AudioCodecId);
+}
+
+void WriteMedia(ArchiveWriter& out, const MediaProperties& m)
+{
+    out.WriteInt32(kMediaVersion);
+    out.WriteInt64(m.m_FileSize);
+    out.WriteString(m.m_FileExtension);
+    out.WriteString(m.m_FileName);
+    out.WriteString(m.m_EncodedDate);
+    out.WriteString(m.m_FileModifiedDate);
+    out.WriteInt32(m.m_VideoCount);
+    out.WriteInt32(m.m_AudioCount);
+    out.WriteString(m.m_Format);
+    out.WriteString(m.m_FormatProfile);
+    out.WriteInt64(m.m_Duration);
+    out.WriteString(m.m_DurationString);
+    out.WriteInt32(m.m_Width);
+    out.WriteInt32(m.m_Height);
+    out.WriteInt32(m.m_VideoBitRate);
+    out.WriteString(m.m_DisplayAspectRatio);
+    out.WriteDouble(m.m_FrameRate);
+    out.WriteString(m.m_VideoBitRateMode);
+    out.WriteString(m.m_VideoCodec);
+    out.WriteString(m.m_VideoCodecProfile);
+    out.WriteString(m.m_VideoCodecSettings);
+    out.WriteString(m.m_VideoCodecInfo);
+    out.WriteString(m.m_VideoCodecId);
+    out.WriteInt32(m.m_FrameCount);
+    out.WriteInt32(m.m_AudioBitRate);
+    out.WriteInt32(m.m_SamplingRate);
+    out.WriteInt32(m.m_Channels);
+    out.WriteString(m.m_AudioFormat);
+    out.WriteString(m.m_AudioFormatVersion);
+    out.WriteString(m.m_AudioFormatProfile);
+    out.WriteString(m.m_AudioCodec);
+    out.WriteString(m.m_AudioCodecInfo);
+    out.WriteString(m.m_AudioCodecId);
+}
+
+void ReadScenes(ArchiveReader& in, SceneList& scenes)
+{
+    in.ReadInt32(); // block version
+    const qint32 count = in.ReadInt32();
+    if (count <= 0 || !in.CanHold(count, kMinSceneBytes))
+        return;
+    scenes.reserve(scenes.size() + count);
+    for (qint32 i = 0; i < count && !in.Failed(); ++i) {
+        in.ReadInt32(); // scene version
+        Scene scene;
+        scene.m_Begin = in.ReadInt32();
+        scene.m_End = in.ReadInt32();
+        scene.m_Beschreibung = in.ReadString();
+        scenes.append(std::move(scene));
+    }
+}
+
+void WriteScenes(ArchiveWriter& out, const SceneList& scenes)
+{
+    out.WriteInt32(1);
+    out.WriteInt32(qint32(scenes.size()));
+    for (const Scene& scene : scenes) {
+        out.WriteInt32(1);
+        out.WriteInt32(scene.m_Begin);
+        out.WriteInt32(scene.m_End);
+        out.WriteString(scene.m_Beschreibung);
+    }
+}
+
+QString CorruptMessage(const QString& path, qint64 position)
+{
+    return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
+                          "Die Daten ab Byte %2 passen nicht zum Ende der Datei.")
+        .arg(QDir::toNativeSeparators(path), QString::number(position));
+}
+
+} // namespace
+
+void ReadEntry(ArchiveReader& in, CatalogueEntry& entry)
+{
+    MetadataPacker packer;
+    ReadEntry(in, entry, packer, nullptr);
+}
+
+void ReadEntry(ArchiveReader& in, CatalogueEntry& entry, BlockPacking& packing,
+               const CatalogueEntry* previous)
+{
+    static const CatalogueEntry none;
+    const CatalogueEntry& p = previous ? *previous : none;
+    const qint32 version = in.ReadInt32();
+    entry.m_Verzeichnis = in.ReadString(p.m_Verzeichnis);
+    entry.m_Dateiname = in.ReadOwnString();
+    if (version <= 3)
+        in.Skip(8);
+    entry.m_Beschreibung = in.ReadString(p.m_Beschreibung);
+    entry.m_Personen = in.ReadString(p.m_Personen);
+    entry.m_Orte = in.ReadString(p.m_Orte);
+    entry.m_Typ = CatalogueEntry::TypeOfFileName(entry.m_Dateiname);
+    if (version > 1) {
+        entry.m_Datum.m_status = in.ReadInt32();
+        entry.m_Datum.m_dt = in.ReadDouble();
+    }
+    if (version > 2 && in.ReadInt32() == 1) {
+        static const MediaProperties noMedia;
+        entry.m_pMediaInfo = std::make_unique<MediaProperties>();
+        ReadMedia(in, *entry.m_pMediaInfo, p.m_pMediaInfo ? *p.m_pMediaInfo : noMedia);
+    }
+    if (version > 4)
+        ReadScenes(in, entry.m_Szenen);
+    if (version > 5)
+        entry.m_Herkunft = in.ReadByte();
+    if (version > 6)
+        entry.m_VolumeSerial = in.ReadUInt32();
+    if (version > 7)
+        entry.m_Thumbnail = in.ReadBytes(in.ReadUInt32());
+    if (version > 8) {
+        // Kept as stored until something asks for the records; checked here all the same, so that
+        // a damaged block refuses the project now rather than failing later in the window.
+        for (MetadataBlock* block : {&entry.m_Kameradaten, &entry.m_Geodaten}) {
+            const QByteArrayView bytes = MetadataBlockFormat::Read(in);
+            if (in.Failed())
+                return;
+            packing.PackInto(*block, bytes);
+        }
+    }
+}
+
+void WriteEntry(ArchiveWriter& out, CatalogueEntry& entry, DriveProvider* drives)
+{
+    out.WriteInt32(kEntryVersion);
+    out.WriteString(entry.GetResolvedFolder(drives));
+    out.WriteString(entry.m_Dateiname);
+    out.WriteString(entry.m_Beschreibung);
+    out.WriteString(entry.m_Personen);
+    out.WriteString(entry.m_Orte);
+    out.WriteInt32(entry.m_Datum.m_status);
+    out.WriteDouble(entry.m_Datum.m_dt);
+    out.WriteInt32(entry.m_pMediaInfo ? 1 : 0);
+    if (entry.m_pMediaInfo)
+        WriteMedia(out, *entry.m_pMediaInfo);
+    WriteScenes(out, entry.m_Szenen);
+    out.WriteByte(entry.m_Herkunft);
+    out.WriteUInt32(entry.m_VolumeSerial);
+    out.WriteUInt32(entry.ThumbnailSize());
+    out.WriteBytes(entry.m_Thumbnail);
+    MetadataBlockFormat::Write(out, entry.m_Kameradaten);
+    MetadataBlockFormat::Write(out, entry.m_Geodaten);
+}
+
+bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
+{
+    ArchiveReader in(device);
+    in.ReadInt32(); // list version
+    const qint32 count = in.ReadInt32();
+    if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
+        entries.Reserve(entries.GetSize() + count);
+        PackingPipeline packing;
+        const CatalogueEntry* previous = nullptr;
+        for (qint32 i = 0; i < count && !in.Failed(); ++i) {
+            auto entry = std::make_unique<CatalogueEntry>();
+            ReadEntry(in, *entry, packing, previous);
+            // Files of one kind usually follow each other: one copy of their type.
+            if (previous && entry->m_Typ == previous->m_Typ)
+                entry->m_Typ = previous->m_Typ;
+            previous = entry.get();
+            entries.Add(std::move(entry));
+        }
+        if (!in.Failed())
+            packing.Finish();
+    }
+    if (in.Failed()) {
+        entries.RemoveAll();
+        if (failedAt)
+            *failedAt = in.Position();
+        return false;
+    }
+    return true;
+}
+
+bool Write(QIODevice& device, const EntryList& entries, DriveProvider* drives)
+{
+    ArchiveWriter out(device);
+    out.WriteInt32(kListVersion);
+    out.WriteInt32(qint32(entries.GetSize()));
+    for (CatalogueEntry* entry : entries)
+        WriteEntry(out, *entry, drives);
+    return out.Flush();
+}
+
+bool Load(const QString& path, EntryList& entries, QString& error)
+{
+    // Checked before opening: a FIFO would block in open() and /dev/zero would be read for ever.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), FileKinds::NonRegularFileMessage(path));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    // The entries' texts take about a quarter of the file; their thumbnails as much as they take there.
+    const HugeHeapReserve heap(file.size());
+    qint64 position = 0;
+    if (!Read(file, entries, &position)) {
+        error = CorruptMessage(path, position);
+        return false;
+    }
+    return true;
+}
+
+bool Save(const QString& path, const EntryList& entries, DriveProvider* drives, QString& error)
+{
+    // QSaveFile would rename its temporary file over a device node or a FIFO.
+    if (!FileKinds::IsRegularFileOrMissing(path)) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), FileKinds::NonRegularFileMessage(path));
+        return false;
+    }
+    QSaveFile file(path);
+    // Unbuffered: a buffered QSaveFile may report a short final write as a successful commit, which
+    // would replace the project with a cut-off copy. The writer buffers on its own.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write(file, entries, drives) ||
+        !file.commit()) {
+        error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProjectFile

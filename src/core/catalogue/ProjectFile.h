@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/catalogue/DriveInfo.h"
+
+#include <QString>
+
+class ArchiveReader;
+class ArchiveWriter;
+class CatalogueEntry;
+class EntryList;
+class BlockPacking;
+class QIODevice;
+
+// The ".pkat" project file: list version 4, the entry count and the entries of the master list.
+// Reading accepts entry versions 1 to 9 and media versions 1 to 3; writing always writes entry
+// version 9 and media version 3.
+namespace ProjectFile {
+
+constexpr qint32 kListVersion = 4;
+constexpr qint32 kEntryVersion = 9;
+constexpr qint32 kMediaVersion = 3;
+
+// One entry record; used by the project file and by the clipboard payload.
+void ReadEntry(ArchiveReader& in, CatalogueEntry& entry);
+// The same for a run of entries: their metadata blocks go to `packing`, and texts equal to the same
+// field of the entry read before (`previous`, may be null) share its copy.
+void ReadEntry(ArchiveReader& in, CatalogueEntry& entry, BlockPacking& packing,
+               const CatalogueEntry* previous);
+void WriteEntry(ArchiveWriter& out, CatalogueEntry& entry, DriveProvider* drives);
+
+// Appends the entries of a whole project to `entries`. On failure `entries` is left empty and
+// `failedAt` tells the byte offset where the data stopped making sense.
+bool Read(QIODevice& device, EntryList& entries, qint64* failedAt = nullptr);
+// The folders are resolved through `drives` (may be null) as they are written.
+bool Write(QIODevice& device, const EntryList& entries, DriveProvider* drives);
+
+// The same on a named file, with German messages for the user. Saving goes through a temporary file
+// that replaces the old one only once everything was written.
+bool Load(const QString& path, EntryList& entries, QString& error);
+bool Save(const QString& path, const EntryList& entries, DriveProvider* drives, QString& error);
+
+} // namespace ProjectFile

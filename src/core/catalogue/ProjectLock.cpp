@@ -1,0 +1,61 @@
+#include "core/catalogue/ProjectLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+ProjectLock::ProjectLock(const QString& projectPath)
+    : m_ProjectPath(projectPath), m_File(LockPath(projectPath))
+{
+    // A long run (adding a large tree) must not lose its lock to age; a holder that has ended is
+    // still recognised by its process id.
+    m_File.setStaleLockTime(0);
+}
+
+QString ProjectLock::LockPath(const QString& projectPath)
+{
+    const QFileInfo info(projectPath);
+    QString target = info.canonicalFilePath();
+    if (target.isEmpty()) {
+        // Not there yet: the lock goes beside the name in the folder as the links of its path lead.
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        target = folder.isEmpty() ? info.absoluteFilePath() : folder + u'/' + info.fileName();
+    }
+    return target + u".lock"_s;
+}
+
+ProjectLock::Result ProjectLock::Lock(int waitMs)
+{
+    Result result = TryLock(waitMs);
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    // A lock file that names no holder was left by a program that ended before it could write it
+    // (killed at a file-size limit); without an age limit nothing else would ever remove it. A live
+    // holder keeps its file locked at the system level, and then it is not removed.
+    if (result == Result::InUse && !m_File.getLockInfo(&pid, &host, &program) && m_File.removeStaleLockFile())
+        result = TryLock(0);
+    return result;
+}
+
+ProjectLock::Result ProjectLock::TryLock(int waitMs)
+{
+    if (m_File.tryLock(waitMs))
+        return Result::Taken;
+    return m_File.error() == QLockFile::LockFailedError ? Result::InUse : Result::NotPossible;
+}
+
+QString ProjectLock::InUseMessage() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    QString holder;
+    if (m_File.getLockInfo(&pid, &host, &program))
+        holder = u" (%1, Prozess %2)"_s.arg(program.isEmpty() ? u"unbekanntes Programm"_s : program,
+                                            QString::number(pid));
+    return u"Das Projekt „%1“ wird gerade von einem anderen Programm geändert%2. Bitte warten, bis es "
+           u"fertig ist, und es dann noch einmal versuchen.\nSperrdatei: „%3“"_s.arg(
+               QDir::toNativeSeparators(m_ProjectPath), holder, QDir::toNativeSeparators(m_File.fileName()));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// The lock file beside a project ("NAME.pkat.lock") that lets one program at a time change the
+// project. lumikat-cli's changing commands hold it from before loading until after saving, so that
+// two runs cannot both start from the same file and the later save drop what the earlier one added;
+// the window holds it while it saves. A lock left behind by a program that has ended is taken over.
+class ProjectLock
+{
+public:
+    enum class Result
+    {
+        Taken,
+        InUse,       // another program holds it and did not let go in time
+        NotPossible, // the lock file cannot be made (read-only folder, full disk): saving fails on its own
+    };
+
+    // How long Lock waits for another holder to finish.
+    static constexpr int kWaitMs = 3000;
+
+    explicit ProjectLock(const QString& projectPath);
+
+    Result Lock(int waitMs = kWaitMs);
+    void Unlock() { m_File.unlock(); }
+    bool IsLocked() const { return m_File.isLocked(); }
+
+    // The lock file of a project: beside the file a symbolic link leads to, so that every name of one
+    // project shares one lock.
+    static QString LockPath(const QString& projectPath);
+    // Why Lock gave InUse, naming the holder where the lock file tells it.
+    QString InUseMessage() const;
+
+private:
+    Result TryLock(int waitMs);
+
+    QString m_ProjectPath;
+    QLockFile m_File;
+};

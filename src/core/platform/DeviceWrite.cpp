@@ -1,0 +1,19 @@
+#include "core/platform/DeviceWrite.h"
+
+#include <QIODevice>
+
+namespace DeviceWrite {
+
+bool WriteAll(QIODevice& device, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace DeviceWrite

@@ -1,0 +1,5 @@
+#include "gui/annotate/GroupTextsPage.h"
+
+GroupTextsPage::GroupTextsPage(QWidget* parent) : QWidget(parent) {}
+
+GroupTextsPage::~GroupTextsPage() = default;

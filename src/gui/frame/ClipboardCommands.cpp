@@ -1,0 +1,168 @@
+#include "gui/frame/ClipboardCommands.h"
+
+#include "core/catalogue/EntryTransfer.h"
+#include "core/catalogue/PathAdder.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
+#include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/list/EntryDrag.h"
+#include "gui/list/ListModel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+// Enough lines to say what happened without a box taller than the screen.
+constexpr qsizetype kMaxMessageLines = 20;
+
+QString SkippedMessage(const QStringList& skipped)
+{
+    QString text = skipped.mid(0, kMaxMessageLines).join(u'\n');
+    if (skipped.size() > kMaxMessageLines)
+        text += u"\n… und %1 weitere."_s.arg(skipped.size() - kMaxMessageLines);
+    return text;
+}
+
+} // namespace
+
+ClipboardCommands::ClipboardCommands(MainFrame& frame, std::function<void()> removeMarked, QObject* parent)
+    : QObject(parent), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()),
+      m_RemoveMarked(std::move(removeMarked))
+{
+    BindCommands();
+    m_View.m_InsertData = [this](const QMimeData& data) {
+        return InsertData(data);
+    };
+}
+
+void ClipboardCommands::BindCommands()
+{
+    CatalogueView& view = m_View;
+    const auto marked = [&view] {
+        return view.MarkedCount() > 0;
+    };
+    m_Commands.Bind(
+        kCopy, [this] { Copy(); }, marked);
+    m_Commands.Bind(
+        kCut, [this] { Cut(); }, marked);
+    // Asking the clipboard can mean a round trip to another program: its state is read when it
+    // changes, not on every pass.
+    m_Commands.Bind(
+        kPaste, [this] { Paste(); }, [this] { return m_ClipboardHasEntries; });
+    m_Commands.Bind(
+        kClearClipboard, [this] { Empty(); }, [this] { return m_ClipboardHasData; });
+    ReadClipboard();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        ReadClipboard();
+        m_Commands.ScheduleUpdate();
+    });
+}
+
+void ClipboardCommands::ReadClipboard()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    m_ClipboardHasData = data && !data->formats().isEmpty();
+    m_ClipboardHasEntries = data && EntryDrag::CanInsert(*data);
+}
+
+void ClipboardCommands::Copy()
+{
+    ProjectDocument& doc = m_Frame.Document();
+    // The text pane's pending edits reach the entries before they are copied.
+    doc.Broadcast(PaneMessage::DlgToListe);
+    if (QMimeData* data = EntryDrag::MakeMimeData(m_View.MarkedEntries(), &doc, true))
+        QApplication::clipboard()->setMimeData(data);
+}
+
+void ClipboardCommands::Cut()
+{
+    if (m_View.MarkedCount() == 0)
+        return;
+    Copy();
+    // "Abbrechen" keeps the rows; they are on the clipboard all the same.
+    m_RemoveMarked();
+}
+
+void ClipboardCommands::Paste()
+{
+    if (const QMimeData* data = QApplication::clipboard()->mimeData())
+        InsertData(*data);
+}
+
+void ClipboardCommands::Empty()
+{
+    QApplication::clipboard()->clear();
+}
+
+bool ClipboardCommands::InsertData(const QMimeData& data)
+{
+    m_Frame.activateWindow();
+    if (data.hasFormat(EntryTransfer::MimeType())) {
+        InsertEntries(data.data(EntryTransfer::MimeType()));
+        return true;
+    }
+    const QString uriList = QString::fromLatin1(EntryTransfer::kUriListMime);
+    const QStringList paths = EntryTransfer::PathsOfUriList(data.data(uriList));
+    if (paths.isEmpty())
+        return false;
+    InsertPaths(paths);
+    return true;
+}
+
+void ClipboardCommands::InsertEntries(const QByteArray& payload)
+{
+    ProjectDocument& doc = m_Frame.Document();
+    ListOperations& ops = m_View.Operations();
+    std::vector<std::unique_ptr<CatalogueEntry>> entries;
+    qint64 failedAt = 0;
+    const bool complete = EntryTransfer::Decode(payload, entries, &failedAt);
+    const qsizetype count = qsizetype(entries.size());
+    ops.Mark(ListOperations::markNone);
+    // They keep everything they carried: no properties are read and no refresh follows.
+    for (std::unique_ptr<CatalogueEntry>& entry : entries)
+        ops.AddEntryObject(std::move(entry));
+    if (count > 0) {
+        doc.SetModifiedFlag();
+        m_View.setFocus();
+    }
+    doc.Broadcast(PaneMessage::ListeChange);
+    doc.Broadcast(PaneMessage::ListeToDlg, ops.SingleMarkedEntry());
+    m_Commands.ScheduleUpdate();
+    if (!complete)
+        ShowLater(EntryTransfer::BrokenMessage(failedAt, count));
+}
+
+void ClipboardCommands::InsertPaths(const QStringList& paths)
+{
+    m_View.Operations().Mark(ListOperations::markNone);
+    QString project;
+    PathAdder adder(m_Frame.Document(), m_View.Operations(), m_Frame.FileTypes());
+    adder.AddPaths(paths, project);
+    m_View.setFocus();
+    const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
+    // Opening a project and refreshing the new rows run dialogs: not inside a drop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, skipped, project] {
+            if (!skipped.isEmpty())
+                m_Frame.Messages().ShowMessage(skipped);
+            if (!project.isEmpty())
+                Q_EMIT ProjectDropped(project);
+            Q_EMIT PathsAdded();
+        },
+        Qt::QueuedConnection);
+}
+
+void ClipboardCommands::ShowLater(const QString& text)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text] { m_Frame.Messages().ShowMessage(text); }, Qt::QueuedConnection);
+}

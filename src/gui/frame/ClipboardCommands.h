@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class CommandTable;
+class CatalogueEntry;
+class CatalogueView;
+class MainFrame;
+class QMimeData;
+
+// The clipboard commands "Einfügen", "Kopieren", "Ausschneiden" and "Entleeren", and inserting what
+// is pasted or dropped onto the list: whole entries of another program window as they are, file
+// paths of a file manager as new entries that are then refreshed.
+class ClipboardCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `removeMarked` removes the marked rows after asking (the second half of cutting).
+    ClipboardCommands(MainFrame& frame, std::function<void()> removeMarked, QObject* parent = nullptr);
+
+    // Inserts the entries or paths `data` carries, entries first; false when it carries neither.
+    bool InsertData(const QMimeData& data);
+
+    void Copy();
+    void Cut();
+    void Paste();
+    void Empty();
+
+Q_SIGNALS:
+    // Paths were added; the new rows are marked. Sent once the event that added them is over.
+    void PathsAdded();
+    // A project file was among the paths: it is to be opened instead.
+    void ProjectDropped(const QString& path);
+
+private:
+    void BindCommands();
+    void ReadClipboard();
+    void InsertEntries(const QByteArray& payload);
+    void InsertPaths(const QStringList& paths);
+    // Shown after the drop or paste is over: a drag source waits until the drop returns.
+    void ShowLater(const QString& text);
+
+    MainFrame& m_Frame;
+    CatalogueView& m_View;
+    CommandTable& m_Commands;
+    std::function<void()> m_RemoveMarked;
+    bool m_ClipboardHasData = false;
+    bool m_ClipboardHasEntries = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gui/frame/RecentFiles.h"
+
+#include <QObject>
+#include <QString>
+
+class CommandTable;
+class MainFrame;
+class Profile;
+
+// The project's commands: new, open, save, save as, close and the recent files. Every way of
+// leaving a project with unsaved changes asks first; a project that cannot be read or written is
+// reported and nothing is lost.
+class DocumentCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    DocumentCommands(MainFrame& frame, Profile& profile);
+
+    // Asks whether to save a modified project: true when the caller may go on ("Ja" and saved, or
+    // "Nein"), false for "Abbrechen" or a failed save.
+    bool SaveModified();
+    void NewProject();
+    // Opens a project; with `ask`, a modified project is offered for saving first. A file that
+    // cannot be read is reported and leaves an empty project.
+    bool OpenProject(const QString& path, bool ask = true);
+    bool Save();
+    bool SaveAs();
+    void SaveRecentFiles() const;
+    const RecentFiles& GetRecentFiles() const { return m_Recent; }
+
+    // The file dialogs, replaceable in tests.
+    std::function<QString()> m_AskOpenPath;
+    std::function<QString(const QString& suggestion)> m_AskSavePath;
+    // The save question; returns QMessageBox::Yes, No or Cancel.
+    std::function<int(const QString& title)> m_AskSaveChanges;
+
+private:
+    void ChooseAndOpen();
+    bool SaveTo(const QString& path);
+    void AfterOpen();
+    void UpdateRecentFiles();
+
+    MainFrame& m_Frame;
+    Profile& m_Profile;
+    CommandTable& m_Commands;
+    RecentFiles m_Recent;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPrinter>
+
+class CommandTable;
+class CatalogueView;
+class MainFrame;
+
+// The commands that take the list out of the program: the GPX files of the marked entries, the CSV
+// export of the list as shown, and printing with its preview and printer set-up. The printer keeps
+// what the user set up for the rest of the session.
+class ExportCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ExportCommands(MainFrame& frame);
+
+    QPrinter& Printer() { return m_Printer; }
+
+private:
+    void BindGpx();
+    void BindCsv();
+    void BindPrint();
+
+    void WriteGpxFiles();
+    void ExportCsv();
+    void PrintWithDialog();
+    void PrintDirect();
+    void PrintPreview();
+    void PrintSetup();
+    // Prints on m_Printer; tells the user when the printer could not be opened.
+    void PrintPages();
+    // The list's columns in the order they stand on screen.
+    QList<int> VisualColumnOrder() const;
+
+    MainFrame& m_Frame;
+    CatalogueView& m_View;
+    CommandTable& m_Commands;
+    QPrinter m_Printer{QPrinter::HighResolution};
+};

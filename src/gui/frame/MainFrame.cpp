@@ -1,0 +1,347 @@
+#include "gui/frame/MainFrame.h"
+
+#include "core/media/MediaInfoFileReader.h"
+#include "core/platform/Profile.h"
+#include "core/platform/SettingsKeys.h"
+#include "core/player/VlcLibrary.h"
+#include "gui/annotate/TextPane.h"
+#include "gui/frame/DocumentCommands.h"
+#include "gui/frame/ExportCommands.h"
+#include "gui/frame/FileTypeCommands.h"
+#include "gui/frame/StatusIndicators.h"
+#include "gui/frame/ToolCommands.h"
+#include "gui/frame/ViewCommands.h"
+#include "gui/frame/WindowCommands.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
+#include "gui/kit/DockPane.h"
+#include "gui/kit/IconSet.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ribbon/RibbonBar.h"
+#include "gui/kit/StringTable.h"
+#include "gui/kit/VisualStyles.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/list/ListModel.h"
+#include "gui/playback/SystemPlayerPane.h"
+#include "gui/playback/VlcPlayerPane.h"
+#include "gui/properties/PropertiesPane.h"
+#include "gui/thumbnails/ThumbnailPane.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+// The panes in the order the broadcast reaches them, with their captions' strings.
+struct PaneInfo
+{
+    int m_Id;
+    int m_Caption;
+};
+constexpr PaneInfo kPanes[] = {{kPaneProperties, 160},
+                               {kPaneVlcPlayer, 161},
+                               {kPanePlayer, 159},
+                               {kPaneText, 295},
+                               {kPaneThumbnails, 308}};
+
+} // namespace
+
+MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
+    : QMainWindow(parent), m_Profile(services.m_Profile), m_Strings(services.m_Strings),
+      m_MediaReader(services.m_MediaReader), m_Player(services.m_Player), m_Doc(services.m_ReadDrives, this),
+      m_Messages(std::make_unique<MessageBoxUserMessages>(this))
+{
+    setObjectName(u"MAIN_LUMIKAT"_s);
+    setWindowIcon(IconSet::Application());
+    resize(1280, 800);
+    m_Commands = new CommandTable(m_Strings, this);
+
+    ReadOptions();
+    ApplyLook(m_Options.m_ApplicationLook);
+    CreateView();
+    CreateRibbon();
+    ClearStateIfAsked();
+    CreateStatusBar();
+    CreatePanes();
+    DockPanes();
+    m_DocumentCommands = std::make_unique<DocumentCommands>(*this, m_Profile);
+    m_ViewCommands = std::make_unique<ViewCommands>(*this, m_MediaReader);
+    m_FileTypeCommands = std::make_unique<FileTypeCommands>(*this, m_Profile);
+    m_WindowCommands = std::make_unique<WindowCommands>(*this);
+    m_ToolCommands = std::make_unique<ToolCommands>(*this);
+    m_ExportCommands = std::make_unique<ExportCommands>(*this);
+    connect(m_Commands, &CommandTable::NotAvailable, this,
+            [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
+    RestoreLayout();
+    m_View->OnInitialUpdate(false);
+    connect(m_Commands, &CommandTable::Updated, this, &MainFrame::UpdateStatus);
+    m_Commands->UpdateCommandUI();
+}
+
+MainFrame::~MainFrame()
+{
+    // Panes and the view point into the document's entries; they go before the document does.
+    m_Doc.Broadcast(PaneMessage::ResetDlg);
+}
+
+// --- Creation steps ------------------------------------------------------------------------------
+
+void MainFrame::ReadOptions()
+{
+    m_Options.Load(m_Profile);
+    m_Programme.Load(m_Profile);
+    m_FileTypes.Load(m_Profile);
+}
+
+void MainFrame::ApplyLook(int look)
+{
+    m_Options.m_ApplicationLook = VisualStyles::IsLook(look) ? look : kLookDefault;
+    VisualStyles::Apply(m_Options.m_ApplicationLook);
+}
+
+void MainFrame::CreateView()
+{
+    m_View = new CatalogueView(m_Doc, *m_Messages, this);
+    setCentralWidget(m_View);
+    m_View->RestoreColumnOrder(m_Options.m_ColumnOrder);
+    connect(m_View->model(), &QAbstractItemModel::rowsInserted, m_Commands, &CommandTable::ScheduleUpdate);
+    connect(m_View->model(), &QAbstractItemModel::rowsRemoved, m_Commands, &CommandTable::ScheduleUpdate);
+    connect(m_View->model(), &QAbstractItemModel::dataChanged, m_Commands, &CommandTable::ScheduleUpdate);
+}
+
+void MainFrame::CreateRibbon()
+{
+    m_Ribbon = new RibbonBar(*m_Commands, m_Strings, this);
+    setMenuWidget(m_Ribbon);
+    m_Ribbon->SetThumbnailSizePosition(m_Options.m_SliderThumbnailSize);
+    m_ThumbnailCell = ThumbnailCellSize(m_Options.m_SliderThumbnailSize);
+}
+
+void MainFrame::ClearStateIfAsked()
+{
+    if (!m_Options.m_ClearState)
+        return;
+    m_Profile.Delete(SettingsKeys::kSectionWorkspace, SettingsKeys::kLayoutState);
+    m_Profile.Delete(SettingsKeys::kSectionWorkspace, SettingsKeys::kLayoutGeometry);
+    m_Options.m_ClearState = false;
+    m_Profile.WriteInt(SettingsKeys::kClearState, 0);
+}
+
+void MainFrame::CreateStatusBar()
+{
+    m_Status = new StatusIndicators(*statusBar(), m_Strings.Str(kIdlePrompt));
+}
+
+void MainFrame::CreatePanes()
+{
+    for (const PaneInfo& info : kPanes) {
+        DockPane* pane = nullptr;
+        if (info.m_Id == kPaneText)
+            pane = CreateTextPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPaneVlcPlayer)
+            pane = CreateVlcPlayerPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPanePlayer)
+            pane = new SystemPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, this);
+        else if (info.m_Id == kPaneProperties)
+            pane = CreatePropertiesPane(m_Strings.Str(info.m_Caption));
+        else if (info.m_Id == kPaneThumbnails)
+            pane = CreateThumbnailPane(m_Strings.Str(info.m_Caption));
+        else
+            pane = new DockPane(info.m_Id, m_Strings.Str(info.m_Caption), this);
+        // The player pane exists only with a usable player library.
+        if (!pane)
+            continue;
+        pane->setWindowIcon(IconSet::ForPane(info.m_Id));
+        connect(pane, &QDockWidget::visibilityChanged, m_Commands, &CommandTable::ScheduleUpdate);
+        m_Panes.insert(info.m_Id, pane);
+    }
+}
+
+DockPane* MainFrame::CreateTextPane(const QString& caption)
+{
+    auto* pane = new TextPane(kPaneText, caption, TextPageServices{&m_Doc, this, m_Strings}, this);
+    // An edit shows at once: in the entry's row and as the modified mark of the title.
+    connect(pane, &TextPane::EntryEdited, this, [this](CatalogueEntry* entry) {
+        const qsizetype row = m_Doc.DisplayedList().IndexOf(entry);
+        if (row >= 0)
+            m_View->RedrawRow(row);
+        m_Commands->ScheduleUpdate();
+    });
+    return pane;
+}
+
+DockPane* MainFrame::CreateVlcPlayerPane(const QString& caption)
+{
+    if (!m_Player || !m_Player->IsLoaded())
+        return nullptr;
+    m_Player->CreateContexts();
+    if (!m_Player->PageContext().IsComplete())
+        return nullptr;
+    const PlayerServices services{*m_Player,
+                                  m_Strings,
+                                  m_Profile,
+                                  this,
+                                  &m_Doc,
+                                  m_MediaReader,
+                                  [this] { return m_View->MarkedCount(); },
+                                  [this](const QString& path) {
+                                      m_Status->SetPath(path);
+                                  }};
+    return new VlcPlayerPane(kPaneVlcPlayer, caption, services, this);
+}
+
+DockPane* MainFrame::CreatePropertiesPane(const QString& caption)
+{
+    // The pane reads beside the window's thread, through a library handle of its own.
+    std::unique_ptr<MediaReader> reader;
+    if (m_MediaReader)
+        reader = std::make_unique<MediaInfoFileReader>();
+    return new PropertiesPane(kPaneProperties, caption, &m_Doc, std::move(reader), this);
+}
+
+DockPane* MainFrame::CreateThumbnailPane(const QString& caption)
+{
+    const auto showPath = [this](const QString& path) {
+        m_Status->SetPath(path);
+    };
+    const auto cellSize = [this] {
+        return m_ThumbnailCell;
+    };
+    const ThumbnailServices services{*m_View, *m_Messages, showPath, cellSize};
+    return new ThumbnailPane(kPaneThumbnails, caption, services, this);
+}
+
+void MainFrame::SetThumbnailCell(QSize size)
+{
+    m_ThumbnailCell = size;
+    if (auto* pane = qobject_cast<ThumbnailPane*>(Pane(kPaneThumbnails)))
+        pane->ApplyThumbnailSize();
+}
+
+void MainFrame::DockPanes()
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
+                   QMainWindow::AllowNestedDocks);
+    addDockWidget(Qt::LeftDockWidgetArea, Pane(kPanePlayer));
+    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneText));
+    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneThumbnails));
+    splitDockWidget(Pane(kPanePlayer), Pane(kPaneProperties), Qt::Vertical);
+    if (DockPane* vlc = Pane(kPaneVlcPlayer))
+        splitDockWidget(Pane(kPanePlayer), vlc, Qt::Horizontal);
+    const QSize client = size();
+    resizeDocks({Pane(kPanePlayer)}, {client.width() / 3}, Qt::Horizontal);
+    resizeDocks({Pane(kPanePlayer)}, {client.height() / 2}, Qt::Vertical);
+    // The thumbnail grid has no size of its own to ask for: a few columns of cells beside the text.
+    resizeDocks({Pane(kPaneThumbnails)}, {client.width() / 4}, Qt::Horizontal);
+}
+
+void MainFrame::RestoreLayout()
+{
+    LoadLayout(SettingsKeys::kSectionWorkspace);
+}
+
+void MainFrame::SaveLayout(QStringView section)
+{
+    m_Profile.WriteString(section, SettingsKeys::kLayoutState, QString::fromLatin1(saveState().toBase64()));
+    m_Profile.WriteString(section, SettingsKeys::kLayoutGeometry,
+                          QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+bool MainFrame::LoadLayout(QStringView section)
+{
+    const auto read = [&](QStringView key) {
+        return QByteArray::fromBase64(m_Profile.GetString(section, key, QString()).toLatin1());
+    };
+    const QByteArray geometry = read(SettingsKeys::kLayoutGeometry);
+    const QByteArray state = read(SettingsKeys::kLayoutState);
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    return !state.isEmpty() && restoreState(state);
+}
+
+void MainFrame::ShowPlayerMissing()
+{
+    MessageBoxes::Inform(this, m_Strings.Str(382));
+}
+
+QSize MainFrame::ThumbnailCellSize(int position)
+{
+    static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};
+    const double factor = factors[std::clamp(position, 0, 4)];
+    return QSize(int(80 * factor), int(45 * factor));
+}
+
+// --- Broadcast and status ------------------------------------------------------------------------
+
+void MainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
+{
+    for (const PaneInfo& info : kPanes) {
+        if (DockPane* pane = Pane(info.m_Id))
+            pane->OnPaneMessage(message, args);
+    }
+    if (m_View)
+        m_View->OnPaneMessage(message, args);
+    if (message == PaneMessage::ListeToDlg && m_Status)
+        m_Status->SetPath(args.entry ? args.entry->GetFullPath(&m_Doc) : QString());
+    Q_EMIT PaneMessageBroadcast(message, args);
+    m_Commands->ScheduleUpdate();
+}
+
+void MainFrame::UpdateStatus()
+{
+    m_Status->SetCounts(m_View->RowCount(), m_View->MarkedCount(), m_View->Model().MissingCount());
+    UpdateTitle();
+}
+
+void MainFrame::UpdateTitle()
+{
+    const QString title =
+        m_Doc.GetPathName().isEmpty() ? m_Doc.GetTitle() : m_Doc.GetTitle() + u" - Lumikat"_s;
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+bool MainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && m_Status) {
+        m_Status->SetPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// --- Start and close -----------------------------------------------------------------------------
+
+void MainFrame::OpenStartProject(const QString& path)
+{
+    m_DocumentCommands->OpenProject(path, false);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_DocumentCommands->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    WriteSettings();
+    event->accept();
+}
+
+void MainFrame::WriteSettings()
+{
+    m_Options.m_SliderThumbnailSize = m_Ribbon->ThumbnailSizePosition();
+    m_Options.m_ColumnOrder = m_View->ColumnOrder();
+    m_Options.Save(m_Profile);
+    m_Programme.Save(m_Profile);
+    m_FileTypes.Save(m_Profile);
+    m_DocumentCommands->SaveRecentFiles();
+    SaveLayout(SettingsKeys::kSectionWorkspace);
+    if (!m_Profile.Flush())
+        m_Messages->ShowMessage(m_Profile.ErrorText());
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/PaneMessage.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/ProgramOptions.h"
+#include "core/tools/ExternalProgramList.h"
+#include "gui/frame/RecentFiles.h"
+
+#include <functional>
+#include <memory>
+#include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+
+class CommandTable;
+class DockPane;
+class DocumentCommands;
+class ExportCommands;
+class FileTypeCommands;
+class MessageBoxUserMessages;
+class CatalogueView;
+class MediaReader;
+class Profile;
+class RibbonBar;
+class StatusIndicators;
+class StringTable;
+class ToolCommands;
+class ViewCommands;
+class VlcLibrary;
+class WindowCommands;
+
+// What the main window is given by the application: the settings, the strings, the media reader
+// (null without the media-information library), the reader of the mounted drives and the player
+// library (null or not loaded without libvlc).
+struct FrameServices
+{
+    Profile& m_Profile;
+    const StringTable& m_Strings;
+    MediaReader* m_MediaReader = nullptr;
+    ProjectDocument::DriveReader m_ReadDrives;
+    VlcLibrary* m_Player = nullptr;
+};
+
+// The program's main window: ribbon, catalogue list, five docking panes and the status bar. It
+// reads the options when it is made and writes them when it closes, and it delivers the list's
+// announcements to the panes in their fixed order. The commands live with the areas that own them.
+class MainFrame : public QMainWindow, public PaneBroadcaster
+{
+    Q_OBJECT
+
+public:
+    explicit MainFrame(const FrameServices& services, QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    void BroadcastToPanes(PaneMessage message, PaneMessageArgs& args) override;
+
+    ProjectDocument& Document() { return m_Doc; }
+    CatalogueView& View() { return *m_View; }
+    CommandTable& Commands() { return *m_Commands; }
+    RibbonBar& Ribbon() { return *m_Ribbon; }
+    StatusIndicators& Status() { return *m_Status; }
+    DocumentCommands& GetDocumentCommands() { return *m_DocumentCommands; }
+    ViewCommands& GetViewCommands() { return *m_ViewCommands; }
+    ToolCommands& GetToolCommands() { return *m_ToolCommands; }
+    ProgramOptions& Options() { return m_Options; }
+    FileTypeTable& FileTypes() { return m_FileTypes; }
+    MessageBoxUserMessages& Messages() { return *m_Messages; }
+    // The pane with this number; null when it does not exist (352 without the player library).
+    DockPane* Pane(int id) const { return m_Panes.value(id); }
+    int Look() const { return m_Options.m_ApplicationLook; }
+    // Installs a look (210 to 218; another number gives the default) and remembers it.
+    void ApplyLook(int look);
+    ExternalProgramList& Programme() { return m_Programme; }
+    MediaReader* GetMediaReader() const { return m_MediaReader; }
+    // The player library; null when the program was made without one.
+    VlcLibrary* Player() const { return m_Player; }
+    const StringTable& Strings() const { return m_Strings; }
+    Profile& GetProfile() { return m_Profile; }
+    // The cell size of the thumbnail grid.
+    QSize ThumbnailCell() const { return m_ThumbnailCell; }
+    // Sets the cell size and lays the thumbnail pane out again.
+    void SetThumbnailCell(QSize size);
+
+    // Opens a project given on the command line; a file that cannot be read is reported and an
+    // empty project is shown.
+    void OpenStartProject(const QString& path);
+    // Writes the options, the file types, the programs and the layout (also done when closing).
+    void WriteSettings();
+    // Message 382: the player library is missing.
+    void ShowPlayerMissing();
+    // The thumbnail cells' size for a slider position (0 to 4).
+    static QSize ThumbnailCellSize(int position);
+    // Saves or loads the window's layout (docking and placement) in a settings section.
+    void SaveLayout(QStringView section);
+    bool LoadLayout(QStringView section);
+
+Q_SIGNALS:
+    // Each announcement, after the panes and the list had it: windows that are no panes (the map
+    // window) follow the list through it.
+    void PaneMessageBroadcast(PaneMessage message, PaneMessageArgs& args);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The creation steps, in their order.
+    void ReadOptions();
+    void CreateRibbon();
+    void ClearStateIfAsked();
+    void CreateStatusBar();
+    void CreateView();
+    void CreatePanes();
+    DockPane* CreateTextPane(const QString& caption);
+    DockPane* CreateVlcPlayerPane(const QString& caption);
+    DockPane* CreatePropertiesPane(const QString& caption);
+    DockPane* CreateThumbnailPane(const QString& caption);
+    void DockPanes();
+    void RestoreLayout();
+
+    void UpdateStatus();
+    void UpdateTitle();
+
+    Profile& m_Profile;
+    const StringTable& m_Strings;
+    MediaReader* m_MediaReader;
+    VlcLibrary* m_Player;
+    ProjectDocument m_Doc;
+    std::unique_ptr<MessageBoxUserMessages> m_Messages;
+    CommandTable* m_Commands = nullptr;
+    ProgramOptions m_Options;
+    FileTypeTable m_FileTypes;
+    ExternalProgramList m_Programme;
+    RibbonBar* m_Ribbon = nullptr;
+    StatusIndicators* m_Status = nullptr;
+    CatalogueView* m_View = nullptr;
+    QMap<int, DockPane*> m_Panes;
+    std::unique_ptr<DocumentCommands> m_DocumentCommands;
+    std::unique_ptr<ViewCommands> m_ViewCommands;
+    std::unique_ptr<FileTypeCommands> m_FileTypeCommands;
+    std::unique_ptr<WindowCommands> m_WindowCommands;
+    std::unique_ptr<ToolCommands> m_ToolCommands;
+    std::unique_ptr<ExportCommands> m_ExportCommands;
+    QSize m_ThumbnailCell{80, 45};
+};

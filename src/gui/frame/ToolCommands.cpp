@@ -1,0 +1,159 @@
+#include "gui/frame/ToolCommands.h"
+
+#include "core/platform/Profile.h"
+#include "core/player/VlcLibrary.h"
+#include "core/tools/ExternalProgramLaunch.h"
+#include "core/tools/ToolKeys.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/frame/WindowCommands.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ribbon/RibbonBar.h"
+#include "gui/kit/StringTable.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/tools/ProgramsDialog.h"
+#include "gui/tools/UpdateLink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+// The program's own icon: the desktop theme's icon of that name, else the one of its file type.
+QIcon ProgramIcon(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return QIcon();
+    const QIcon themed = QIcon::fromTheme(info.completeBaseName());
+    return themed.isNull() ? QFileIconProvider().icon(info) : themed;
+}
+
+} // namespace
+
+ToolCommands::ToolCommands(MainFrame& frame)
+    : QObject(&frame), m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), m_Frame(frame),
+      m_Commands(frame.Commands()), m_UpdateLink(new UpdateLink(this))
+{
+    m_Commands.Bind(kProgramManagement, [this] { ManagePrograms(); });
+    m_Commands.Bind(
+        kSoftwareUpdate, [this] { StartUpdate(); }, [] { return WindowCommands::IsOnline(); });
+    m_Commands.Bind(
+        kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return WindowCommands::IsOnline(); });
+    m_Commands.Bind(kAbout, [this] { ShowAbout(); });
+    m_PlayerLibrary = [&frame] {
+        const VlcLibrary* player = frame.Player();
+        return player && player->IsLoaded() ? PlayerLibraryInfo{player->LoadedFolder(), player->Version()}
+                                            : PlayerLibraryInfo{};
+    };
+    connect(m_UpdateLink, &UpdateLink::CloseRequested, &m_Frame, &QWidget::close);
+    BuildProgramMenu();
+}
+
+ToolCommands::~ToolCommands() = default;
+
+void ToolCommands::BuildProgramMenu()
+{
+    for (int id = kProgramFirst; id <= kProgramLast; ++id)
+        m_Commands.Remove(id);
+    QList<int> ids;
+    for (const ExternalProgram& programm : m_Frame.Programme()) {
+        const int id = programm.m_CommandNumber;
+        // An '&' of the menu text is shown as it stands, not taken for a key tip.
+        QString label = programm.m_Menutext;
+        label.replace(u'&', u"&&"_s);
+        QAction* action = m_Commands.Add(id, label, programm.m_Tooltip, programm.m_Tooltip);
+        action->setIcon(ProgramIcon(programm.m_Dateiname));
+        m_Commands.Bind(id, [this, id] { RunProgram(id); });
+        ids.append(id);
+    }
+    m_Frame.Ribbon().SetProgramItems(ids);
+}
+
+void ToolCommands::ManagePrograms()
+{
+    ProgramsDialog dialog(m_Frame.Programme(), m_Frame.Strings(), &m_Frame);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_Frame.Programme() = dialog.Programme();
+        BuildProgramMenu();
+        m_Frame.Programme().Save(m_Frame.GetProfile());
+        if (!m_Frame.GetProfile().Flush())
+            m_Frame.Messages().ShowMessage(m_Frame.GetProfile().ErrorText());
+    }
+    FocusList();
+}
+
+void ToolCommands::RunProgram(int commandNumber)
+{
+    const ExternalProgram* programm = m_Frame.Programme().FindByCommand(commandNumber);
+    if (!programm)
+        return;
+    switch (ExternalProgramLaunch::For(*programm, QDir::currentPath()).Start()) {
+    case ExternalProgramLaunch::Result::Started:
+        break;
+    case ExternalProgramLaunch::Result::Missing:
+        MessageBoxes::Inform(&m_Frame,
+                             u"Das Programm \"%1\" wurde nicht gefunden."_s.arg(programm->m_Dateiname));
+        break;
+    case ExternalProgramLaunch::Result::Failed:
+        MessageBoxes::Inform(
+            &m_Frame, u"Das Programm \"%1\" konnte nicht gestartet werden."_s.arg(programm->m_Dateiname));
+        break;
+    }
+    FocusList();
+}
+
+void ToolCommands::StartUpdate()
+{
+    UpdateStartRecord record;
+    record.m_Executable = QCoreApplication::applicationFilePath();
+    record.m_CommandLine =
+        UpdateStartRecord::RestartCommandLine(record.m_Executable, QCoreApplication::arguments().mid(1));
+    record.m_Version = UpdateStartRecord::FileVersion(QCoreApplication::applicationVersion());
+    const QString program = m_Frame.GetProfile().GetString(ToolKeys::kUpdateProgramm);
+    switch (m_UpdateLink->Start(program, record)) {
+    case UpdateLink::StartResult::Started:
+        break;
+    case UpdateLink::StartResult::NoServer:
+        MessageBoxes::Inform(&m_Frame, u"Erst muss CreateMyWindow aufgerufen werden"_s);
+        break;
+    case UpdateLink::StartResult::NoProgram:
+    case UpdateLink::StartResult::CopyFailed:
+    case UpdateLink::StartResult::StartFailed:
+        MessageBoxes::Inform(&m_Frame, u"Software - Update nicht möglich"_s);
+        break;
+    }
+}
+
+void ToolCommands::OpenPlayerDownload()
+{
+    const QUrl page(m_Frame.GetProfile().GetString(ToolKeys::kPlayerDownload));
+    if (page.isValid() && !page.isEmpty())
+        m_OpenUrl(page);
+}
+
+void ToolCommands::ShowAbout()
+{
+    AboutDialog::Content content;
+    content.m_ProgramPath = QCoreApplication::applicationFilePath();
+    content.m_ProjectPath = m_Frame.Document().GetPathName();
+    content.m_Player = m_PlayerLibrary();
+    content.m_DownloadPage = QUrl(m_Frame.GetProfile().GetString(ToolKeys::kSoftwareDownload));
+    AboutDialog dialog(content, &m_Frame);
+    dialog.m_OpenUrl = m_OpenUrl;
+    dialog.exec();
+}
+
+void ToolCommands::FocusList()
+{
+    m_Frame.View().setFocus(Qt::OtherFocusReason);
+}

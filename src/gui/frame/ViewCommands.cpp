@@ -1,0 +1,290 @@
+#include "gui/frame/ViewCommands.h"
+
+#include "core/catalogue/ProjectDocument.h"
+#include "core/media/MetadataRefresh.h"
+#include "core/platform/SystemMountTable.h"
+#include "core/player/VlcLibrary.h"
+#include "gui/annotate/GroupTextsDialog.h"
+#include "gui/annotate/RemoveEntriesDialog.h"
+#include "gui/annotate/ReplaceDialog.h"
+#include "gui/frame/ClipboardCommands.h"
+#include "gui/frame/DocumentCommands.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/geo/MapDialog.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
+#include "gui/kit/FileManager.h"
+#include "gui/kit/MessageBoxes.h"
+#include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ProgressDialog.h"
+#include "gui/kit/StringTable.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/list/ListModel.h"
+#include "gui/media/MetadataProgressDialog.h"
+#include "gui/search/SearchDialog.h"
+#include "gui/thumbnails/MakeThumbnailsDialog.h"
+#include "gui/tools/DrivesDialog.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+ViewCommands::ViewCommands(MainFrame& frame, MediaReader* mediaReader)
+    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()),
+      m_MediaReader(mediaReader)
+{
+    BindMarking();
+    BindListOperations();
+    BindRulesOfLaterWindows();
+    BuildContextMenu();
+    connect(&m_View, &CatalogueView::CommandRequested, &m_Commands, &CommandTable::Execute);
+    connect(&m_View.Model(), &ListModel::MarksChanged, &m_Commands, &CommandTable::ScheduleUpdate);
+    m_Clipboard = new ClipboardCommands(
+        frame, [this] { RemoveMarked(); }, this);
+    // Both arrive once the paste or drop is over.
+    connect(m_Clipboard, &ClipboardCommands::PathsAdded, this, &ViewCommands::AfterPaste);
+    connect(m_Clipboard, &ClipboardCommands::ProjectDropped, this,
+            [this](const QString& path) { m_Frame.GetDocumentCommands().OpenProject(path); });
+}
+
+void ViewCommands::BindMarking()
+{
+    ListOperations& ops = m_View.Operations();
+    CatalogueView& view = m_View;
+    m_Commands.Bind(
+        kMarkAll, [&ops] { ops.Mark(ListOperations::markAll); },
+        [&view] { return view.MarkedCount() != view.RowCount(); });
+    m_Commands.Bind(
+        kMarkNone, [&ops] { ops.Mark(ListOperations::markNone); },
+        [&view] { return view.MarkedCount() > 0; });
+    m_Commands.Bind(
+        kMarkInvert, [&ops] { ops.Mark(ListOperations::markInvert); },
+        [&view] { return view.RowCount() > 0; });
+    m_Commands.Bind(
+        kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
+    m_Commands.Bind(
+        kShowAll, [&ops] { ops.ShowAll(); }, [this] { return HasHiddenEntries(); });
+    m_Commands.Bind(
+        kCopyCell, [&view] { view.CopyCell(); }, [&view] { return view.RowCount() > 0; });
+    // The list's keys are the list's own while it has the focus.
+    for (int id : {kMarkAll, kMarkNone, kMarkInvert, kRemoveMarked, kCopyCell, kShowOnlyMarked})
+        m_Commands.Action(id)->setShortcutContext(Qt::WidgetShortcut);
+}
+
+void ViewCommands::BindListOperations()
+{
+    CatalogueView& view = m_View;
+    const auto marked = [&view] {
+        return view.MarkedCount() > 0;
+    };
+    m_Commands.Bind(
+        kRemoveMarked, [this] { RemoveMarked(); }, marked);
+    m_Commands.Bind(
+        kReveal,
+        [this] {
+            RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Frame.Document()));
+        },
+        [this] {
+            CatalogueEntry* entry = m_View.Operations().SingleMarkedEntry();
+            return entry && QFileInfo::exists(entry->GetFullPath(&m_Frame.Document()));
+        });
+    m_Commands.Bind(
+        kExistenceTest,
+        [this] {
+            m_View.Operations().ExistenceTest();
+            FocusList();
+        },
+        [&view] { return view.RowCount() > 0; });
+    m_Commands.Bind(
+        kRefresh, [this] { AskAndRefresh(); }, marked);
+    m_Commands.Bind(
+        kCameraData, [this] { RefreshMetadata(MetadataRefresh::kamera); }, marked);
+    m_Commands.Bind(
+        kGeoData, [this] { RefreshMetadata(MetadataRefresh::geo); }, marked);
+    m_Commands.Bind(kRefreshDrives, [this] {
+        m_Frame.Document().RebuildDriveList();
+        m_View.RedrawAll();
+    });
+    m_MountTable = [] {
+        return std::unique_ptr<MountTable>(std::make_unique<SystemMountTable>());
+    };
+    m_Commands.Bind(kDrives, [this] {
+        const std::unique_ptr<MountTable> table = m_MountTable();
+        DrivesDialog dialog(*table, &m_Frame);
+        dialog.exec();
+    });
+    m_Commands.Bind(
+        kMakeThumbnails, [this] { MakeThumbnails(); }, marked);
+}
+
+void ViewCommands::MakeThumbnails()
+{
+    VlcLibrary* player = m_Frame.Player();
+    if (!player || !player->IsLoaded()) {
+        m_Frame.ShowPlayerMissing();
+        return;
+    }
+    const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
+    auto* dialog = new MakeThumbnailsDialog(*player, m_Frame.Document(), m_Frame.Strings(), entries,
+                                            m_Frame.ThumbnailCell(), &m_Frame);
+    connect(dialog, &MakeThumbnailsDialog::ThumbnailStored, this, [this](CatalogueEntry* entry) {
+        const qsizetype row = m_Frame.Document().DisplayedList().IndexOf(entry);
+        if (row >= 0)
+            m_View.RedrawRow(row);
+    });
+    dialog->show();
+    dialog->Start();
+}
+
+void ViewCommands::BindRulesOfLaterWindows()
+{
+    CatalogueView& view = m_View;
+    ProjectDocument& doc = m_Frame.Document();
+    const auto marked = [&view] {
+        return view.MarkedCount() > 0;
+    };
+    const auto rows = [&view] {
+        return view.RowCount() > 0;
+    };
+    m_Commands.Bind(
+        kGroupTexts, [this] { EditMarkedEntries<GroupTextsDialog>(); }, marked);
+    m_Commands.Bind(
+        kReplace, [this] { EditMarkedEntries<ReplaceDialog>(); }, marked);
+    m_Commands.SetEnableRule(kListMenu, rows);
+    m_Commands.Bind(
+        kShowGeoData, [this] { MapDialog::Open(m_Frame, m_View.Operations().SingleMarkedEntry()); },
+        [&view] { return view.MarkedCount() == 1; });
+    m_Commands.Bind(
+        kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
+    m_View.m_ChooseShownEntries = [this] {
+        RunSearchDialog();
+    };
+}
+
+void ViewCommands::BuildContextMenu()
+{
+    m_ContextMenu = new QMenu(&m_View);
+    const QList<int> items{kMarkAll,  kMarkNone, kMarkInvert,     0,       kRemoveMarked, 0, kReveal,
+                           kCopyCell, 0,         kShowOnlyMarked, kShowAll};
+    for (int id : items) {
+        if (id == 0)
+            m_ContextMenu->addSeparator();
+        else
+            m_ContextMenu->addAction(m_Commands.Action(id));
+    }
+    // The menu is shown right away: its states must be current when it opens.
+    connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CommandTable::UpdateCommandUI);
+    m_View.SetContextMenu(m_ContextMenu);
+}
+
+bool ViewCommands::HasHiddenEntries()
+{
+    if (m_HiddenGeneration != m_View.Model().Generation()) {
+        m_HasHidden = m_View.Operations().HasHiddenEntries();
+        m_HiddenGeneration = m_View.Model().Generation();
+    }
+    return m_HasHidden;
+}
+
+void ViewCommands::FocusList()
+{
+    m_View.setFocus();
+}
+
+void ViewCommands::RemoveMarked()
+{
+    const qsizetype count = m_View.MarkedCount();
+    if (count == 0)
+        return;
+    RemoveEntriesDialog dialog(m_Frame.Strings().Str(380).replace(u"%d"_s, QString::number(count)),
+                               m_Frame.Strings(), &m_Frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Frame.Messages());
+    FocusList();
+}
+
+template <typename Dialog> void ViewCommands::EditMarkedEntries()
+{
+    ProjectDocument& doc = m_Frame.Document();
+    CatalogueEntry* single = m_View.Operations().SingleMarkedEntry();
+    // The text pane's pending edits reach the entries before the dialog reads them.
+    doc.Broadcast(PaneMessage::DlgToListe);
+    QList<CatalogueEntry*> entries;
+    for (qsizetype row : m_View.MarkedRows())
+        entries.append(doc.DisplayedList()[row]);
+    Dialog dialog(doc, entries, m_Frame.Strings(), &m_Frame);
+    dialog.exec();
+    if (dialog.Changed()) {
+        m_View.RedrawAll();
+        // The text pane shows the entry anew, without writing its old texts back.
+        if (single) {
+            doc.Broadcast(PaneMessage::ResetDlg);
+            doc.Broadcast(PaneMessage::ListeToDlg, single);
+        }
+        m_Commands.ScheduleUpdate();
+    }
+    FocusList();
+}
+
+bool ViewCommands::RunSearchDialog()
+{
+    SearchDialog dialog(m_Frame.Document(), m_View, m_Frame.GetProfile(), m_Frame.Strings(), &m_Frame);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ViewCommands::Search()
+{
+    m_Frame.Document().Broadcast(PaneMessage::DlgToListe);
+    if (RunSearchDialog()) {
+        m_View.Sort(0, true);
+        m_View.FitColumnWidths();
+    }
+    FocusList();
+}
+
+void ViewCommands::AskAndRefresh()
+{
+    Refresh(true, MessageBoxes::AskYesNo(&m_Frame, m_Frame.Strings().Str(424), false));
+    FocusList();
+}
+
+void ViewCommands::Refresh(bool media, bool date)
+{
+    ListOperations& ops = m_View.Operations();
+    CatalogueEntry* current = nullptr;
+    const ProgressRecord record = ops.PrepareRefresh(current);
+    const int bits = (media ? ListOperations::mediaBit : 0) | (date ? ListOperations::dateBit : 0);
+    ProgressDialog dialog(
+        record, [&ops, bits, this](ProgressRecord& r) { return ops.RefreshStep(bits, r, m_MediaReader); },
+        &m_Frame);
+    dialog.exec();
+    ops.FinishRefresh(current);
+}
+
+void ViewCommands::RefreshMetadata(int mode)
+{
+    ProjectDocument& doc = m_Frame.Document();
+    doc.Broadcast(PaneMessage::DlgToListe);
+    ListOperations& ops = m_View.Operations();
+    CatalogueEntry* current = ops.SingleMarkedEntry();
+    const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
+    if (!entries.isEmpty())
+        doc.SetModifiedFlag();
+    const QString title = m_Frame.Strings().Str(mode == MetadataRefresh::kamera ? 852 : 853);
+    MetadataProgressDialog dialog(mode, title, entries, &doc, m_Frame.Messages(), &m_Frame);
+    dialog.exec();
+    doc.Broadcast(PaneMessage::ListeToDlg, current);
+    m_View.RedrawAll();
+    m_View.FitColumnWidths();
+    FocusList();
+}
+
+void ViewCommands::AfterPaste()
+{
+    Refresh(m_Frame.Options().m_MediadatenBilden, true);
+    FocusList();
+}

@@ -1,0 +1,200 @@
+#include "gui/frame/WindowCommands.h"
+
+#include "core/platform/SettingsKeys.h"
+#include "core/player/VlcLibrary.h"
+#include "gui/frame/MainFrame.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
+#include "gui/kit/DockPane.h"
+#include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ribbon/RibbonBar.h"
+#include "gui/kit/StringTable.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/playback/OverlayOptionsDialog.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QNetworkInformation>
+#include <QStatusBar>
+
+using namespace Qt::StringLiterals;
+using namespace CommandIds;
+
+namespace {
+
+constexpr int kScreenSaverPeriod = 20000;
+
+} // namespace
+
+WindowCommands::WindowCommands(MainFrame& frame)
+    : QObject(&frame), m_Frame(frame), m_Commands(frame.Commands())
+{
+    m_ScreenSaverTimer.setInterval(kScreenSaverPeriod);
+    connect(&m_ScreenSaverTimer, &QTimer::timeout, this, &WindowCommands::KeepScreenSaverAway);
+    BindLooks();
+    BindPanes();
+    BindViews();
+    BindOptions();
+    BindOthers();
+    SetScreenSaverKept(frame.Options().m_NoScreensaver);
+}
+
+void WindowCommands::BindLooks()
+{
+    for (int look = kLookFirst; look <= kLookLast; ++look)
+        m_Commands.Bind(
+            look, [this, look] { SwitchLook(look); }, {}, [this, look] { return m_Frame.Look() == look; });
+}
+
+void WindowCommands::SwitchLook(int look)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_Frame.ApplyLook(look);
+    m_Frame.Document().Broadcast(PaneMessage::ChangeVisualStyle);
+    m_Frame.update();
+    m_Frame.GetProfile().WriteInt(SettingsKeys::kApplicationLook, m_Frame.Look());
+    QApplication::restoreOverrideCursor();
+}
+
+void WindowCommands::BindPanes()
+{
+    for (int id : {kPanePlayer, kPaneVlcPlayer, kPaneProperties, kPaneText, kPaneThumbnails}) {
+        m_Commands.Bind(
+            id, [this, id] { TogglePane(id); }, {},
+            [this, id] { return m_Frame.Pane(id) && !m_Frame.Pane(id)->isHidden(); });
+    }
+}
+
+void WindowCommands::TogglePane(int id)
+{
+    DockPane* pane = m_Frame.Pane(id);
+    if (!pane) {
+        if (id == kPaneVlcPlayer)
+            m_Frame.ShowPlayerMissing();
+        return;
+    }
+    // A pane behind another one's tab counts as shown, as its check box says.
+    if (pane->isHidden()) {
+        pane->show();
+        pane->raise();
+    } else {
+        pane->hide();
+    }
+}
+
+void WindowCommands::BindViews()
+{
+    m_Commands.Bind(kViewSave1, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht1); });
+    m_Commands.Bind(kViewSave2, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht2); });
+    m_Commands.Bind(kViewLoad1, [this] { LoadView(SettingsKeys::kSectionAnsicht1); });
+    m_Commands.Bind(kViewLoad2, [this] { LoadView(SettingsKeys::kSectionAnsicht2); });
+    m_Commands.Bind(kViewOriginal, [this] {
+        m_Frame.Options().m_ClearState = true;
+        m_Frame.GetProfile().WriteInt(SettingsKeys::kClearState, 1);
+    });
+    m_Commands.Bind(
+        kStatusBar, [this] { m_Frame.statusBar()->setHidden(!m_Frame.statusBar()->isHidden()); }, {},
+        [this] { return !m_Frame.statusBar()->isHidden(); });
+}
+
+void WindowCommands::LoadView(QStringView section)
+{
+    m_Frame.setUpdatesEnabled(false);
+    m_Frame.LoadLayout(section);
+    m_Frame.setUpdatesEnabled(true);
+    m_Frame.update();
+}
+
+void WindowCommands::BindOptions()
+{
+    ProgramOptions& options = m_Frame.Options();
+    const auto bindFlag = [this](int id, bool& flag) {
+        m_Commands.Bind(
+            id, [&flag] { flag = !flag; }, {}, [&flag] { return flag; });
+    };
+    bindFlag(kBuildPropertiesOnAdd, options.m_MediadatenBilden);
+    bindFlag(kTestOnOpen, options.m_TestAufExistenz);
+    m_Commands.Bind(
+        kNoScreensaver,
+        [this, &options] {
+            options.m_NoScreensaver = !options.m_NoScreensaver;
+            SetScreenSaverKept(options.m_NoScreensaver);
+        },
+        {}, [&options] { return options.m_NoScreensaver; });
+    // The file-name overlay is a start option of the player: the players are made anew with it.
+    const auto playerLoaded = [this] {
+        return m_Frame.Player() && m_Frame.Player()->IsLoaded();
+    };
+    m_Commands.Bind(
+        kShowFileName,
+        [this, &options] {
+            options.m_ShowDateiname = !options.m_ShowDateiname;
+            m_Frame.GetProfile().WriteInt(SettingsKeys::kShowDateiname, options.m_ShowDateiname ? 1 : 0);
+            m_Frame.Player()->CreateContexts();
+        },
+        playerLoaded, [&options] { return options.m_ShowDateiname; });
+    m_Commands.Bind(
+        kFileNameOptions,
+        [this] {
+            OverlayOptionsDialog dialog(m_Frame.GetProfile(), &m_Frame);
+            if (dialog.exec() == QDialog::Accepted)
+                m_Frame.Player()->CreateContexts();
+        },
+        playerLoaded);
+    m_Commands.Bind(kThumbnailSize, [this] {
+        m_Frame.SetThumbnailCell(MainFrame::ThumbnailCellSize(m_Frame.Ribbon().ThumbnailSizePosition()));
+    });
+}
+
+void WindowCommands::SetScreenSaverKept(bool keep)
+{
+    if (keep)
+        m_ScreenSaverTimer.start();
+    else
+        m_ScreenSaverTimer.stop();
+}
+
+void WindowCommands::KeepScreenSaverAway()
+{
+    // Counts as user activity for the desktop's screen saver and power saving.
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(u"org.freedesktop.ScreenSaver"_s, u"/ScreenSaver"_s,
+                                       u"org.freedesktop.ScreenSaver"_s, u"SimulateUserActivity"_s);
+    QDBusConnection::sessionBus().asyncCall(call);
+}
+
+bool WindowCommands::IsOnline()
+{
+    static const bool loaded =
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (!loaded || !info)
+        return true;
+    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+void WindowCommands::BindOthers()
+{
+    m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
+    m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
+    m_Commands.Bind(kAppExit, [this] { m_Frame.close(); });
+}
+
+void WindowCommands::FocusNextPane(bool forward)
+{
+    // The list and the visible panes, in the order of the broadcast.
+    QList<QWidget*> stops{&m_Frame.View()};
+    for (int id : {kPaneProperties, kPaneVlcPlayer, kPanePlayer, kPaneText, kPaneThumbnails}) {
+        if (DockPane* pane = m_Frame.Pane(id); pane && pane->isVisible())
+            stops.append(pane->widget());
+    }
+    qsizetype current = 0;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (stops[i] == QApplication::focusWidget() || stops[i]->isAncestorOf(QApplication::focusWidget()))
+            current = i;
+    }
+    const qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
+    stops[next]->setFocus(Qt::ShortcutFocusReason);
+}

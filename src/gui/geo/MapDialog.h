@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/catalogue/MetadataRecord.h"
+#include "core/catalogue/PaneMessage.h"
+#include "core/geo/MapOptions.h"
+#include "core/geo/MapPage.h"
+#include "gui/kit/DialogBase.h"
+
+#include <functional>
+#include <memory>
+#include <QColor>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class DriveProvider;
+class CatalogueEntry;
+class MainFrame;
+class MapWebPage;
+class Profile;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWebEngineView;
+
+// The modeless window "Geodaten": the track of one entry drawn on a map, with the map type and the
+// line's width, opacity and colour to choose. Every change, and every new size, draws the page anew;
+// while the window is open it follows the list's current entry.
+class MapDialog : public DialogBase
+{
+    Q_OBJECT
+
+public:
+    // `drives` resolves the entries' folders for the caption; the map service's address and key
+    // are read from `profile` each time the page is made.
+    MapDialog(DriveProvider& drives, const Profile& profile, QWidget* parent = nullptr);
+
+    // The window of `frame`, made unless it is open already, shown and showing `entry`. It follows
+    // the frame's announcements until it is closed; closing destroys it.
+    static MapDialog* Open(MainFrame& frame, CatalogueEntry* entry);
+
+    // Shows the track of `entry` (null: none). The window keeps a copy of what it draws, so that
+    // an entry removed from the list meanwhile is never read again.
+    void ShowEntry(CatalogueEntry* entry);
+    void OnPaneMessage(PaneMessage message, PaneMessageArgs& args);
+
+    CatalogueEntry* Entry() const { return m_Entry; }
+    const MapOptions& Options() const { return m_Options; }
+    // The page handed to the browser last, and how often a page was made.
+    const QString& PageText() const { return m_Page; }
+    int PageCount() const { return m_PageCount; }
+    QWebEngineView* View() const { return m_View; }
+    MapWebPage* WebPage() const { return m_WebPage; }
+
+    // Asks for another colour ("Andere ..."); the colour dialog unless a test replaces it. An
+    // invalid colour means the user cancelled.
+    std::function<QColor(const QColor& current, QWidget* parent)> m_AskColour;
+
+Q_SIGNALS:
+    // A new page went to the browser.
+    void PageGenerated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateMapTypeGroup();
+    void CreateLineControls();
+    void CreateLayout();
+    void Regenerate();
+    // Hands the page to the browser: in memory, or as a file when it is too large for that.
+    void Load(const MapPage& maker);
+    void SetColour(const QColor& colour);
+    void ChooseOtherColour();
+    void ReadLineWidth();
+
+    DriveProvider& m_Drives;
+    const Profile& m_Profile;
+    MapOptions m_Options;
+    CatalogueEntry* m_Entry = nullptr;
+    MetadataRecords m_Points;
+    QString m_Caption;
+    QString m_Page;
+    int m_PageCount = 0;
+    QSize m_PageSize;
+    QTimer m_ResizeTimer;
+    std::unique_ptr<QTemporaryDir> m_LargePages;
+
+    QList<QRadioButton*> m_MapTypes;
+    QLineEdit* m_LineWidth = nullptr;
+    QSlider* m_Opacity = nullptr;
+    QLabel* m_OpacityValue = nullptr;
+    QPushButton* m_Colour = nullptr;
+    QCheckBox* m_NoControls = nullptr;
+    QPushButton* m_Close = nullptr;
+    QWebEngineView* m_View = nullptr;
+    MapWebPage* m_WebPage = nullptr;
+};

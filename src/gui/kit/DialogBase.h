@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The base of the program's dialogs: the face colour as background, tool tips on the controls and
+// the German "OK" and "Abbrechen" buttons. A derived dialog that applies something on "OK" does so
+// in its own accept().
+class DialogBase : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogBase(QWidget* parent = nullptr);
+
+    // Gives a control its tool tip. Screen readers announce the tip as the control's description;
+    // its name stays its visible label.
+    static void AddToolTip(QWidget* control, const QString& text);
+    // The label beside a field; the field takes the label's text as its name for screen readers.
+    static QLabel* LabelFor(QWidget* field, const QString& text, QWidget* parent);
+
+protected:
+    // A push button of this dialog with its label and tool tip.
+    QPushButton* AddButton(const QString& text, const QString& toolTip);
+    // "OK", the default button, which calls accept(); "Abbrechen", which calls reject().
+    QPushButton* AddOkButton(const QString& toolTip);
+    QPushButton* AddCancelButton(const QString& toolTip);
+};

@@ -1,0 +1,446 @@
+#include "gui/list/CatalogueView.h"
+
+#include "core/catalogue/ListSort.h"
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/UserMessages.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/list/ColumnWidthFitter.h"
+#include "gui/list/EntryDrag.h"
+#include "gui/list/ListDelegate.h"
+#include "gui/list/ListModel.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidget* parent)
+    : QTableView(parent), m_Doc(doc), m_Messages(messages), m_Model(new ListModel(doc, this)),
+      m_Delegate(new ListDelegate(this)), m_Operations(doc, *this)
+{
+    setObjectName(u"Liste"_s);
+    setAccessibleName(u"Liste"_s);
+    setModel(m_Model);
+    setItemDelegate(m_Delegate);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    // Rows of one height let the view place a million of them without asking for each.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SetUpHeader();
+}
+
+CatalogueView::~CatalogueView() = default;
+
+void CatalogueView::SetUpHeader()
+{
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    connect(header, &QHeaderView::sectionClicked, this, &CatalogueView::OnHeaderClicked);
+}
+
+// --- ListViewPort -------------------------------------------------------------------------------
+
+bool CatalogueView::IsMarked(qsizetype row) const
+{
+    return m_Model->IsMarked(row);
+}
+
+void CatalogueView::SetMarked(qsizetype row, bool marked)
+{
+    m_Model->SetMarked(row, marked);
+    viewport()->update();
+}
+
+QList<qsizetype> CatalogueView::MarkedRows() const
+{
+    return m_Model->MarkedRows();
+}
+
+qsizetype CatalogueView::MarkedCount() const
+{
+    return m_Model->MarkedCount();
+}
+
+void CatalogueView::SetRowCount(qsizetype rows)
+{
+    m_Model->SetRowCount(rows);
+    if (m_Anchor >= rows)
+        m_Anchor = -1;
+}
+
+qsizetype CatalogueView::RowCount() const
+{
+    return m_Model->RowCount();
+}
+
+void CatalogueView::RedrawAll()
+{
+    m_Model->RedrawAll();
+    viewport()->update();
+}
+
+void CatalogueView::RedrawRow(qsizetype row)
+{
+    m_Model->RedrawRow(row);
+}
+
+void CatalogueView::ScrollToRow(qsizetype row)
+{
+    scrollTo(m_Model->index(int(row), 0));
+}
+
+void CatalogueView::WidenColumnsFor(qsizetype row)
+{
+    CatalogueEntry* entry = m_Model->EntryAt(row);
+    if (!entry)
+        return;
+    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).RowWidths(*entry);
+    for (int column = 0; column < widths.size(); ++column) {
+        if (columnWidth(column) < widths[column])
+            setColumnWidth(column, widths[column]);
+    }
+}
+
+void CatalogueView::FitColumnWidths()
+{
+    const EntryList& displayed = m_Doc.DisplayedList();
+    const QList<CatalogueEntry*> shown(displayed.begin(),
+                                       displayed.begin() + std::min(displayed.GetSize(), RowCount()));
+    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).Fit(shown);
+    for (int column = 0; column < widths.size(); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+// --- Project -------------------------------------------------------------------------------------
+
+void CatalogueView::OnInitialUpdate(bool testExistence)
+{
+    m_Doc.RebuildDriveList();
+    m_Doc.Broadcast(PaneMessage::ResetDlg);
+    SetRowCount(0);
+    // Reading a project fills only the master list; what is shown is the user's choice.
+    m_Doc.DisplayedList().RemoveAll();
+    if (!m_Doc.MasterList().IsEmpty()) {
+        if (m_ChooseShownEntries)
+            m_ChooseShownEntries();
+        else
+            m_Doc.DisplayedList().Assign(
+                QList<CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
+    }
+    if (testExistence && !m_Doc.MasterList().IsEmpty())
+        m_Operations.ExistenceTest();
+    SetRowCount(m_Doc.DisplayedList().GetSize());
+    Sort(0, true);
+    FitColumnWidths();
+}
+
+void CatalogueView::Sort(int column, bool ascending)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_SortColumn = column;
+    m_SortAscending = ascending;
+    EntryList& displayed = m_Doc.DisplayedList();
+    if (displayed.GetSize() > 1) {
+        const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
+        const QList<qsizetype> order = ListSort::SortedOrder(before, column, ascending, &m_Doc);
+        QList<CatalogueEntry*> sorted;
+        sorted.reserve(order.size());
+        for (qsizetype index : order)
+            sorted.append(before[index]);
+        displayed.Assign(std::move(sorted));
+        m_Model->Reorder(order);
+        m_Anchor = -1;
+    }
+    m_Doc.Broadcast(PaneMessage::ListeChange);
+    QApplication::restoreOverrideCursor();
+}
+
+void CatalogueView::OnHeaderClicked(int column)
+{
+    // The header shows our own indicator; undo the header's idea of it before sorting.
+    const bool ascending = !(column == m_SortColumn && m_SortAscending);
+    Sort(column, ascending);
+}
+
+QString CatalogueView::ColumnOrder() const
+{
+    QString order;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual)
+        order += QString::number(header->logicalIndex(visual)) + u';';
+    return order;
+}
+
+void CatalogueView::RestoreColumnOrder(const QString& order)
+{
+    QHeaderView* header = horizontalHeader();
+    const QStringList parts = order.split(u';', Qt::SkipEmptyParts);
+    QList<int> logical;
+    for (const QString& part : parts.mid(0, header->count())) {
+        bool ok = false;
+        const int column = part.trimmed().toInt(&ok);
+        if (ok && column >= 0 && column < header->count() && !logical.contains(column))
+            logical.append(column);
+    }
+    for (int visual = 0; visual < logical.size(); ++visual)
+        header->moveSection(header->visualIndex(logical[visual]), visual);
+}
+
+// --- The user's marking --------------------------------------------------------------------------
+
+void CatalogueView::MarkByUser(qsizetype row, Qt::KeyboardModifiers modifiers)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    if ((modifiers & Qt::ShiftModifier) && m_Anchor >= 0) {
+        const qsizetype first = std::min(m_Anchor, row);
+        const qsizetype last = std::max(m_Anchor, row);
+        for (qsizetype marked : MarkedRows()) {
+            if (marked < first || marked > last)
+                m_Model->SetMarked(marked, false);
+        }
+        for (qsizetype i = first; i <= last; ++i)
+            m_Model->SetMarked(i, true);
+    } else if (modifiers & Qt::ControlModifier) {
+        m_Model->SetMarked(row, !m_Model->IsMarked(row));
+        m_Anchor = row;
+    } else {
+        for (qsizetype marked : MarkedRows())
+            m_Model->SetMarked(marked, false);
+        m_Model->SetMarked(row, true);
+        m_Anchor = row;
+    }
+    viewport()->update();
+    AnnounceUserChange(row);
+}
+
+void CatalogueView::AnnounceUserChange(qsizetype changedRow)
+{
+    // The panes follow the single marked entry and are cleared whenever zero or several rows are
+    // marked; a row that was unmarked does not announce the one left.
+    if (MarkedCount() != 1) {
+        m_Doc.Broadcast(PaneMessage::ListeToDlg);
+        m_Doc.Broadcast(PaneMessage::ListeMark);
+    } else if (IsMarked(changedRow)) {
+        CatalogueEntry* entry = m_Model->EntryAt(changedRow);
+        m_Doc.Broadcast(PaneMessage::ListeToDlg, entry);
+        m_Doc.Broadcast(PaneMessage::ListeMark, entry);
+    }
+}
+
+void CatalogueView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_DragFrom = QPoint(-1, -1);
+    if (event->button() == Qt::LeftButton && index.isValid()) {
+        MarkByUser(index.row(), event->modifiers());
+        if (IsMarked(index.row())) {
+            m_DragFrom = event->position().toPoint();
+            m_DragTimer.start();
+        }
+    } else if (event->button() == Qt::RightButton) {
+        m_CopyPoint = event->position().toPoint();
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void CatalogueView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!m_KeyMoving || !current.isValid() || current.row() == previous.row())
+        return;
+    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::ShiftModifier))
+        MarkByUser(current.row(), modifiers & Qt::ShiftModifier);
+}
+
+bool CatalogueView::HandleListKey(QKeyEvent* event, bool execute)
+{
+    static const QList<std::pair<QKeyCombination, int>> keys{
+        {QKeyCombination(Qt::Key_Delete), CommandIds::kRemoveMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_Delete), CommandIds::kRemoveMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_M), CommandIds::kMarkAll},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_D), CommandIds::kMarkNone},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_T), CommandIds::kMarkInvert},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_S), CommandIds::kShowOnlyMarked},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_C), CommandIds::kCopyCell},
+    };
+    const QKeyCombination pressed = event->keyCombination();
+    for (const auto& [key, command] : keys) {
+        if (key != pressed)
+            continue;
+        if (execute) {
+            if (command == CommandIds::kCopyCell)
+                m_CopyPoint = viewport()->mapFromGlobal(QCursor::pos());
+            // Posted, as a command from the menu would be.
+            QMetaObject::invokeMethod(
+                this, [this, command] { Q_EMIT CommandRequested(command); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CatalogueView::event(QEvent* event)
+{
+    // The list's own keys win over the window's shortcuts (Strg+S shows the marked rows here and
+    // saves elsewhere).
+    if (event->type() == QEvent::ShortcutOverride && HandleListKey(static_cast<QKeyEvent*>(event), false)) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void CatalogueView::keyPressEvent(QKeyEvent* event)
+{
+    if (HandleListKey(event, true))
+        return;
+    if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+        MarkByUser(currentIndex().row(),
+                   event->modifiers() & Qt::ControlModifier ? Qt::ControlModifier : Qt::NoModifier);
+        return;
+    }
+    m_KeyMoving = true;
+    QTableView::keyPressEvent(event);
+    m_KeyMoving = false;
+}
+
+void CatalogueView::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
+{
+    if (message == PaneMessage::GetSelectedItem && args.request)
+        m_Operations.GetSelectedItem(*static_cast<MarkedRowCursor*>(args.request));
+    Q_EMIT PaneMessageReceived(message);
+}
+
+// --- Context menu and copying a cell -------------------------------------------------------------
+
+void CatalogueView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!m_ContextMenu)
+        return;
+    if (event->reason() != QContextMenuEvent::Mouse)
+        m_CopyPoint = visualRect(currentIndex()).center();
+    else
+        m_CopyPoint = viewport()->mapFromGlobal(event->globalPos());
+    m_ContextMenu->exec(event->globalPos());
+}
+
+void CatalogueView::CopyCell()
+{
+    const QModelIndex index = indexAt(m_CopyPoint);
+    if (!index.isValid()) {
+        m_Messages.ShowMessage(u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s);
+        return;
+    }
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard) {
+        m_Messages.ShowMessage(u"Fehler beim Kopieren in die Zwischenablage"_s);
+        return;
+    }
+    clipboard->setText(index.data(Qt::DisplayRole).toString());
+}
+
+// --- Dragging rows out and dropping onto the list --------------------------------------------------
+
+namespace {
+
+// Farther than the desktop's usual distance: a slightly shaky click must not become a drag.
+constexpr int kDragDistance = 20;
+
+} // namespace
+
+bool CatalogueView::StartDragIfMoved(const QPoint& position)
+{
+    if (m_DragFrom.x() < 0)
+        return false;
+    const bool moved = (position - m_DragFrom).manhattanLength() >= kDragDistance;
+    const bool held = m_DragTimer.elapsed() >= QApplication::startDragTime() && position != m_DragFrom;
+    if (!moved && !held)
+        return false;
+    m_DragFrom = QPoint(-1, -1);
+    DragMarkedEntries(this);
+    return true;
+}
+
+QList<CatalogueEntry*> CatalogueView::MarkedEntries() const
+{
+    QList<qsizetype> rows = MarkedRows();
+    std::sort(rows.begin(), rows.end());
+    QList<CatalogueEntry*> entries;
+    for (qsizetype row : rows)
+        entries.append(m_Model->EntryAt(row));
+    return entries;
+}
+
+void CatalogueView::DragMarkedEntries(QWidget* source)
+{
+    // The text pane's pending edits travel with the entries.
+    m_Doc.Broadcast(PaneMessage::DlgToListe);
+    EntryDrag::StartEntryDrag(source, MarkedEntries(), &m_Doc);
+}
+
+void CatalogueView::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && StartDragIfMoved(event->position().toPoint()))
+        return;
+    QTableView::mouseMoveEvent(event);
+}
+
+void CatalogueView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_DragFrom = QPoint(-1, -1);
+    QTableView::mouseReleaseEvent(event);
+}
+
+bool CatalogueView::AcceptsDrop(const QDropEvent& event) const
+{
+    return m_InsertData && !EntryDrag::ComesFromOwnWindow(event, *this) &&
+           EntryDrag::CanInsert(*event.mimeData());
+}
+
+void CatalogueView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!AcceptsDrop(*event))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void CatalogueView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!AcceptsDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void CatalogueView::dropEvent(QDropEvent* event)
+{
+    if (!AcceptsDrop(*event) || !m_InsertData(*event->mimeData()))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}

@@ -1,0 +1,47 @@
+#include "gui/playback/VlcPlayerPage.h"
+
+#include "core/player/VlcLibrary.h"
+#include "gui/playback/FullScreenPlayerDialog.h"
+#include "gui/playback/VlcPlayerControls.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+constexpr int kBarTop = 45;
+
+} // namespace
+
+VlcPlayerPage::VlcPlayerPage(const PlayerServices& services, QWidget* parent)
+    : QWidget(parent), m_Services(services)
+{
+    m_Controls = new VlcPlayerControls(services, services.m_Library.PageContext(), false, this);
+    m_Controls->m_CurrentEntry = [this] {
+        return m_CurrentEntry ? m_CurrentEntry() : nullptr;
+    };
+    m_Controls->m_OpenFullScreen = [this] {
+        OpenFullScreen();
+    };
+    connect(&services.m_Library, &VlcLibrary::ContextsCreated, m_Controls,
+            &VlcPlayerControls::OnContextsCreated);
+    setMinimumSize(440, 120);
+    setFocusPolicy(Qt::StrongFocus);
+    m_Controls->LayoutControls(width(), height(), kBarTop);
+}
+
+void VlcPlayerPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_Controls->LayoutControls(event->size().width(), event->size().height(), kBarTop);
+}
+
+void VlcPlayerPage::OpenFullScreen()
+{
+    m_Controls->StopTimers();
+    FullScreenPlayerDialog fullScreen(m_Services, m_CurrentEntry ? m_CurrentEntry() : nullptr,
+                                      m_Controls->Path(), window());
+    m_Controls->ShowNoFile();
+    m_Controls->EnableControls(false);
+    fullScreen.exec();
+    m_Controls->StartPolling();
+}

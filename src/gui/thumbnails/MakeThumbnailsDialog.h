@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gui/kit/DialogBase.h"
+
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QThread>
+
+class CatalogueEntry;
+class ProjectDocument;
+class StringTable;
+class ThumbnailMaker;
+class VlcLibrary;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The window "Fortschrittsanzeige - Miniaturbilder bilden": makes the thumbnails of the given
+// entries one after the other on a thread of its own and stores each in its entry as it comes.
+// Modeless; it closes itself at the end and deletes itself when closed. An entry that left the
+// project meanwhile is not written.
+class MakeThumbnailsDialog : public DialogBase
+{
+    Q_OBJECT
+
+public:
+    MakeThumbnailsDialog(VlcLibrary& library, ProjectDocument& doc, const StringTable& strings,
+                         const QList<CatalogueEntry*>& entries, QSize size, QWidget* parent);
+    ~MakeThumbnailsDialog() override;
+
+    static QString Caption();
+    // Starts the run.
+    void Start();
+    bool IsRunning() const { return m_Running; }
+    // "%d von %d".
+    QString ProgressText() const;
+    QString FileNameText() const;
+    QProgressBar* ProgressBar() const { return m_Bar; }
+    QPushButton* CancelButton() const { return m_CancelButton; }
+
+    // "Abbrechen" and Escape: asks, and when confirmed lets the file in work finish first.
+    void reject() override;
+
+Q_SIGNALS:
+    // The thumbnail of `entry` was stored.
+    void ThumbnailStored(CatalogueEntry* entry);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void OnFileStarted(int index);
+    void StoreThumbnail(int index, const QByteArray& jpeg);
+    bool IsStillInProject(int index);
+    void Finish();
+
+    ProjectDocument& m_Doc;
+    const StringTable& m_Strings;
+    QList<CatalogueEntry*> m_Entries;
+    QStringList m_Paths;
+    QSize m_Size;
+    QThread m_Thread;
+    ThumbnailMaker* m_Maker = nullptr;
+    bool m_Running = false;
+    bool m_Finished = false;
+    QLabel* m_Preview = nullptr;
+    QProgressBar* m_Bar = nullptr;
+    QLabel* m_Progress = nullptr;
+    QLabel* m_FileName = nullptr;
+    QPushButton* m_CancelButton = nullptr;
+};

@@ -1,0 +1,235 @@
+// Dropped files, folder trees and DVD folders becoming entries.
+#include "support/DocFixture.h"
+
+#include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/PathAdder.h"
+
+#include <climits>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+void MakeDvdFolder(const QString& folder)
+{
+    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP", "VTS_01_0.IFO", "VTS_01_0.BUP", "VTS_01_1.VOB"})
+        Touch(folder + u'/' + QString::fromLatin1(name));
+}
+
+FileTypeTable TypesWithDvd(bool dvdTicked)
+{
+    FileTypeTable types = FileTypeTable::DefaultTable();
+    for (qsizetype i = 0; i < types.GetSize(); ++i) {
+        if (types.GetAt(i).m_MenuText == u"DVD"_s)
+            types.ElementAt(i).m_Ticked = dvdTicked;
+    }
+    return types;
+}
+
+// Creates a file or folder under a name of raw bytes, which need not be UTF-8.
+void MakeRaw(const QByteArray& path, bool folder)
+{
+    const int made =
+        folder ? ::mkdir(path.constData(), 0755) : ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(made, 0) << path.toStdString();
+    if (!folder)
+        ::close(made);
+}
+
+// Nests folders under `root` (through descriptors, as no path reaches them) until their path is
+// longer than the system opens; a file lies at the bottom. Returns the first folder path, ending in
+// "/", that cannot be opened.
+QString MakeTooDeepTree(const QString& root)
+{
+    const QByteArray name(200, 'd');
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    QString path = root + u'/';
+    QString first;
+    while (fd >= 0 && path.size() < PATH_MAX + 400) {
+        ::mkdirat(fd, name.constData(), 0755);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        path += QString::fromLatin1(name) + u'/';
+        if (first.isEmpty() && QFile::encodeName(path).size() >= PATH_MAX)
+            first = path;
+    }
+    const int file = ::openat(fd, "tief.mp4", O_CREAT | O_WRONLY, 0644);
+    ::close(file);
+    ::close(fd);
+    return first;
+}
+
+struct AdderFixture : DocFixture
+{
+    explicit AdderFixture(bool dvdTicked = true)
+        : m_Types(TypesWithDvd(dvdTicked)), m_Adder(m_Doc, m_Ops, m_Types)
+    {}
+
+    int Add(const QStringList& paths)
+    {
+        m_ProjectToOpen.clear();
+        return m_Adder.AddPaths(paths, m_ProjectToOpen);
+    }
+    QStringList Paths()
+    {
+        QStringList paths;
+        for (CatalogueEntry* entry : m_Doc.DisplayedList())
+            paths.append(entry->GetFullPath(&m_Doc));
+        paths.sort();
+        return paths;
+    }
+
+    FileTypeTable m_Types;
+    PathAdder m_Adder;
+    QString m_ProjectToOpen;
+};
+
+} // namespace
+
+TEST(PathAdder, SingleFilesAndTheTypeTable)
+{
+    QTemporaryDir dir;
+    const QString mpeg = dir.filePath(u"a.MPEG"_s), mp3 = dir.filePath(u"b.mp3"_s);
+    Touch(mpeg);
+    Touch(mp3);
+
+    AdderFixture f;
+    EXPECT_EQ(f.Add({mpeg, mp3}), 1) << "two files: only ticked types";
+    EXPECT_EQ(f.Add({mp3}), 1) << "a single file is always taken";
+    EXPECT_EQ(f.Add({mp3, mp3}), 0);
+    EXPECT_EQ(f.Add({mpeg}), 1) << "the same file again is a new entry";
+    EXPECT_EQ(f.Paths(), QStringList({mpeg, mpeg, mp3}));
+    EXPECT_EQ(f.m_View.MarkedCount(), 3) << "every new row is marked";
+    EXPECT_TRUE(f.m_Doc.IsModified());
+    const CatalogueEntry& entry = *f.m_Doc.DisplayedList()[0];
+    EXPECT_EQ(entry.m_Verzeichnis, dir.path() + u'/');
+    EXPECT_EQ(entry.m_Typ, u"MPEG"_s);
+    EXPECT_EQ(entry.m_pMediaInfo, nullptr) << "nothing is read while adding";
+}
+
+TEST(PathAdder, ProjectFileStopsTheList)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(u"a.avi"_s), b = dir.filePath(u"b.avi"_s);
+    Touch(a);
+    Touch(b);
+    AdderFixture f;
+    EXPECT_EQ(f.Add({a, dir.filePath(u"Anderes.PKAT"_s), b}), 1);
+    EXPECT_EQ(f.m_ProjectToOpen, dir.filePath(u"Anderes.PKAT"_s));
+    EXPECT_EQ(f.Paths(), QStringList({a}));
+    EXPECT_FALSE(f.m_Panes.m_Log.contains(u"LUMIKAT_LISTE_CHANGE:-"_s)) << "announced by whoever opens it";
+}
+
+TEST(PathAdder, DvdFolders)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    MakeDvdFolder(root + u"/Hochzeit/VIDEO_TS"_s);
+    QDir().mkpath(root + u"/Hochzeit/AUDIO_TS"_s);
+    MakeDvdFolder(root + u"/Einzeln"_s);
+    Touch(root + u"/Reise/clip.mp4"_s);
+    Touch(root + u"/Reise/notiz.txt"_s);
+    // Not DVD folders: two IFO files but one BUP; a sub-folder beside the files.
+    Touch(root + u"/Halb/VIDEO_TS.IFO"_s);
+    Touch(root + u"/Halb/VTS_01_0.IFO"_s);
+    Touch(root + u"/Halb/VTS_01_0.BUP"_s);
+    MakeDvdFolder(root + u"/MitOrdner"_s);
+    QDir().mkpath(root + u"/MitOrdner/extra"_s);
+
+    AdderFixture f;
+    f.Add({root});
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/Einzeln/"_s, root + u"/Hochzeit/VIDEO_TS/"_s,
+                                      root + u"/Reise/clip.mp4"_s}));
+    for (CatalogueEntry* entry : f.m_Doc.DisplayedList()) {
+        if (entry->m_Typ == u"DVD"_s) {
+            EXPECT_TRUE(entry->m_Dateiname.isEmpty());
+        }
+    }
+    EXPECT_EQ(f.m_Panes.m_Log.count(u"LUMIKAT_LISTE_CHANGE:-"_s), 3)
+        << "one per DVD entry and one at the end";
+
+    // With "DVD" unticked the folder's files count one by one, and none of them is of a ticked type.
+    AdderFixture unticked(false);
+    unticked.Add({root + u"/Einzeln"_s});
+    EXPECT_TRUE(unticked.Paths().isEmpty());
+    unticked.m_Types.ElementAt(0).m_Extensions = u"VOB"_s; // AVI row now takes VOB files
+    unticked.Add({root + u"/Einzeln"_s});
+    EXPECT_EQ(unticked.Paths(), QStringList({root + u"/Einzeln/VTS_01_1.VOB"_s}));
+}
+
+TEST(PathAdder, DvdTitleSetCount)
+{
+    QTemporaryDir dir;
+    MakeDvdFolder(dir.path());
+    EXPECT_TRUE(PathAdder::IsDvdFolder(dir.path()));
+    Touch(dir.filePath(u"VTS_02_0.IFO"_s));
+    EXPECT_FALSE(PathAdder::IsDvdFolder(dir.path())) << "more IFO than BUP files";
+    Touch(dir.filePath(u"vts_02_0.bup"_s));
+    EXPECT_EQ(PathAdder::DvdTitleSetCount(QDir(dir.path()).entryInfoList(QDir::Files)), 2);
+    EXPECT_FALSE(PathAdder::IsDvdFolder(dir.filePath(u"fehlt"_s)));
+}
+
+TEST(PathAdder, SymlinkLoopsEndAndUnreadableFoldersGiveNothing)
+{
+    QTemporaryDir dir;
+    Touch(dir.filePath(u"a/film.avi"_s));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"a/zurueck"_s)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"a"_s), dir.filePath(u"b"_s)));
+    AdderFixture f;
+    f.Add({dir.path(), dir.filePath(u"gibt-es-nicht"_s) + u'/'});
+    EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 1);
+}
+
+// What cannot become an entry that finds its file is passed over and said, and the rest is added:
+// names that are not UTF-8 (stored, they would lead nowhere), folders too deep to open, paths that
+// do not exist.
+TEST(PathAdder, PassedOverPathsAreReported)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QByteArray rawRoot = QFile::encodeName(root);
+    Touch(root + u"/gut.avi"_s);
+    MakeRaw(rawRoot + "/caf\xe9.avi", false);
+    MakeRaw(rawRoot + "/ordner\xff", true);
+    MakeRaw(rawRoot + "/ordner\xff/drin.avi", false);
+    ASSERT_TRUE(QDir().mkpath(root + u"/tief"_s));
+    const QString deep = MakeTooDeepTree(root + u"/tief"_s);
+    ASSERT_FALSE(deep.isEmpty());
+
+    AdderFixture f;
+    EXPECT_EQ(f.Add({root, root + u"/fehlt.avi"_s, root + u"/gut.avi"_s}), 2);
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/gut.avi"_s, root + u"/gut.avi"_s}));
+    QStringList skipped = f.m_Adder.Skipped();
+    skipped.sort();
+    EXPECT_EQ(skipped,
+              QStringList(
+                  {u"Der Ordner „"_s + deep +
+                       u"“ kann nicht geöffnet werden und wurde übergangen: "
+                       u"File name too long"_s,
+                   u"„"_s + root + u"/caf\uFFFD.avi“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s,
+                   u"„"_s + root + u"/fehlt.avi“ gibt es nicht; übergangen."_s,
+                   u"„"_s + root + u"/ordner\uFFFD“ wurde übergangen: Der Name ist kein gültiges UTF-8."_s}));
+
+    // The next call starts with an empty report.
+    f.Add({root + u"/gut.avi"_s});
+    EXPECT_TRUE(f.m_Adder.Skipped().isEmpty());
+    // Neither the bottom of the tree nor the names that are not UTF-8 can be reached by a path as Qt
+    // makes it: only a tool that walks by descriptors and bytes removes them.
+    QProcess::execute(u"rm"_s, {u"-rf"_s, root});
+}

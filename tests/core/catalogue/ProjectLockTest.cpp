@@ -1,0 +1,127 @@
+// The lock beside a project: one holder at a time, left-over locks taken over, the window's save
+// waiting for another program's change.
+#include "support/DocFixture.h"
+
+#include "core/catalogue/ProjectLock.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// The id of a process that has ended.
+qint64 EndedProcessId()
+{
+    QProcess process;
+    process.start(u"true"_s, {});
+    EXPECT_TRUE(process.waitForStarted());
+    const qint64 pid = process.processId();
+    EXPECT_TRUE(process.waitForFinished());
+    return pid;
+}
+
+} // namespace
+
+TEST(ProjectLock, OneHolderAtATimeForEveryNameOfTheProject)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(u"p.pkat"_s);
+    WriteAll(project, "x");
+    ASSERT_TRUE(QFile::link(project, dir.filePath(u"verweis.pkat"_s)));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(u"ordner"_s)));
+    EXPECT_EQ(ProjectLock::LockPath(dir.filePath(u"verweis.pkat"_s)), project + u".lock"_s);
+    EXPECT_EQ(ProjectLock::LockPath(dir.filePath(u"ordner/neu.pkat"_s)), dir.filePath(u"neu.pkat.lock"_s));
+
+    ProjectLock first(project);
+    ASSERT_EQ(first.Lock(0), ProjectLock::Result::Taken);
+    EXPECT_TRUE(QFile::exists(project + u".lock"_s));
+    ProjectLock second(dir.filePath(u"verweis.pkat"_s));
+    EXPECT_EQ(second.Lock(0), ProjectLock::Result::InUse);
+    EXPECT_TRUE(second.InUseMessage().startsWith(u"Das Projekt „"_s + dir.filePath(u"verweis.pkat"_s) +
+                                                 u"“ wird gerade von einem anderen Programm geändert ("_s))
+        << second.InUseMessage().toStdString();
+    EXPECT_TRUE(second.InUseMessage().contains(u"Prozess %1)"_s.arg(QCoreApplication::applicationPid())));
+    EXPECT_TRUE(QFile::exists(project + u".lock"_s)) << "a live holder's lock is never removed";
+
+    first.Unlock();
+    EXPECT_FALSE(QFile::exists(project + u".lock"_s));
+    EXPECT_EQ(second.Lock(0), ProjectLock::Result::Taken);
+}
+
+TEST(ProjectLock, LocksLeftByEndedProgramsAreTakenOver)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"ended before it wrote a word", ""},
+        {"a program that has ended", QByteArray::number(EndedProcessId()) + "\nlumikat-cli\n" +
+                                         QSysInfo::machineHostName().toUtf8() + '\n'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString project = dir.filePath(u"p.pkat"_s);
+        WriteAll(project + u".lock"_s, c.content);
+        ProjectLock lock(project);
+        EXPECT_EQ(lock.Lock(0), ProjectLock::Result::Taken);
+    }
+}
+
+TEST(ProjectLock, NoLockFileWhereNothingCanBeWritten)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(ProjectLock(dir.filePath(u"fehlt/p.pkat"_s)).Lock(0), ProjectLock::Result::NotPossible);
+}
+
+// The window saves under the same lock: while a command holds it, the save waits a little, then
+// fails with the reason and leaves the file and the unsaved state as they were.
+TEST(ProjectLock, WindowSaveWaitsForTheHolder)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(u"%1 p.pkat"_s);
+    DocFixture f;
+    f.AddNamedEntries(2);
+    QString error;
+    ASSERT_TRUE(f.m_Doc.OnSaveDocument(project, error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(project + u".lock"_s));
+    const QByteArray saved = ReadAll(project);
+
+    f.AddNamedEntries(1);
+    f.m_Doc.SetModifiedFlag();
+    ProjectLock held(project);
+    ASSERT_EQ(held.Lock(0), ProjectLock::Result::Taken);
+    EXPECT_FALSE(f.m_Doc.OnSaveDocument(project, error));
+    EXPECT_TRUE(error.startsWith(u"Die Datei „"_s + project +
+                                 u"“ kann nicht gespeichert werden.\nDas Projekt „"_s + project +
+                                 u"“ wird gerade von einem anderen Programm geändert"_s))
+        << error.toStdString();
+    EXPECT_EQ(ReadAll(project), saved);
+    EXPECT_TRUE(f.m_Doc.IsModified());
+
+    held.Unlock();
+    ASSERT_TRUE(f.m_Doc.OnSaveDocument(project, error)) << error.toStdString();
+    EXPECT_NE(ReadAll(project), saved);
+    EXPECT_FALSE(f.m_Doc.IsModified());
+}
