@@ -41,19 +41,10 @@ void TickOnly(FileTypeTable& types, const QStringList& wanted)
 // Splits "--types X" off the arguments; false on a malformed option.
 bool TakeTypesOption(QStringList& args, std::optional<QStringList>& types)
 {
-    for (qsizetype i = 0; i < args.size();) {
-        QString value;
-        if (IsOption(args[i], u"--types"_s)) {
-            if (!TakeValue(args, i, u"--types"_s, value))
-                return false;
-            types = value.split(u',', Qt::SkipEmptyParts);
-        } else if (args[i].startsWith(u"--"_s)) {
-            return false;
-        } else {
-            ++i;
-        }
-    }
-    return true;
+    return TakeOptions(args, {{u"--types"_s, true, [&types](const QString& value) {
+                                   types = value.split(u',', Qt::SkipEmptyParts);
+                                   return true;
+                               }}});
 }
 
 } // namespace

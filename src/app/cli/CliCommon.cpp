@@ -4,6 +4,7 @@
 #include "core/platform/SystemMountTable.h"
 #include "core/platform/Volumes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -31,21 +32,40 @@ bool LoadProject(const QString& path, EntryList& entries)
     return false;
 }
 
-bool IsOption(const QString& arg, const QString& name)
+namespace {
+
+// Whether `arg` is `option`: "--name", or "--name=VALUE" for an option with a value.
+bool Names(const Option& option, const QString& arg)
 {
-    return arg == name || arg.startsWith(name + u'=');
+    return arg == option.m_Name || (option.m_TakesValue && arg.startsWith(option.m_Name + u'='));
 }
 
-bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& value)
+} // namespace
+
+bool TakeOptions(QStringList& args, const QList<Option>& options)
 {
-    if (args[i] == name) {
-        if (i + 1 >= args.size())
+    for (qsizetype i = 0; i < args.size();) {
+        const QString arg = args[i];
+        if (!arg.startsWith(u"--"_s)) {
+            ++i;
+            continue;
+        }
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&arg](const Option& o) { return Names(o, arg); });
+        if (option == options.end())
             return false;
-        value = args.takeAt(i + 1);
-    } else {
-        value = args[i].mid(name.size() + 1);
+        QString value;
+        if (arg != option->m_Name) {
+            value = arg.mid(option->m_Name.size() + 1);
+        } else if (option->m_TakesValue) {
+            if (i + 1 >= args.size())
+                return false;
+            value = args.takeAt(i + 1);
+        }
+        args.removeAt(i);
+        if (!option->m_Apply(value))
+            return false;
     }
-    args.removeAt(i);
     return true;
 }
 

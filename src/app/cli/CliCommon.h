@@ -3,6 +3,8 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/catalogue/ProjectLock.h"
 
+#include <functional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,11 +32,17 @@ void PrintError(const QString& text);
 // Loads a project for a command; prints the reason and returns false when it cannot be read.
 bool LoadProject(const QString& path, EntryList& entries);
 
-// Whether `arg` is the option `name`, as "--name" or "--name=VALUE".
-bool IsOption(const QString& arg, const QString& name);
-// Takes the option `name` at position i, with its value from "--name VALUE" or "--name=VALUE", off
-// the arguments; false when the value is missing.
-bool TakeValue(QStringList& args, qsizetype i, const QString& name, QString& value);
+// One option of a command: "--name VALUE" or "--name=VALUE" when it takes a value, "--name" alone
+// when it is a switch. `apply` gets the value (empty for a switch); false refuses it.
+struct Option
+{
+    QString m_Name;
+    bool m_TakesValue = true;
+    std::function<bool(const QString& value)> m_Apply;
+};
+// Takes the options of `options` out of the arguments, leaving the others in their order; false on
+// an unknown option, a missing value or a value that `apply` refused.
+bool TakeOptions(QStringList& args, const QList<Option>& options);
 
 // The volumes mounted now, for a document's drive list.
 ProjectDocument::DriveReader SystemDrives();

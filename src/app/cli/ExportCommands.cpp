@@ -13,28 +13,22 @@ namespace Cli {
 namespace {
 
 // Splits the options off the arguments; false on an unknown or incomplete option.
-bool TakeOptions(QStringList& args, CsvOptions& options)
+bool TakeCsvOptions(QStringList& args, CsvOptions& options)
 {
-    for (qsizetype i = 0; i < args.size();) {
-        QString value;
-        if (IsOption(args[i], u"--separator"_s)) {
-            if (!TakeValue(args, i, u"--separator"_s, value))
-                return false;
-            options.m_Separator = CsvOptions::SeparatorFromText(value);
-        } else if (IsOption(args[i], u"--enclose"_s)) {
-            if (!TakeValue(args, i, u"--enclose"_s, value))
-                return false;
-            options.m_Enclose = CsvOptions::EncloseFromText(value);
-        } else if (args[i] == u"--no-header"_s) {
-            options.m_MitUeberschrift = false;
-            args.removeAt(i);
-        } else if (args[i].startsWith(u"--"_s)) {
-            return false;
-        } else {
-            ++i;
-        }
-    }
-    return true;
+    return TakeOptions(args, {{u"--separator"_s, true,
+                               [&options](const QString& value) {
+                                   options.m_Separator = CsvOptions::SeparatorFromText(value);
+                                   return true;
+                               }},
+                              {u"--enclose"_s, true,
+                               [&options](const QString& value) {
+                                   options.m_Enclose = CsvOptions::EncloseFromText(value);
+                                   return true;
+                               }},
+                              {u"--no-header"_s, false, [&options](const QString&) {
+                                   options.m_MitUeberschrift = false;
+                                   return true;
+                               }}});
 }
 
 } // namespace
@@ -48,7 +42,7 @@ int ExportCsv(const QStringList& arguments)
 {
     QStringList args = arguments;
     CsvOptions options;
-    if (!TakeOptions(args, options) || args.size() != 2) {
+    if (!TakeCsvOptions(args, options) || args.size() != 2) {
         PrintError(u"Aufruf: lumikat-cli "_s + ExportCsvSynopsis());
         return usage;
     }

@@ -20,29 +20,20 @@ constexpr QSize kBrowserSize(800, 600);
 // Splits --suffix and --colour off the arguments into `ausgabe`; false on a wrong option.
 bool TakeGpxOptions(QStringList& args, GpxExport& ausgabe)
 {
-    for (qsizetype i = 0; i < args.size();) {
-        QString value;
-        if (IsOption(args[i], u"--suffix"_s)) {
-            if (!TakeValue(args, i, u"--suffix"_s, value))
-                return false;
-            ausgabe.m_Zusatz = value;
-        } else if (IsOption(args[i], u"--colour"_s)) {
-            bool ok = false;
-            if (!TakeValue(args, i, u"--colour"_s, value))
-                return false;
-            ausgabe.m_Linienfarbe = value.toInt(&ok);
-            if (!ok || !GpxColours::IsValidIndex(ausgabe.m_Linienfarbe)) {
-                PrintError(
-                    u"Die Linienfarbe ist eine Zahl von 0 bis %1."_s.arg(GpxColours::kTable.size() - 1));
-                return false;
-            }
-        } else if (args[i].startsWith(u"--"_s)) {
-            return false;
-        } else {
-            ++i;
-        }
-    }
-    return true;
+    return TakeOptions(args, {{u"--suffix"_s, true,
+                               [&ausgabe](const QString& value) {
+                                   ausgabe.m_Zusatz = value;
+                                   return true;
+                               }},
+                              {u"--colour"_s, true, [&ausgabe](const QString& value) {
+                                   bool ok = false;
+                                   ausgabe.m_Linienfarbe = value.toInt(&ok);
+                                   if (ok && GpxColours::IsValidIndex(ausgabe.m_Linienfarbe))
+                                       return true;
+                                   PrintError(u"Die Linienfarbe ist eine Zahl von 0 bis %1."_s.arg(
+                                       GpxColours::kTable.size() - 1));
+                                   return false;
+                               }}});
 }
 
 QString FailedFilesText(const QStringList& paths)
