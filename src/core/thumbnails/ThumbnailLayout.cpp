@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+QSize ThumbnailLayout::CellSizeFor(int position)
+{
+    static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};
+    const double factor = factors[std::clamp(position, 0, 4)];
+    return QSize(int(80 * factor), int(45 * factor));
+}
+
 int ThumbnailLayout::Columns() const
 {
     return std::max(0, (m_Client.width() - kMargin - m_ScrollBarWidth) / (kMargin + m_Cell.width()));

@@ -15,6 +15,9 @@ struct ThumbnailLayout
     QSize m_Client; // the pane's client area, scroll bar included
     int m_ScrollBarWidth = 0;
 
+    // The cell size for a position of the size slider (0 to 4; others are clamped).
+    static QSize CellSizeFor(int position);
+
     int Columns() const;
     // Rows of cells that fit, the cut-off one included.
     int Rows() const;

@@ -1,9 +1,9 @@
 #include "gui/frame/ClipboardCommands.h"
 
 #include "core/catalogue/EntryTransfer.h"
+#include "core/catalogue/FileTypeTable.h"
 #include "core/catalogue/PathAdder.h"
 #include "core/catalogue/ProjectDocument.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxUserMessages.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMainWindow>
 #include <QMimeData>
 
 using namespace Qt::StringLiterals;
@@ -33,9 +34,10 @@ QString SkippedMessage(const QStringList& skipped)
 
 } // namespace
 
-ClipboardCommands::ClipboardCommands(MainFrame& frame, std::function<void()> removeMarked, QObject* parent)
-    : QObject(parent), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()),
-      m_RemoveMarked(std::move(removeMarked))
+ClipboardCommands::ClipboardCommands(const CommandContext& context, FileTypeTable& fileTypes,
+                                     std::function<void()> removeMarked, QObject* parent)
+    : QObject(parent), m_Ctx(context), m_FileTypes(fileTypes), m_View(context.m_View),
+      m_Commands(context.m_Commands), m_RemoveMarked(std::move(removeMarked))
 {
     BindCommands();
     m_View.m_InsertData = [this](const QMimeData& data) {
@@ -75,7 +77,7 @@ void ClipboardCommands::ReadClipboard()
 
 void ClipboardCommands::Copy()
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     // The text pane's pending edits reach the entries before they are copied.
     doc.Broadcast(PaneMessage::DlgToListe);
     if (QMimeData* data = EntryDrag::MakeMimeData(m_View.MarkedEntries(), &doc, true))
@@ -104,7 +106,7 @@ void ClipboardCommands::Empty()
 
 bool ClipboardCommands::InsertData(const QMimeData& data)
 {
-    m_Frame.activateWindow();
+    m_Ctx.m_Window.activateWindow();
     if (data.hasFormat(EntryTransfer::MimeType())) {
         InsertEntries(data.data(EntryTransfer::MimeType()));
         return true;
@@ -119,7 +121,7 @@ bool ClipboardCommands::InsertData(const QMimeData& data)
 
 void ClipboardCommands::InsertEntries(const QByteArray& payload)
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     ListOperations& ops = m_View.Operations();
     std::vector<std::unique_ptr<CatalogueEntry>> entries;
     qint64 failedAt = 0;
@@ -144,7 +146,7 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
 {
     m_View.Operations().Mark(ListOperations::markNone);
     QString project;
-    PathAdder adder(m_Frame.Document(), m_View.Operations(), m_Frame.FileTypes());
+    PathAdder adder(m_Ctx.m_Doc, m_View.Operations(), m_FileTypes);
     adder.AddPaths(paths, project);
     m_View.setFocus();
     const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
@@ -153,7 +155,7 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
         this,
         [this, skipped, project] {
             if (!skipped.isEmpty())
-                m_Frame.Messages().ShowMessage(skipped);
+                m_Ctx.m_Messages.ShowMessage(skipped);
             if (!project.isEmpty())
                 Q_EMIT ProjectDropped(project);
             Q_EMIT PathsAdded();
@@ -164,5 +166,5 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
 void ClipboardCommands::ShowLater(const QString& text)
 {
     QMetaObject::invokeMethod(
-        this, [this, text] { m_Frame.Messages().ShowMessage(text); }, Qt::QueuedConnection);
+        this, [this, text] { m_Ctx.m_Messages.ShowMessage(text); }, Qt::QueuedConnection);
 }

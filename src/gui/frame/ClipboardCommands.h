@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
+
 #include <functional>
 #include <QList>
 #include <QObject>
@@ -8,7 +10,7 @@
 class CommandTable;
 class CatalogueEntry;
 class CatalogueView;
-class MainFrame;
+class FileTypeTable;
 class QMimeData;
 
 // The clipboard commands "Einfügen", "Kopieren", "Ausschneiden" and "Entleeren", and inserting what
@@ -19,8 +21,10 @@ class ClipboardCommands : public QObject
     Q_OBJECT
 
 public:
-    // `removeMarked` removes the marked rows after asking (the second half of cutting).
-    ClipboardCommands(MainFrame& frame, std::function<void()> removeMarked, QObject* parent = nullptr);
+    // Dropped and pasted paths are added with the file types of `fileTypes`; `removeMarked` removes
+    // the marked rows after asking (the second half of cutting).
+    ClipboardCommands(const CommandContext& context, FileTypeTable& fileTypes,
+                      std::function<void()> removeMarked, QObject* parent = nullptr);
 
     // Inserts the entries or paths `data` carries, entries first; false when it carries neither.
     bool InsertData(const QMimeData& data);
@@ -44,7 +48,8 @@ private:
     // Shown after the drop or paste is over: a drag source waits until the drop returns.
     void ShowLater(const QString& text);
 
-    MainFrame& m_Frame;
+    const CommandContext m_Ctx;
+    FileTypeTable& m_FileTypes;
     CatalogueView& m_View;
     CommandTable& m_Commands;
     std::function<void()> m_RemoveMarked;

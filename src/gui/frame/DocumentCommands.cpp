@@ -1,7 +1,8 @@
 #include "gui/frame/DocumentCommands.h"
 
+#include "core/catalogue/ProjectDocument.h"
 #include "core/platform/Profile.h"
-#include "gui/frame/MainFrame.h"
+#include "core/platform/ProgramOptions.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxUserMessages.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -25,21 +27,22 @@ const QString kFilter = u"Lumikat Files (*.pkat)"_s;
 
 } // namespace
 
-DocumentCommands::DocumentCommands(MainFrame& frame, Profile& profile)
-    : QObject(&frame), m_Frame(frame), m_Profile(profile), m_Commands(frame.Commands())
+DocumentCommands::DocumentCommands(const CommandContext& context)
+    : QObject(&context.m_Window), m_Ctx(context), m_Commands(context.m_Commands)
 {
     m_AskOpenPath = [this] {
-        return QFileDialog::getOpenFileName(&m_Frame, u"Öffnen"_s, QString(), kFilter);
+        return QFileDialog::getOpenFileName(&m_Ctx.m_Window, u"Öffnen"_s, QString(), kFilter);
     };
     m_AskSavePath = [this](const QString& suggestion) {
-        QString path = QFileDialog::getSaveFileName(&m_Frame, u"Speichern unter"_s, suggestion, kFilter);
+        QString path =
+            QFileDialog::getSaveFileName(&m_Ctx.m_Window, u"Speichern unter"_s, suggestion, kFilter);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += u".pkat"_s;
         return path;
     };
     m_AskSaveChanges = [this](const QString& title) {
         QMessageBox box(QMessageBox::Warning, u"Lumikat"_s, u"Änderungen in „%1“ speichern?"_s.arg(title),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &m_Frame);
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &m_Ctx.m_Window);
         box.button(QMessageBox::Yes)->setText(u"Ja"_s);
         box.button(QMessageBox::No)->setText(u"Nein"_s);
         box.button(QMessageBox::Cancel)->setText(u"Abbrechen"_s);
@@ -52,13 +55,13 @@ DocumentCommands::DocumentCommands(MainFrame& frame, Profile& profile)
     m_Commands.Bind(kFileSave, [this] { Save(); });
     m_Commands.Bind(kFileSaveAs, [this] { SaveAs(); });
     m_Commands.Bind(kFileClose, [this] { NewProject(); });
-    m_Recent.Load(profile);
+    m_Recent.Load(m_Ctx.m_Profile);
     UpdateRecentFiles();
 }
 
 bool DocumentCommands::SaveModified()
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     // Pending edits of the panes count as changes too.
     doc.Broadcast(PaneMessage::DlgToListe);
     if (!doc.IsModified())
@@ -79,9 +82,9 @@ void DocumentCommands::NewProject()
 {
     if (!SaveModified())
         return;
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::ResetDlg);
-    m_Frame.View().SetRowCount(0);
+    m_Ctx.m_View.SetRowCount(0);
     doc.OnNewDocument();
     AfterOpen();
 }
@@ -99,16 +102,16 @@ bool DocumentCommands::OpenProject(const QString& path, bool ask)
 {
     if (ask && !SaveModified())
         return false;
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::ResetDlg);
-    m_Frame.View().SetRowCount(0);
+    m_Ctx.m_View.SetRowCount(0);
     QString error;
     const bool opened = doc.OnOpenDocument(path, error);
     if (opened) {
         m_Recent.Add(path);
     } else {
         m_Recent.Remove(QFileInfo(path).absoluteFilePath());
-        m_Frame.Messages().ShowMessage(error);
+        m_Ctx.m_Messages.ShowMessage(error);
     }
     UpdateRecentFiles();
     AfterOpen();
@@ -117,20 +120,20 @@ bool DocumentCommands::OpenProject(const QString& path, bool ask)
 
 void DocumentCommands::AfterOpen()
 {
-    m_Frame.View().OnInitialUpdate(m_Frame.Options().m_TestAufExistenz);
-    m_Frame.View().setFocus();
+    m_Ctx.m_View.OnInitialUpdate(m_Ctx.m_Options.m_TestAufExistenz);
+    m_Ctx.m_View.setFocus();
     m_Commands.ScheduleUpdate();
 }
 
 bool DocumentCommands::Save()
 {
-    const QString path = m_Frame.Document().GetPathName();
+    const QString path = m_Ctx.m_Doc.GetPathName();
     return path.isEmpty() ? SaveAs() : SaveTo(path);
 }
 
 bool DocumentCommands::SaveAs()
 {
-    const QString current = m_Frame.Document().GetPathName();
+    const QString current = m_Ctx.m_Doc.GetPathName();
     const QString path = m_AskSavePath(current.isEmpty() ? QDir::homePath() : current);
     return !path.isEmpty() && SaveTo(path);
 }
@@ -138,9 +141,9 @@ bool DocumentCommands::SaveAs()
 bool DocumentCommands::SaveTo(const QString& path)
 {
     QString error;
-    if (!m_Frame.Document().OnSaveDocument(path, error)) {
+    if (!m_Ctx.m_Doc.OnSaveDocument(path, error)) {
         // The document stays modified and the old file as it was.
-        m_Frame.Messages().ShowMessage(error);
+        m_Ctx.m_Messages.ShowMessage(error);
         m_Commands.ScheduleUpdate();
         return false;
     }
@@ -152,7 +155,7 @@ bool DocumentCommands::SaveTo(const QString& path)
 
 void DocumentCommands::SaveRecentFiles() const
 {
-    m_Recent.Save(m_Profile);
+    m_Recent.Save(m_Ctx.m_Profile);
 }
 
 void DocumentCommands::UpdateRecentFiles()
@@ -166,9 +169,9 @@ void DocumentCommands::UpdateRecentFiles()
             continue;
         const QString path = paths[i];
         const QString label = u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName());
-        QAction* action = m_Commands.Add(id, label, m_Frame.Strings().Str(kRecentFirst), path);
+        QAction* action = m_Commands.Add(id, label, m_Ctx.m_Strings.Str(kRecentFirst), path);
         m_Commands.Bind(id, [this, path] { OpenProject(path); });
         actions.append(action);
     }
-    m_Frame.Ribbon().SetRecentFiles(actions);
+    m_Ctx.m_Ribbon.SetRecentFiles(actions);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
 #include "gui/frame/RecentFiles.h"
 
 #include <QObject>
 #include <QString>
 
 class CommandTable;
-class MainFrame;
-class Profile;
 
 // The project's commands: new, open, save, save as, close and the recent files. Every way of
 // leaving a project with unsaved changes asks first; a project that cannot be read or written is
@@ -17,7 +16,7 @@ class DocumentCommands : public QObject
     Q_OBJECT
 
 public:
-    DocumentCommands(MainFrame& frame, Profile& profile);
+    explicit DocumentCommands(const CommandContext& context);
 
     // Asks whether to save a modified project: true when the caller may go on ("Ja" and saved, or
     // "Nein"), false for "Abbrechen" or a failed save.
@@ -43,8 +42,7 @@ private:
     void AfterOpen();
     void UpdateRecentFiles();
 
-    MainFrame& m_Frame;
-    Profile& m_Profile;
+    const CommandContext m_Ctx;
     CommandTable& m_Commands;
     RecentFiles m_Recent;
 };

@@ -2,19 +2,21 @@
 
 #include "core/catalogue/ProjectDocument.h"
 #include "core/export/ListColumnsSource.h"
+#include "core/platform/Profile.h"
 #include "gui/export/CsvExportDialog.h"
 #include "gui/export/GpxExportDialog.h"
 #include "gui/export/ListPrinter.h"
 #include "gui/export/ListPrintout.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxes.h"
+#include "gui/kit/StringTable.h"
 #include "gui/list/CatalogueView.h"
 #include "gui/list/ListModel.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -22,8 +24,8 @@
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
-ExportCommands::ExportCommands(MainFrame& frame)
-    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands())
+ExportCommands::ExportCommands(const CommandContext& context)
+    : QObject(&context.m_Window), m_Ctx(context), m_View(context.m_View), m_Commands(context.m_Commands)
 {
     BindGpx();
     BindCsv();
@@ -54,7 +56,7 @@ void ExportCommands::BindPrint()
     // The usual key reaches the print dialog, and with it printing into a PDF file, from anywhere.
     QAction* print = m_Commands.Action(kPrint);
     print->setShortcut(QKeySequence::Print);
-    m_Frame.addAction(print);
+    m_Ctx.m_Window.addAction(print);
     m_Commands.Bind(kPrintDirect, [this] { PrintDirect(); });
     m_Commands.Bind(kPrintPreview, [this] { PrintPreview(); });
     m_Commands.Bind(kPrintSetup, [this] { PrintSetup(); });
@@ -64,7 +66,7 @@ void ExportCommands::WriteGpxFiles()
 {
     QList<CatalogueEntry*> entries = m_View.MarkedEntries();
     entries.removeAll(nullptr);
-    GpxExportDialog dialog(m_Frame.GetProfile(), entries, m_Frame.Strings(), &m_Frame);
+    GpxExportDialog dialog(m_Ctx.m_Profile, entries, m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
     m_View.setFocus();
 }
@@ -80,11 +82,11 @@ QList<int> ExportCommands::VisualColumnOrder() const
 
 void ExportCommands::ExportCsv()
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     // The text pane's pending edits reach the entries before they are written.
     doc.Broadcast(PaneMessage::DlgToListe);
     const ListColumnsSource source(doc.DisplayedList(), &doc, VisualColumnOrder());
-    CsvExportDialog dialog(source, doc.GetPathName(), m_Frame.Strings(), &m_Frame);
+    CsvExportDialog dialog(source, doc.GetPathName(), m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
     m_View.setFocus();
 }
@@ -95,13 +97,13 @@ void ExportCommands::PrintPages()
         const QString target = m_Printer.outputFormat() == QPrinter::PdfFormat
                                    ? u"in die Datei „%1“"_s.arg(m_Printer.outputFileName())
                                    : u"auf dem Drucker „%1“"_s.arg(m_Printer.printerName());
-        MessageBoxes::Inform(&m_Frame, u"Die Liste konnte nicht %1 gedruckt werden."_s.arg(target));
+        MessageBoxes::Inform(&m_Ctx.m_Window, u"Die Liste konnte nicht %1 gedruckt werden."_s.arg(target));
     }
 }
 
 void ExportCommands::PrintWithDialog()
 {
-    QPrintDialog dialog(&m_Printer, &m_Frame);
+    QPrintDialog dialog(&m_Printer, &m_Ctx.m_Window);
     dialog.setMinMax(1, ListPrintout::kPageCount);
     if (dialog.exec() == QDialog::Accepted)
         PrintPages();
@@ -112,8 +114,9 @@ void ExportCommands::PrintDirect()
     // Without a printer and without a PDF file chosen before there is nowhere to print to.
     if (m_Printer.outputFormat() == QPrinter::PdfFormat && m_Printer.outputFileName().isEmpty()) {
         MessageBoxes::Inform(
-            &m_Frame, u"Es ist kein Drucker eingerichtet. Mit „Drucken“ (Strg+P) kann die Liste in eine "
-                      u"PDF-Datei gedruckt werden."_s);
+            &m_Ctx.m_Window,
+            u"Es ist kein Drucker eingerichtet. Mit „Drucken“ (Strg+P) kann die Liste in eine "
+            u"PDF-Datei gedruckt werden."_s);
         return;
     }
     PrintPages();
@@ -121,7 +124,7 @@ void ExportCommands::PrintDirect()
 
 void ExportCommands::PrintPreview()
 {
-    QPrintPreviewDialog dialog(&m_Printer, &m_Frame);
+    QPrintPreviewDialog dialog(&m_Printer, &m_Ctx.m_Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [](QPrinter* printer) { ListPrinter::Print(*printer); });
     dialog.exec();
@@ -129,6 +132,6 @@ void ExportCommands::PrintPreview()
 
 void ExportCommands::PrintSetup()
 {
-    QPageSetupDialog dialog(&m_Printer, &m_Frame);
+    QPageSetupDialog dialog(&m_Printer, &m_Ctx.m_Window);
     dialog.exec();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
+
 #include <QObject>
 #include <QPrinter>
 
 class CommandTable;
 class CatalogueView;
-class MainFrame;
 
 // The commands that take the list out of the program: the GPX files of the marked entries, the CSV
 // export of the list as shown, and printing with its preview and printer set-up. The printer keeps
@@ -15,7 +16,7 @@ class ExportCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ExportCommands(MainFrame& frame);
+    explicit ExportCommands(const CommandContext& context);
 
     QPrinter& Printer() { return m_Printer; }
 
@@ -35,7 +36,7 @@ private:
     // The list's columns in the order they stand on screen.
     QList<int> VisualColumnOrder() const;
 
-    MainFrame& m_Frame;
+    const CommandContext m_Ctx;
     CatalogueView& m_View;
     CommandTable& m_Commands;
     QPrinter m_Printer{QPrinter::HighResolution};

@@ -1,19 +1,21 @@
 #include "gui/frame/FileTypeCommands.h"
 
+#include "core/catalogue/FileTypeTable.h"
+#include "core/platform/Profile.h"
 #include "gui/filetypes/FileTypesDialog.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/list/CatalogueView.h"
+#include <QMainWindow>
 
 using namespace CommandIds;
 
-FileTypeCommands::FileTypeCommands(MainFrame& frame, Profile& profile)
-    : QObject(&frame), m_Frame(frame), m_Profile(profile)
+FileTypeCommands::FileTypeCommands(const CommandContext& context, FileTypeTable& fileTypes)
+    : QObject(&context.m_Window), m_Ctx(context), m_FileTypes(fileTypes)
 {
-    CommandTable& commands = frame.Commands();
-    FileTypeTable& types = frame.FileTypes();
+    CommandTable& commands = m_Ctx.m_Commands;
+    FileTypeTable& types = m_FileTypes;
     commands.Bind(kFileTypesAll, [&types] { types.TickAll(); });
     commands.Bind(kFileTypesNone, [&types] { types.TickNone(); });
     commands.Bind(kFileTypesDialog, [this] { EditTable(); });
@@ -22,8 +24,8 @@ FileTypeCommands::FileTypeCommands(MainFrame& frame, Profile& profile)
 
 void FileTypeCommands::RebuildPanel()
 {
-    CommandTable& commands = m_Frame.Commands();
-    FileTypeTable& types = m_Frame.FileTypes();
+    CommandTable& commands = m_Ctx.m_Commands;
+    FileTypeTable& types = m_FileTypes;
     for (int id = kFileTypeFirst; id <= kFileTypeLast; ++id)
         commands.Remove(id);
     QList<int> ids;
@@ -36,15 +38,15 @@ void FileTypeCommands::RebuildPanel()
         commands.Bind(
             id, [&types, id] { types.Toggle(id); }, {}, [&types, id] { return types.IsTicked(id); });
     }
-    m_Frame.Ribbon().SetFileTypeItems(ids);
+    m_Ctx.m_Ribbon.SetFileTypeItems(ids);
     commands.ScheduleUpdate();
 }
 
 void FileTypeCommands::EditTable()
 {
-    FileTypesDialog dialog(m_Frame.FileTypes(), m_Profile, &m_Frame);
+    FileTypesDialog dialog(m_FileTypes, m_Ctx.m_Profile, &m_Ctx.m_Window);
     dialog.exec();
     if (dialog.TableChanged())
         RebuildPanel();
-    m_Frame.View().setFocus();
+    m_Ctx.m_View.setFocus();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
+
 #include <QObject>
 
-class MainFrame;
-class Profile;
+class FileTypeTable;
 
 // The file-type commands: tick all, tick none, one check box per file type in the ribbon, and the
 // dialog "Datentypen", after which the check boxes are built anew.
@@ -12,7 +13,8 @@ class FileTypeCommands : public QObject
     Q_OBJECT
 
 public:
-    FileTypeCommands(MainFrame& frame, Profile& profile);
+    // `fileTypes` is the program's current table; the commands tick its rows and edit it.
+    FileTypeCommands(const CommandContext& context, FileTypeTable& fileTypes);
 
     // Numbers the file types from 5000 and gives each a check box.
     void RebuildPanel();
@@ -20,6 +22,6 @@ public:
 private:
     void EditTable();
 
-    MainFrame& m_Frame;
-    Profile& m_Profile;
+    const CommandContext m_Ctx;
+    FileTypeTable& m_FileTypes;
 };

@@ -4,7 +4,9 @@
 #include "core/platform/Profile.h"
 #include "core/platform/SettingsKeys.h"
 #include "core/player/VlcLibrary.h"
+#include "core/thumbnails/ThumbnailLayout.h"
 #include "gui/annotate/TextPane.h"
+#include "gui/frame/CommandContext.h"
 #include "gui/frame/DocumentCommands.h"
 #include "gui/frame/ExportCommands.h"
 #include "gui/frame/FileTypeCommands.h"
@@ -18,6 +20,7 @@
 #include "gui/kit/IconSet.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/PaneMessageRelay.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/kit/StringTable.h"
 #include "gui/kit/VisualStyles.h"
@@ -61,6 +64,7 @@ MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
     setWindowIcon(IconSet::Application());
     resize(1280, 800);
     m_Commands = new CommandTable(m_Strings, this);
+    m_Relay = new PaneMessageRelay(this);
 
     ReadOptions();
     ApplyLook(m_Options.m_ApplicationLook);
@@ -70,14 +74,7 @@ MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
     CreateStatusBar();
     CreatePanes();
     DockPanes();
-    m_DocumentCommands = std::make_unique<DocumentCommands>(*this, m_Profile);
-    m_ViewCommands = std::make_unique<ViewCommands>(*this, m_MediaReader);
-    m_FileTypeCommands = std::make_unique<FileTypeCommands>(*this, m_Profile);
-    m_WindowCommands = std::make_unique<WindowCommands>(*this);
-    m_ToolCommands = std::make_unique<ToolCommands>(*this);
-    m_ExportCommands = std::make_unique<ExportCommands>(*this);
-    connect(m_Commands, &CommandTable::NotAvailable, this,
-            [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
+    CreateCommands();
     RestoreLayout();
     m_View->OnInitialUpdate(false);
     connect(m_Commands, &CommandTable::Updated, this, &MainFrame::UpdateStatus);
@@ -120,7 +117,7 @@ void MainFrame::CreateRibbon()
     m_Ribbon = new RibbonBar(*m_Commands, m_Strings, this);
     setMenuWidget(m_Ribbon);
     m_Ribbon->SetThumbnailSizePosition(m_Options.m_SliderThumbnailSize);
-    m_ThumbnailCell = ThumbnailCellSize(m_Options.m_SliderThumbnailSize);
+    m_ThumbnailCell = ThumbnailLayout::CellSizeFor(m_Options.m_SliderThumbnailSize);
 }
 
 void MainFrame::ClearStateIfAsked()
@@ -241,6 +238,25 @@ void MainFrame::DockPanes()
     resizeDocks({Pane(kPaneThumbnails)}, {client.width() / 4}, Qt::Horizontal);
 }
 
+void MainFrame::CreateCommands()
+{
+    const CommandContext context{*this,       m_Doc,     *m_Commands, *m_View,  *m_Ribbon,
+                                 *m_Messages, m_Strings, m_Profile,   m_Options};
+    m_DocumentCommands = std::make_unique<DocumentCommands>(context);
+    const ViewCommands::Services viewServices{m_FileTypes, *m_Relay, m_MediaReader, m_Player, [this] {
+                                                  return m_ThumbnailCell;
+                                              }};
+    m_ViewCommands = std::make_unique<ViewCommands>(context, viewServices);
+    connect(m_ViewCommands.get(), &ViewCommands::ProjectDropped, m_DocumentCommands.get(),
+            [this](const QString& path) { m_DocumentCommands->OpenProject(path); });
+    m_FileTypeCommands = std::make_unique<FileTypeCommands>(context, m_FileTypes);
+    m_WindowCommands = std::make_unique<WindowCommands>(context, *this, m_Player);
+    m_ToolCommands = std::make_unique<ToolCommands>(context, m_Programme, m_Player);
+    m_ExportCommands = std::make_unique<ExportCommands>(context);
+    connect(m_Commands, &CommandTable::NotAvailable, this,
+            [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
+}
+
 void MainFrame::RestoreLayout()
 {
     LoadLayout(SettingsKeys::kSectionWorkspace);
@@ -265,18 +281,6 @@ bool MainFrame::LoadLayout(QStringView section)
     return !state.isEmpty() && restoreState(state);
 }
 
-void MainFrame::ShowPlayerMissing()
-{
-    MessageBoxes::Inform(this, m_Strings.Str(382));
-}
-
-QSize MainFrame::ThumbnailCellSize(int position)
-{
-    static const double factors[] = {0.5, 0.75, 1.0, 1.5, 2.0};
-    const double factor = factors[std::clamp(position, 0, 4)];
-    return QSize(int(80 * factor), int(45 * factor));
-}
-
 // --- Broadcast and status ------------------------------------------------------------------------
 
 void MainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
@@ -289,7 +293,7 @@ void MainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
         m_View->OnPaneMessage(message, args);
     if (message == PaneMessage::ListeToDlg && m_Status)
         m_Status->SetPath(args.entry ? args.entry->GetFullPath(&m_Doc) : QString());
-    Q_EMIT PaneMessageBroadcast(message, args);
+    Q_EMIT m_Relay->Delivered(message, args);
     m_Commands->ScheduleUpdate();
 }
 

@@ -5,6 +5,7 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/ProgramOptions.h"
 #include "core/tools/ExternalProgramList.h"
+#include "gui/frame/FrameWindow.h"
 #include "gui/frame/RecentFiles.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ class DocumentCommands;
 class ExportCommands;
 class FileTypeCommands;
 class MessageBoxUserMessages;
+class PaneMessageRelay;
 class CatalogueView;
 class MediaReader;
 class Profile;
@@ -44,8 +46,9 @@ struct FrameServices
 
 // The program's main window: ribbon, catalogue list, five docking panes and the status bar. It
 // reads the options when it is made and writes them when it closes, and it delivers the list's
-// announcements to the panes in their fixed order. The commands live with the areas that own them.
-class MainFrame : public QMainWindow, public PaneBroadcaster
+// announcements to the panes in their fixed order. It is put together by a sequence of small setup
+// steps; the commands live in command classes, each given what it uses.
+class MainFrame : public QMainWindow, public PaneBroadcaster, public FrameWindow
 {
     Q_OBJECT
 
@@ -55,6 +58,20 @@ public:
 
     void BroadcastToPanes(PaneMessage message, PaneMessageArgs& args) override;
 
+    int Look() const override { return m_Options.m_ApplicationLook; }
+    void ApplyLook(int look) override;
+    DockPane* Pane(int id) const override { return m_Panes.value(id); }
+    void SaveLayout(QStringView section) override;
+    bool LoadLayout(QStringView section) override;
+    void SetThumbnailCell(QSize size) override;
+
+    // Opens a project given on the command line; a file that cannot be read is reported and an
+    // empty project is shown.
+    void OpenStartProject(const QString& path);
+    // Writes the options, the file types, the programs and the layout (also done when closing).
+    void WriteSettings();
+
+    // What the window is made of, for the tests and benchmarks that drive it.
     ProjectDocument& Document() { return m_Doc; }
     CatalogueView& View() { return *m_View; }
     CommandTable& Commands() { return *m_Commands; }
@@ -64,41 +81,8 @@ public:
     ViewCommands& GetViewCommands() { return *m_ViewCommands; }
     ToolCommands& GetToolCommands() { return *m_ToolCommands; }
     ProgramOptions& Options() { return m_Options; }
-    FileTypeTable& FileTypes() { return m_FileTypes; }
     MessageBoxUserMessages& Messages() { return *m_Messages; }
-    // The pane with this number; null when it does not exist (352 without the player library).
-    DockPane* Pane(int id) const { return m_Panes.value(id); }
-    int Look() const { return m_Options.m_ApplicationLook; }
-    // Installs a look (210 to 218; another number gives the default) and remembers it.
-    void ApplyLook(int look);
     ExternalProgramList& Programme() { return m_Programme; }
-    MediaReader* GetMediaReader() const { return m_MediaReader; }
-    // The player library; null when the program was made without one.
-    VlcLibrary* Player() const { return m_Player; }
-    const StringTable& Strings() const { return m_Strings; }
-    Profile& GetProfile() { return m_Profile; }
-    // The cell size of the thumbnail grid.
-    QSize ThumbnailCell() const { return m_ThumbnailCell; }
-    // Sets the cell size and lays the thumbnail pane out again.
-    void SetThumbnailCell(QSize size);
-
-    // Opens a project given on the command line; a file that cannot be read is reported and an
-    // empty project is shown.
-    void OpenStartProject(const QString& path);
-    // Writes the options, the file types, the programs and the layout (also done when closing).
-    void WriteSettings();
-    // Message 382: the player library is missing.
-    void ShowPlayerMissing();
-    // The thumbnail cells' size for a slider position (0 to 4).
-    static QSize ThumbnailCellSize(int position);
-    // Saves or loads the window's layout (docking and placement) in a settings section.
-    void SaveLayout(QStringView section);
-    bool LoadLayout(QStringView section);
-
-Q_SIGNALS:
-    // Each announcement, after the panes and the list had it: windows that are no panes (the map
-    // window) follow the list through it.
-    void PaneMessageBroadcast(PaneMessage message, PaneMessageArgs& args);
 
 protected:
     bool event(QEvent* event) override;
@@ -117,6 +101,7 @@ private:
     DockPane* CreatePropertiesPane(const QString& caption);
     DockPane* CreateThumbnailPane(const QString& caption);
     void DockPanes();
+    void CreateCommands();
     void RestoreLayout();
 
     void UpdateStatus();
@@ -129,6 +114,7 @@ private:
     ProjectDocument m_Doc;
     std::unique_ptr<MessageBoxUserMessages> m_Messages;
     CommandTable* m_Commands = nullptr;
+    PaneMessageRelay* m_Relay = nullptr;
     ProgramOptions m_Options;
     FileTypeTable m_FileTypes;
     ExternalProgramList m_Programme;

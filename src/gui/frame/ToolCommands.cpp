@@ -1,10 +1,11 @@
 #include "gui/frame/ToolCommands.h"
 
+#include "core/catalogue/ProjectDocument.h"
 #include "core/platform/Profile.h"
 #include "core/player/VlcLibrary.h"
 #include "core/tools/ExternalProgramLaunch.h"
+#include "core/tools/ExternalProgramList.h"
 #include "core/tools/ToolKeys.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/frame/WindowCommands.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMainWindow>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -40,9 +42,11 @@ QIcon ProgramIcon(const QString& path)
 
 } // namespace
 
-ToolCommands::ToolCommands(MainFrame& frame)
-    : QObject(&frame), m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }), m_Frame(frame),
-      m_Commands(frame.Commands()), m_UpdateLink(new UpdateLink(this))
+ToolCommands::ToolCommands(const CommandContext& context, ExternalProgramList& programme,
+                           const VlcLibrary* player)
+    : QObject(&context.m_Window), m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      m_Ctx(context), m_Commands(context.m_Commands), m_Programme(programme),
+      m_UpdateLink(new UpdateLink(this))
 {
     m_Commands.Bind(kProgramManagement, [this] { ManagePrograms(); });
     m_Commands.Bind(
@@ -50,12 +54,11 @@ ToolCommands::ToolCommands(MainFrame& frame)
     m_Commands.Bind(
         kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return WindowCommands::IsOnline(); });
     m_Commands.Bind(kAbout, [this] { ShowAbout(); });
-    m_PlayerLibrary = [&frame] {
-        const VlcLibrary* player = frame.Player();
+    m_PlayerLibrary = [player] {
         return player && player->IsLoaded() ? PlayerLibraryInfo{player->LoadedFolder(), player->Version()}
                                             : PlayerLibraryInfo{};
     };
-    connect(m_UpdateLink, &UpdateLink::CloseRequested, &m_Frame, &QWidget::close);
+    connect(m_UpdateLink, &UpdateLink::CloseRequested, &m_Ctx.m_Window, &QWidget::close);
     BuildProgramMenu();
 }
 
@@ -66,7 +69,7 @@ void ToolCommands::BuildProgramMenu()
     for (int id = kProgramFirst; id <= kProgramLast; ++id)
         m_Commands.Remove(id);
     QList<int> ids;
-    for (const ExternalProgram& programm : m_Frame.Programme()) {
+    for (const ExternalProgram& programm : m_Programme) {
         const int id = programm.m_CommandNumber;
         // An '&' of the menu text is shown as it stands, not taken for a key tip.
         QString label = programm.m_Menutext;
@@ -76,37 +79,37 @@ void ToolCommands::BuildProgramMenu()
         m_Commands.Bind(id, [this, id] { RunProgram(id); });
         ids.append(id);
     }
-    m_Frame.Ribbon().SetProgramItems(ids);
+    m_Ctx.m_Ribbon.SetProgramItems(ids);
 }
 
 void ToolCommands::ManagePrograms()
 {
-    ProgramsDialog dialog(m_Frame.Programme(), m_Frame.Strings(), &m_Frame);
+    ProgramsDialog dialog(m_Programme, m_Ctx.m_Strings, &m_Ctx.m_Window);
     if (dialog.exec() == QDialog::Accepted) {
-        m_Frame.Programme() = dialog.Programme();
+        m_Programme = dialog.Programme();
         BuildProgramMenu();
-        m_Frame.Programme().Save(m_Frame.GetProfile());
-        if (!m_Frame.GetProfile().Flush())
-            m_Frame.Messages().ShowMessage(m_Frame.GetProfile().ErrorText());
+        m_Programme.Save(m_Ctx.m_Profile);
+        if (!m_Ctx.m_Profile.Flush())
+            m_Ctx.m_Messages.ShowMessage(m_Ctx.m_Profile.ErrorText());
     }
     FocusList();
 }
 
 void ToolCommands::RunProgram(int commandNumber)
 {
-    const ExternalProgram* programm = m_Frame.Programme().FindByCommand(commandNumber);
+    const ExternalProgram* programm = m_Programme.FindByCommand(commandNumber);
     if (!programm)
         return;
     switch (ExternalProgramLaunch::For(*programm, QDir::currentPath()).Start()) {
     case ExternalProgramLaunch::Result::Started:
         break;
     case ExternalProgramLaunch::Result::Missing:
-        MessageBoxes::Inform(&m_Frame,
+        MessageBoxes::Inform(&m_Ctx.m_Window,
                              u"Das Programm \"%1\" wurde nicht gefunden."_s.arg(programm->m_Dateiname));
         break;
     case ExternalProgramLaunch::Result::Failed:
-        MessageBoxes::Inform(
-            &m_Frame, u"Das Programm \"%1\" konnte nicht gestartet werden."_s.arg(programm->m_Dateiname));
+        MessageBoxes::Inform(&m_Ctx.m_Window, u"Das Programm \"%1\" konnte nicht gestartet werden."_s.arg(
+                                                  programm->m_Dateiname));
         break;
     }
     FocusList();
@@ -119,24 +122,24 @@ void ToolCommands::StartUpdate()
     record.m_CommandLine =
         UpdateStartRecord::RestartCommandLine(record.m_Executable, QCoreApplication::arguments().mid(1));
     record.m_Version = UpdateStartRecord::FileVersion(QCoreApplication::applicationVersion());
-    const QString program = m_Frame.GetProfile().GetString(ToolKeys::kUpdateProgramm);
+    const QString program = m_Ctx.m_Profile.GetString(ToolKeys::kUpdateProgramm);
     switch (m_UpdateLink->Start(program, record)) {
     case UpdateLink::StartResult::Started:
         break;
     case UpdateLink::StartResult::NoServer:
-        MessageBoxes::Inform(&m_Frame, u"Erst muss CreateMyWindow aufgerufen werden"_s);
+        MessageBoxes::Inform(&m_Ctx.m_Window, u"Erst muss CreateMyWindow aufgerufen werden"_s);
         break;
     case UpdateLink::StartResult::NoProgram:
     case UpdateLink::StartResult::CopyFailed:
     case UpdateLink::StartResult::StartFailed:
-        MessageBoxes::Inform(&m_Frame, u"Software - Update nicht möglich"_s);
+        MessageBoxes::Inform(&m_Ctx.m_Window, u"Software - Update nicht möglich"_s);
         break;
     }
 }
 
 void ToolCommands::OpenPlayerDownload()
 {
-    const QUrl page(m_Frame.GetProfile().GetString(ToolKeys::kPlayerDownload));
+    const QUrl page(m_Ctx.m_Profile.GetString(ToolKeys::kPlayerDownload));
     if (page.isValid() && !page.isEmpty())
         m_OpenUrl(page);
 }
@@ -145,15 +148,15 @@ void ToolCommands::ShowAbout()
 {
     AboutDialog::Content content;
     content.m_ProgramPath = QCoreApplication::applicationFilePath();
-    content.m_ProjectPath = m_Frame.Document().GetPathName();
+    content.m_ProjectPath = m_Ctx.m_Doc.GetPathName();
     content.m_Player = m_PlayerLibrary();
-    content.m_DownloadPage = QUrl(m_Frame.GetProfile().GetString(ToolKeys::kSoftwareDownload));
-    AboutDialog dialog(content, &m_Frame);
+    content.m_DownloadPage = QUrl(m_Ctx.m_Profile.GetString(ToolKeys::kSoftwareDownload));
+    AboutDialog dialog(content, &m_Ctx.m_Window);
     dialog.m_OpenUrl = m_OpenUrl;
     dialog.exec();
 }
 
 void ToolCommands::FocusList()
 {
-    m_Frame.View().setFocus(Qt::OtherFocusReason);
+    m_Ctx.m_View.setFocus(Qt::OtherFocusReason);
 }

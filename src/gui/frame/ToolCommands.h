@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
 #include "gui/tools/AboutDialog.h"
 
 #include <functional>
@@ -7,8 +8,9 @@
 #include <QUrl>
 
 class CommandTable;
-class MainFrame;
+class ExternalProgramList;
 class UpdateLink;
+class VlcLibrary;
 
 // The commands of the tools: the external programs with their menu and management dialog, the
 // software update, the player's download page and the about box.
@@ -17,14 +19,15 @@ class ToolCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ToolCommands(MainFrame& frame);
+    // `programme` are the external programs of the menu; `player` is null without the player library.
+    ToolCommands(const CommandContext& context, ExternalProgramList& programme, const VlcLibrary* player);
     ~ToolCommands() override;
 
-    // Rebuilds the commands and menu entries of the external programs from the frame's list.
+    // Rebuilds the commands and menu entries of the external programs from their list.
     void BuildProgramMenu();
     UpdateLink& GetUpdateLink() const { return *m_UpdateLink; }
 
-    // The player library's folder and version for the about box: the frame's loaded library.
+    // The player library's folder and version for the about box: the loaded library's.
     std::function<PlayerLibraryInfo()> m_PlayerLibrary;
     // Opens an address in the user's browser.
     std::function<void(const QUrl&)> m_OpenUrl;
@@ -37,7 +40,8 @@ private:
     void ShowAbout();
     void FocusList();
 
-    MainFrame& m_Frame;
+    const CommandContext m_Ctx;
     CommandTable& m_Commands;
+    ExternalProgramList& m_Programme;
     UpdateLink* m_UpdateLink = nullptr;
 };

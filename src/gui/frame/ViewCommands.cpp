@@ -2,14 +2,14 @@
 
 #include "core/catalogue/ProjectDocument.h"
 #include "core/media/MetadataRefresh.h"
+#include "core/platform/Profile.h"
+#include "core/platform/ProgramOptions.h"
 #include "core/platform/SystemMountTable.h"
 #include "core/player/VlcLibrary.h"
 #include "gui/annotate/GroupTextsDialog.h"
 #include "gui/annotate/RemoveEntriesDialog.h"
 #include "gui/annotate/ReplaceDialog.h"
 #include "gui/frame/ClipboardCommands.h"
-#include "gui/frame/DocumentCommands.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/geo/MapDialog.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
@@ -27,14 +27,15 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
-ViewCommands::ViewCommands(MainFrame& frame, MediaReader* mediaReader)
-    : QObject(&frame), m_Frame(frame), m_View(frame.View()), m_Commands(frame.Commands()),
-      m_MediaReader(mediaReader)
+ViewCommands::ViewCommands(const CommandContext& context, const Services& services)
+    : QObject(&context.m_Window), m_Ctx(context), m_Services(services), m_View(context.m_View),
+      m_Commands(context.m_Commands)
 {
     BindMarking();
     BindListOperations();
@@ -43,11 +44,10 @@ ViewCommands::ViewCommands(MainFrame& frame, MediaReader* mediaReader)
     connect(&m_View, &CatalogueView::CommandRequested, &m_Commands, &CommandTable::Execute);
     connect(&m_View.Model(), &ListModel::MarksChanged, &m_Commands, &CommandTable::ScheduleUpdate);
     m_Clipboard = new ClipboardCommands(
-        frame, [this] { RemoveMarked(); }, this);
+        m_Ctx, m_Services.m_FileTypes, [this] { RemoveMarked(); }, this);
     // Both arrive once the paste or drop is over.
     connect(m_Clipboard, &ClipboardCommands::PathsAdded, this, &ViewCommands::AfterPaste);
-    connect(m_Clipboard, &ClipboardCommands::ProjectDropped, this,
-            [this](const QString& path) { m_Frame.GetDocumentCommands().OpenProject(path); });
+    connect(m_Clipboard, &ClipboardCommands::ProjectDropped, this, &ViewCommands::ProjectDropped);
 }
 
 void ViewCommands::BindMarking()
@@ -84,12 +84,10 @@ void ViewCommands::BindListOperations()
         kRemoveMarked, [this] { RemoveMarked(); }, marked);
     m_Commands.Bind(
         kReveal,
-        [this] {
-            RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Frame.Document()));
-        },
+        [this] { RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Ctx.m_Doc)); },
         [this] {
             CatalogueEntry* entry = m_View.Operations().SingleMarkedEntry();
-            return entry && QFileInfo::exists(entry->GetFullPath(&m_Frame.Document()));
+            return entry && QFileInfo::exists(entry->GetFullPath(&m_Ctx.m_Doc));
         });
     m_Commands.Bind(
         kExistenceTest,
@@ -105,7 +103,7 @@ void ViewCommands::BindListOperations()
     m_Commands.Bind(
         kGeoData, [this] { RefreshMetadata(MetadataRefresh::geo); }, marked);
     m_Commands.Bind(kRefreshDrives, [this] {
-        m_Frame.Document().RebuildDriveList();
+        m_Ctx.m_Doc.RebuildDriveList();
         m_View.RedrawAll();
     });
     m_MountTable = [] {
@@ -113,7 +111,7 @@ void ViewCommands::BindListOperations()
     };
     m_Commands.Bind(kDrives, [this] {
         const std::unique_ptr<MountTable> table = m_MountTable();
-        DrivesDialog dialog(*table, &m_Frame);
+        DrivesDialog dialog(*table, &m_Ctx.m_Window);
         dialog.exec();
     });
     m_Commands.Bind(
@@ -122,16 +120,16 @@ void ViewCommands::BindListOperations()
 
 void ViewCommands::MakeThumbnails()
 {
-    VlcLibrary* player = m_Frame.Player();
+    VlcLibrary* player = m_Services.m_Player;
     if (!player || !player->IsLoaded()) {
-        m_Frame.ShowPlayerMissing();
+        MessageBoxes::Inform(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(382));
         return;
     }
     const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
-    auto* dialog = new MakeThumbnailsDialog(*player, m_Frame.Document(), m_Frame.Strings(), entries,
-                                            m_Frame.ThumbnailCell(), &m_Frame);
+    auto* dialog = new MakeThumbnailsDialog(*player, m_Ctx.m_Doc, m_Ctx.m_Strings, entries,
+                                            m_Services.m_ThumbnailCell(), &m_Ctx.m_Window);
     connect(dialog, &MakeThumbnailsDialog::ThumbnailStored, this, [this](CatalogueEntry* entry) {
-        const qsizetype row = m_Frame.Document().DisplayedList().IndexOf(entry);
+        const qsizetype row = m_Ctx.m_Doc.DisplayedList().IndexOf(entry);
         if (row >= 0)
             m_View.RedrawRow(row);
     });
@@ -142,7 +140,7 @@ void ViewCommands::MakeThumbnails()
 void ViewCommands::BindRulesOfLaterWindows()
 {
     CatalogueView& view = m_View;
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     const auto marked = [&view] {
         return view.MarkedCount() > 0;
     };
@@ -155,7 +153,11 @@ void ViewCommands::BindRulesOfLaterWindows()
         kReplace, [this] { EditMarkedEntries<ReplaceDialog>(); }, marked);
     m_Commands.SetEnableRule(kListMenu, rows);
     m_Commands.Bind(
-        kShowGeoData, [this] { MapDialog::Open(m_Frame, m_View.Operations().SingleMarkedEntry()); },
+        kShowGeoData,
+        [this] {
+            MapDialog::Open(m_Ctx.m_Window, m_Ctx.m_Doc, m_Ctx.m_Profile, m_Services.m_Relay,
+                            m_View.Operations().SingleMarkedEntry());
+        },
         [&view] { return view.MarkedCount() == 1; });
     m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
@@ -199,24 +201,24 @@ void ViewCommands::RemoveMarked()
     const qsizetype count = m_View.MarkedCount();
     if (count == 0)
         return;
-    RemoveEntriesDialog dialog(m_Frame.Strings().Str(380).replace(u"%d"_s, QString::number(count)),
-                               m_Frame.Strings(), &m_Frame);
+    RemoveEntriesDialog dialog(m_Ctx.m_Strings.Str(380).replace(u"%d"_s, QString::number(count)),
+                               m_Ctx.m_Strings, &m_Ctx.m_Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Frame.Messages());
+    m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Ctx.m_Messages);
     FocusList();
 }
 
 template <typename Dialog> void ViewCommands::EditMarkedEntries()
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     CatalogueEntry* single = m_View.Operations().SingleMarkedEntry();
     // The text pane's pending edits reach the entries before the dialog reads them.
     doc.Broadcast(PaneMessage::DlgToListe);
     QList<CatalogueEntry*> entries;
     for (qsizetype row : m_View.MarkedRows())
         entries.append(doc.DisplayedList()[row]);
-    Dialog dialog(doc, entries, m_Frame.Strings(), &m_Frame);
+    Dialog dialog(doc, entries, m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
     if (dialog.Changed()) {
         m_View.RedrawAll();
@@ -232,13 +234,13 @@ template <typename Dialog> void ViewCommands::EditMarkedEntries()
 
 bool ViewCommands::RunSearchDialog()
 {
-    SearchDialog dialog(m_Frame.Document(), m_View, m_Frame.GetProfile(), m_Frame.Strings(), &m_Frame);
+    SearchDialog dialog(m_Ctx.m_Doc, m_View, m_Ctx.m_Profile, m_Ctx.m_Strings, &m_Ctx.m_Window);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void ViewCommands::Search()
 {
-    m_Frame.Document().Broadcast(PaneMessage::DlgToListe);
+    m_Ctx.m_Doc.Broadcast(PaneMessage::DlgToListe);
     if (RunSearchDialog()) {
         m_View.Sort(0, true);
         m_View.FitColumnWidths();
@@ -248,7 +250,7 @@ void ViewCommands::Search()
 
 void ViewCommands::AskAndRefresh()
 {
-    Refresh(true, MessageBoxes::AskYesNo(&m_Frame, m_Frame.Strings().Str(424), false));
+    Refresh(true, MessageBoxes::AskYesNo(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(424), false));
     FocusList();
 }
 
@@ -259,23 +261,24 @@ void ViewCommands::Refresh(bool media, bool date)
     const ProgressRecord record = ops.PrepareRefresh(current);
     const int bits = (media ? ListOperations::mediaBit : 0) | (date ? ListOperations::dateBit : 0);
     ProgressDialog dialog(
-        record, [&ops, bits, this](ProgressRecord& r) { return ops.RefreshStep(bits, r, m_MediaReader); },
-        &m_Frame);
+        record,
+        [&ops, bits, this](ProgressRecord& r) { return ops.RefreshStep(bits, r, m_Services.m_MediaReader); },
+        &m_Ctx.m_Window);
     dialog.exec();
     ops.FinishRefresh(current);
 }
 
 void ViewCommands::RefreshMetadata(int mode)
 {
-    ProjectDocument& doc = m_Frame.Document();
+    ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::DlgToListe);
     ListOperations& ops = m_View.Operations();
     CatalogueEntry* current = ops.SingleMarkedEntry();
     const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
     if (!entries.isEmpty())
         doc.SetModifiedFlag();
-    const QString title = m_Frame.Strings().Str(mode == MetadataRefresh::kamera ? 852 : 853);
-    MetadataProgressDialog dialog(mode, title, entries, &doc, m_Frame.Messages(), &m_Frame);
+    const QString title = m_Ctx.m_Strings.Str(mode == MetadataRefresh::kamera ? 852 : 853);
+    MetadataProgressDialog dialog(mode, title, entries, &doc, m_Ctx.m_Messages, &m_Ctx.m_Window);
     dialog.exec();
     doc.Broadcast(PaneMessage::ListeToDlg, current);
     m_View.RedrawAll();
@@ -285,6 +288,6 @@ void ViewCommands::RefreshMetadata(int mode)
 
 void ViewCommands::AfterPaste()
 {
-    Refresh(m_Frame.Options().m_MediadatenBilden, true);
+    Refresh(m_Ctx.m_Options.m_MediadatenBilden, true);
     FocusList();
 }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
+
 #include <functional>
 #include <memory>
 #include <QObject>
+#include <QSize>
 
 class ClipboardCommands;
 class CommandTable;
 class MountTable;
 class CatalogueView;
-class MainFrame;
+class FileTypeTable;
 class MediaReader;
+class PaneMessageRelay;
 class QMenu;
+class VlcLibrary;
 
 // The list's commands and the rules of every command that depends on the list: marking, removing,
 // showing only marked rows, the existence test, refreshing properties, camera and geo data,
@@ -22,7 +27,22 @@ class ViewCommands : public QObject
     Q_OBJECT
 
 public:
-    ViewCommands(MainFrame& frame, MediaReader* mediaReader);
+    // What the list's commands need beyond the context.
+    struct Services
+    {
+        // The file types of dropped and pasted paths.
+        FileTypeTable& m_FileTypes;
+        // The announcements the map window follows.
+        PaneMessageRelay& m_Relay;
+        // Null without the media-information library.
+        MediaReader* m_MediaReader = nullptr;
+        // Null without the player library.
+        VlcLibrary* m_Player = nullptr;
+        // The cell size of the thumbnail grid.
+        std::function<QSize()> m_ThumbnailCell;
+    };
+
+    ViewCommands(const CommandContext& context, const Services& services);
 
     // The list's context menu.
     QMenu* ContextMenu() const { return m_ContextMenu; }
@@ -36,6 +56,10 @@ public:
 
     // The mounted file systems as the dialog "Laufwerksinformationen" reads them; tests replace it.
     std::function<std::unique_ptr<MountTable>()> m_MountTable;
+
+Q_SIGNALS:
+    // A project file was dropped or pasted onto the list: it is to be opened instead.
+    void ProjectDropped(const QString& path);
 
 private:
     void BindMarking();
@@ -54,10 +78,10 @@ private:
     // together with a change of the rows, so the answer is kept until the rows change.
     bool HasHiddenEntries();
 
-    MainFrame& m_Frame;
+    const CommandContext m_Ctx;
+    const Services m_Services;
     CatalogueView& m_View;
     CommandTable& m_Commands;
-    MediaReader* m_MediaReader;
     QMenu* m_ContextMenu = nullptr;
     ClipboardCommands* m_Clipboard = nullptr;
     quint64 m_HiddenGeneration = ~quint64(0);

@@ -1,11 +1,16 @@
 #include "gui/frame/WindowCommands.h"
 
+#include "core/catalogue/ProjectDocument.h"
+#include "core/platform/Profile.h"
+#include "core/platform/ProgramOptions.h"
 #include "core/platform/SettingsKeys.h"
 #include "core/player/VlcLibrary.h"
-#include "gui/frame/MainFrame.h"
+#include "core/thumbnails/ThumbnailLayout.h"
+#include "gui/frame/FrameWindow.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/DockPane.h"
+#include "gui/kit/MessageBoxes.h"
 #include "gui/kit/MessageBoxUserMessages.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/kit/StringTable.h"
@@ -16,6 +21,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QMainWindow>
 #include <QNetworkInformation>
 #include <QStatusBar>
 
@@ -28,8 +34,9 @@ constexpr int kScreenSaverPeriod = 20000;
 
 } // namespace
 
-WindowCommands::WindowCommands(MainFrame& frame)
-    : QObject(&frame), m_Frame(frame), m_Commands(frame.Commands())
+WindowCommands::WindowCommands(const CommandContext& context, FrameWindow& frame, VlcLibrary* player)
+    : QObject(&context.m_Window), m_Ctx(context), m_Frame(frame), m_Commands(context.m_Commands),
+      m_Player(player)
 {
     m_ScreenSaverTimer.setInterval(kScreenSaverPeriod);
     connect(&m_ScreenSaverTimer, &QTimer::timeout, this, &WindowCommands::KeepScreenSaverAway);
@@ -38,7 +45,7 @@ WindowCommands::WindowCommands(MainFrame& frame)
     BindViews();
     BindOptions();
     BindOthers();
-    SetScreenSaverKept(frame.Options().m_NoScreensaver);
+    SetScreenSaverKept(m_Ctx.m_Options.m_NoScreensaver);
 }
 
 void WindowCommands::BindLooks()
@@ -52,9 +59,9 @@ void WindowCommands::SwitchLook(int look)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_Frame.ApplyLook(look);
-    m_Frame.Document().Broadcast(PaneMessage::ChangeVisualStyle);
-    m_Frame.update();
-    m_Frame.GetProfile().WriteInt(SettingsKeys::kApplicationLook, m_Frame.Look());
+    m_Ctx.m_Doc.Broadcast(PaneMessage::ChangeVisualStyle);
+    m_Ctx.m_Window.update();
+    m_Ctx.m_Profile.WriteInt(SettingsKeys::kApplicationLook, m_Frame.Look());
     QApplication::restoreOverrideCursor();
 }
 
@@ -72,7 +79,7 @@ void WindowCommands::TogglePane(int id)
     DockPane* pane = m_Frame.Pane(id);
     if (!pane) {
         if (id == kPaneVlcPlayer)
-            m_Frame.ShowPlayerMissing();
+            MessageBoxes::Inform(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(382));
         return;
     }
     // A pane behind another one's tab counts as shown, as its check box says.
@@ -91,25 +98,26 @@ void WindowCommands::BindViews()
     m_Commands.Bind(kViewLoad1, [this] { LoadView(SettingsKeys::kSectionAnsicht1); });
     m_Commands.Bind(kViewLoad2, [this] { LoadView(SettingsKeys::kSectionAnsicht2); });
     m_Commands.Bind(kViewOriginal, [this] {
-        m_Frame.Options().m_ClearState = true;
-        m_Frame.GetProfile().WriteInt(SettingsKeys::kClearState, 1);
+        m_Ctx.m_Options.m_ClearState = true;
+        m_Ctx.m_Profile.WriteInt(SettingsKeys::kClearState, 1);
     });
     m_Commands.Bind(
-        kStatusBar, [this] { m_Frame.statusBar()->setHidden(!m_Frame.statusBar()->isHidden()); }, {},
-        [this] { return !m_Frame.statusBar()->isHidden(); });
+        kStatusBar,
+        [this] { m_Ctx.m_Window.statusBar()->setHidden(!m_Ctx.m_Window.statusBar()->isHidden()); }, {},
+        [this] { return !m_Ctx.m_Window.statusBar()->isHidden(); });
 }
 
 void WindowCommands::LoadView(QStringView section)
 {
-    m_Frame.setUpdatesEnabled(false);
+    m_Ctx.m_Window.setUpdatesEnabled(false);
     m_Frame.LoadLayout(section);
-    m_Frame.setUpdatesEnabled(true);
-    m_Frame.update();
+    m_Ctx.m_Window.setUpdatesEnabled(true);
+    m_Ctx.m_Window.update();
 }
 
 void WindowCommands::BindOptions()
 {
-    ProgramOptions& options = m_Frame.Options();
+    ProgramOptions& options = m_Ctx.m_Options;
     const auto bindFlag = [this](int id, bool& flag) {
         m_Commands.Bind(
             id, [&flag] { flag = !flag; }, {}, [&flag] { return flag; });
@@ -125,26 +133,26 @@ void WindowCommands::BindOptions()
         {}, [&options] { return options.m_NoScreensaver; });
     // The file-name overlay is a start option of the player: the players are made anew with it.
     const auto playerLoaded = [this] {
-        return m_Frame.Player() && m_Frame.Player()->IsLoaded();
+        return m_Player && m_Player->IsLoaded();
     };
     m_Commands.Bind(
         kShowFileName,
         [this, &options] {
             options.m_ShowDateiname = !options.m_ShowDateiname;
-            m_Frame.GetProfile().WriteInt(SettingsKeys::kShowDateiname, options.m_ShowDateiname ? 1 : 0);
-            m_Frame.Player()->CreateContexts();
+            m_Ctx.m_Profile.WriteInt(SettingsKeys::kShowDateiname, options.m_ShowDateiname ? 1 : 0);
+            m_Player->CreateContexts();
         },
         playerLoaded, [&options] { return options.m_ShowDateiname; });
     m_Commands.Bind(
         kFileNameOptions,
         [this] {
-            OverlayOptionsDialog dialog(m_Frame.GetProfile(), &m_Frame);
+            OverlayOptionsDialog dialog(m_Ctx.m_Profile, &m_Ctx.m_Window);
             if (dialog.exec() == QDialog::Accepted)
-                m_Frame.Player()->CreateContexts();
+                m_Player->CreateContexts();
         },
         playerLoaded);
     m_Commands.Bind(kThumbnailSize, [this] {
-        m_Frame.SetThumbnailCell(MainFrame::ThumbnailCellSize(m_Frame.Ribbon().ThumbnailSizePosition()));
+        m_Frame.SetThumbnailCell(ThumbnailLayout::CellSizeFor(m_Ctx.m_Ribbon.ThumbnailSizePosition()));
     });
 }
 
@@ -179,13 +187,13 @@ void WindowCommands::BindOthers()
 {
     m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
     m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
-    m_Commands.Bind(kAppExit, [this] { m_Frame.close(); });
+    m_Commands.Bind(kAppExit, [this] { m_Ctx.m_Window.close(); });
 }
 
 void WindowCommands::FocusNextPane(bool forward)
 {
     // The list and the visible panes, in the order of the broadcast.
-    QList<QWidget*> stops{&m_Frame.View()};
+    QList<QWidget*> stops{&m_Ctx.m_View};
     for (int id : {kPaneProperties, kPaneVlcPlayer, kPanePlayer, kPaneText, kPaneThumbnails}) {
         if (DockPane* pane = m_Frame.Pane(id); pane && pane->isVisible())
             stops.append(pane->widget());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "gui/frame/CommandContext.h"
+
 #include <QObject>
 #include <QTimer>
 
 class CommandTable;
-class MainFrame;
+class FrameWindow;
+class VlcLibrary;
 
 // The commands of the window itself: the looks, the panes, the saved views, the status bar, the
 // options that are check boxes, the thumbnail size, the screen saver and moving between the
@@ -14,7 +17,8 @@ class WindowCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowCommands(MainFrame& frame);
+    // `frame` is the main window's look, panes and layouts; `player` is null without the player library.
+    WindowCommands(const CommandContext& context, FrameWindow& frame, VlcLibrary* player);
 
     bool IsScreenSaverKept() const { return m_ScreenSaverTimer.isActive(); }
     // Whether the update commands may reach the internet: no network backend counts as online.
@@ -34,7 +38,9 @@ private:
     static void KeepScreenSaverAway();
     void FocusNextPane(bool forward);
 
-    MainFrame& m_Frame;
+    const CommandContext m_Ctx;
+    FrameWindow& m_Frame;
     CommandTable& m_Commands;
+    VlcLibrary* m_Player;
     QTimer m_ScreenSaverTimer; // resets the screen saver's idle time every 20 s
 };

@@ -2,8 +2,8 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/platform/TextForms.h"
-#include "gui/frame/MainFrame.h"
 #include "gui/geo/MapWebPage.h"
+#include "gui/kit/PaneMessageRelay.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -82,16 +82,17 @@ MapDialog::MapDialog(DriveProvider& drives, const Profile& profile, QWidget* par
     resize(900, 700);
 }
 
-MapDialog* MapDialog::Open(MainFrame& frame, CatalogueEntry* entry)
+MapDialog* MapDialog::Open(QWidget& parent, DriveProvider& drives, const Profile& profile,
+                           PaneMessageRelay& relay, CatalogueEntry* entry)
 {
     MapDialog* window = nullptr;
-    for (MapDialog* open : frame.findChildren<MapDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (MapDialog* open : parent.findChildren<MapDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (open->isVisible())
             window = open;
     }
     if (!window) {
-        window = new MapDialog(frame.Document(), frame.GetProfile(), &frame);
-        connect(&frame, &MainFrame::PaneMessageBroadcast, window, &MapDialog::OnPaneMessage);
+        window = new MapDialog(drives, profile, &parent);
+        connect(&relay, &PaneMessageRelay::Delivered, window, &MapDialog::OnPaneMessage);
     }
     window->show();
     window->raise();

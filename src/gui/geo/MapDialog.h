@@ -15,8 +15,8 @@
 
 class DriveProvider;
 class CatalogueEntry;
-class MainFrame;
 class MapWebPage;
+class PaneMessageRelay;
 class Profile;
 class QCheckBox;
 class QLabel;
@@ -38,9 +38,10 @@ public:
     // are read from `profile` each time the page is made.
     MapDialog(DriveProvider& drives, const Profile& profile, QWidget* parent = nullptr);
 
-    // The window of `frame`, made unless it is open already, shown and showing `entry`. It follows
-    // the frame's announcements until it is closed; closing destroys it.
-    static MapDialog* Open(MainFrame& frame, CatalogueEntry* entry);
+    // The window of `parent`, made unless it is open already, shown and showing `entry`. It follows
+    // the announcements of `relay` until it is closed; closing destroys it.
+    static MapDialog* Open(QWidget& parent, DriveProvider& drives, const Profile& profile,
+                           PaneMessageRelay& relay, CatalogueEntry* entry);
 
     // Shows the track of `entry` (null: none). The window keeps a copy of what it draws, so that
     // an entry removed from the list meanwhile is never read again.
