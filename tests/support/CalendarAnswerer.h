@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/annotate/CalendarPopup.h"
+#include "gui/kit/CalendarPopup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -6,10 +6,10 @@
 
 // Runs `act` once the modal window of type T opens, from within its own event loop: for dialogs
 // that a command opens with exec(). `act` must close the window. Lives as long as the test waits.
-template <typename T> class CWhenModal : public QObject
+template <typename T> class WhenModal : public QObject
 {
 public:
-    explicit CWhenModal(std::function<void(T&)> act) : m_Act(std::move(act))
+    explicit WhenModal(std::function<void(T&)> act) : m_Act(std::move(act))
     {
         m_Timer.setInterval(10);
         connect(&m_Timer, &QTimer::timeout, this, [this] {

@@ -1,7 +1,7 @@
 #include "core/annotate/TextReplace.h"
 
 #include "core/catalogue/CatalogueEntry.h"
-#include "core/catalogue/DriveInfo.h"
+#include "core/platform/DriveInfo.h"
 #include "core/platform/TextForms.h"
 
 #include <algorithm>

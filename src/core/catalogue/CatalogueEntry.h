@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/catalogue/DriveInfo.h"
 #include "core/catalogue/MediaProperties.h"
 #include "core/catalogue/MetadataBlock.h"
 #include "core/catalogue/Scene.h"
+#include "core/platform/DriveInfo.h"
 #include "core/platform/OleDate.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/catalogue/DriveInfo.h"
 #include "core/catalogue/EntryList.h"
 #include "core/catalogue/PaneMessage.h"
+#include "core/platform/DriveInfo.h"
 
 #include <functional>
 #include <QString>

@@ -37,7 +37,7 @@ constexpr qsizetype kLeftOutShown = 30;
 
 QString SyntaxError(const char* method, int number)
 {
-    return u"Syntaxfehler in CDlgProgressMetadaten::%1 (%2)"_s.arg(QLatin1StringView(method)).arg(number);
+    return u"Syntaxfehler in MetadataRefresh::%1 (%2)"_s.arg(QLatin1StringView(method)).arg(number);
 }
 
 } // namespace
@@ -211,29 +211,41 @@ bool MetadataRefresh::StopAtHeader(int fileCounter, const Output& output) const
     return m_Cancel && fileCounter >= output.m_Announced;
 }
 
-void MetadataRefresh::KameradatenAktualisieren(const Output& output)
+MetadataRefresh::OutputWalk MetadataRefresh::BeginWalk(const QString& title)
 {
-    m_Line1 = u"Kameradaten verarbeiten"_s;
+    m_Line1 = title;
     m_Done = 0;
     Q_EMIT Changed();
+    return OutputWalk{};
+}
+
+bool MetadataRefresh::EnterFile(const QString& name, const Output& output, const char* method,
+                                OutputWalk& walk, qsizetype& index)
+{
+    if (StopAtHeader(walk.m_Files, output) || walk.m_Next >= m_Entries.size())
+        return false;
+    ShowFile(name, walk.m_Files++);
+    index = EntryForHeader(name, walk.m_Next);
+    if (index < 0)
+        m_Messages.ShowMessage(SyntaxError(method, 1));
+    return true;
+}
+
+void MetadataRefresh::KameradatenAktualisieren(const Output& output)
+{
+    OutputWalk walk = BeginWalk(u"Kameradaten verarbeiten"_s);
     const QStringList& lines = output.m_Lines;
     CatalogueEntry* entry = nullptr;
     CameraRecord record;
-    qsizetype next = 0;
-    int fileCounter = 0;
     const qsizetype single = SingleGiven();
     for (qsizetype i = 0; i < lines.size();) {
         const QString& line = lines.at(i);
         if (line.startsWith(kCameraHeader)) {
-            if (StopAtHeader(fileCounter, output) || next >= m_Entries.size())
+            qsizetype index = -1;
+            if (!EnterFile(line.mid(kCameraHeader.size()), output, "KameradatenAktualisieren", walk, index))
                 return;
-            const QString name = line.mid(kCameraHeader.size());
-            ShowFile(name, fileCounter++);
-            const qsizetype index = EntryForHeader(name, next);
             entry = index < 0 ? nullptr : m_Entries.at(index);
-            if (!entry)
-                m_Messages.ShowMessage(SyntaxError("KameradatenAktualisieren", 1));
-            else
+            if (entry)
                 record.m_RealNames = RealNames(index);
             ++i;
             continue;
@@ -286,13 +298,9 @@ bool MetadataRefresh::AddCameraLine(const QString& line, CatalogueEntry& entry, 
 
 void MetadataRefresh::GeodatenAktualisieren(const Output& output)
 {
-    m_Line1 = u"Geodaten verarbeiten"_s;
-    m_Done = 0;
-    Q_EMIT Changed();
+    OutputWalk walk = BeginWalk(u"Geodaten verarbeiten"_s);
     const QStringList& lines = output.m_Lines;
     CatalogueEntry* entry = nullptr;
-    qsizetype next = 0;
-    int fileCounter = 0;
     for (qsizetype i = 0; i < lines.size();) {
         const QString& line = lines.at(i);
         if (IsGeoHeader(line)) {
@@ -301,13 +309,10 @@ void MetadataRefresh::GeodatenAktualisieren(const Output& output)
             // "*** -/- ***" heads an embedded sample of the same file (a track point), not a new file.
             if (!name)
                 continue;
-            if (StopAtHeader(fileCounter, output) || next >= m_Entries.size())
+            qsizetype index = -1;
+            if (!EnterFile(*name, output, "GeodatenAktualisieren", walk, index))
                 return;
-            ShowFile(*name, fileCounter++);
-            const qsizetype index = EntryForHeader(*name, next);
             entry = index < 0 ? nullptr : m_Entries.at(index);
-            if (!entry)
-                m_Messages.ShowMessage(SyntaxError("GeodatenAktualisieren", 1));
             continue;
         }
         const qsizetype after = SkipRepeats(lines, i);

@@ -105,6 +105,20 @@ private:
     // Index past the run of lines equal to lines[i] that directly follow it.
     static qsizetype SkipRepeats(const QStringList& lines, qsizetype i);
     bool StopAtHeader(int fileCounter, const Output& output) const;
+    // Where a walk over ExifTool's output stands: the first entry the next header may belong to,
+    // and the number of file headers read.
+    struct OutputWalk
+    {
+        qsizetype m_Next = 0;
+        int m_Files = 0;
+    };
+    // Shows the processing step `title` and starts a walk at the first line.
+    OutputWalk BeginWalk(const QString& title);
+    // At the header of file `name`: false when the walk ends there (after a cancel, or past the last
+    // entry); else shows the file and gives the index of its entry, -1 with syntax error 1 of
+    // `method` when no entry has that name.
+    bool EnterFile(const QString& name, const Output& output, const char* method, OutputWalk& walk,
+                   qsizetype& index);
     // The camera record values go to, and the name stored last; kept across file headers.
     struct CameraRecord
     {

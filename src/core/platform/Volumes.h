@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalogue/DriveInfo.h"
+#include "core/platform/DriveInfo.h"
 #include "core/platform/MountTable.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "gui/annotate/GroupGeneralPage.h"
 
 #include "core/catalogue/ProjectDocument.h"
-#include "gui/annotate/CalendarPopup.h"
+#include "gui/kit/CalendarPopup.h"
 #include "gui/kit/DialogBase.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
@@ -59,15 +59,15 @@ QString GroupGeneralPage::FieldName(Field field)
 
 void GroupGeneralPage::CreateControls()
 {
-    m_Beschreibung = new CEditRot<QLineEdit>(this);
-    m_Datum = new CEditRot<QLineEdit>(this);
+    m_Beschreibung = new MixedValueEdit<QLineEdit>(this);
+    m_Datum = new MixedValueEdit<QLineEdit>(this);
     m_Datum->setMaximumWidth(m_Datum->fontMetrics().horizontalAdvance(u"00.00.0000 00:00:00"_s) + 16);
     m_Kalender = new QPushButton(u"Kalender"_s, this);
     m_Kalender->setAccessibleName(m_Kalender->text());
     DialogBase::AddToolTip(m_Kalender, u"Das Datum im Kalender auswählen."_s);
     connect(m_Kalender, &QPushButton::clicked, this, &GroupGeneralPage::OnKalender);
-    m_Personen = new CEditRot<QPlainTextEdit>(this);
-    m_Orte = new CEditRot<QPlainTextEdit>(this);
+    m_Personen = new MixedValueEdit<QPlainTextEdit>(this);
+    m_Orte = new MixedValueEdit<QPlainTextEdit>(this);
     for (QPlainTextEdit* edit :
          {static_cast<QPlainTextEdit*>(m_Personen), static_cast<QPlainTextEdit*>(m_Orte)}) {
         const QMargins margins = edit->contentsMargins();

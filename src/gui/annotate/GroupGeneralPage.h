@@ -54,9 +54,9 @@ private:
     const StringTable& m_Strings;
     std::optional<Field> m_LastFocused;
 
-    CEditRot<QLineEdit>* m_Beschreibung = nullptr;
-    CEditRot<QLineEdit>* m_Datum = nullptr;
+    MixedValueEdit<QLineEdit>* m_Beschreibung = nullptr;
+    MixedValueEdit<QLineEdit>* m_Datum = nullptr;
     QPushButton* m_Kalender = nullptr;
-    CEditRot<QPlainTextEdit>* m_Personen = nullptr;
-    CEditRot<QPlainTextEdit>* m_Orte = nullptr;
+    MixedValueEdit<QPlainTextEdit>* m_Personen = nullptr;
+    MixedValueEdit<QPlainTextEdit>* m_Orte = nullptr;
 };

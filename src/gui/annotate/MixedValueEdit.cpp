@@ -23,19 +23,19 @@ void PaintRot(QWidget& widget)
         widget.setAutoFillBackground(true);
 }
 
-template <class Edit> CEditRot<Edit>::CEditRot(QWidget* parent) : Edit(parent)
+template <class Edit> MixedValueEdit<Edit>::MixedValueEdit(QWidget* parent) : Edit(parent)
 {
     if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>)
         this->setTabChangesFocus(true);
 }
 
-template <class Edit> void CEditRot<Edit>::SetRot()
+template <class Edit> void MixedValueEdit<Edit>::SetRot()
 {
     PaintRot(*this);
     m_Rot = true;
 }
 
-template <class Edit> QString CEditRot<Edit>::Text() const
+template <class Edit> QString MixedValueEdit<Edit>::Text() const
 {
     if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>) {
         // The entries keep line breaks as "\r\n".
@@ -45,7 +45,7 @@ template <class Edit> QString CEditRot<Edit>::Text() const
     }
 }
 
-template <class Edit> void CEditRot<Edit>::SetText(const QString& text)
+template <class Edit> void MixedValueEdit<Edit>::SetText(const QString& text)
 {
     if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>) {
         // "\r\n" and a lone "\r" both make one line break in the document.
@@ -57,7 +57,7 @@ template <class Edit> void CEditRot<Edit>::SetText(const QString& text)
     }
 }
 
-template <class Edit> bool CEditRot<Edit>::IsModified() const
+template <class Edit> bool MixedValueEdit<Edit>::IsModified() const
 {
     if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>)
         return this->document()->isModified();
@@ -65,7 +65,7 @@ template <class Edit> bool CEditRot<Edit>::IsModified() const
         return this->isModified();
 }
 
-template <class Edit> void CEditRot<Edit>::SetModified(bool modified)
+template <class Edit> void MixedValueEdit<Edit>::SetModified(bool modified)
 {
     if constexpr (std::is_base_of_v<QPlainTextEdit, Edit>)
         this->document()->setModified(modified);
@@ -73,5 +73,5 @@ template <class Edit> void CEditRot<Edit>::SetModified(bool modified)
         this->setModified(modified);
 }
 
-template class CEditRot<QLineEdit>;
-template class CEditRot<QPlainTextEdit>;
+template class MixedValueEdit<QLineEdit>;
+template class MixedValueEdit<QPlainTextEdit>;

@@ -16,10 +16,10 @@ void PaintRot(QWidget& widget);
 // a field whose marked entries hold different values. `Edit` is QLineEdit for a single line or
 // QPlainTextEdit for several lines (Enter makes a new line, Tab moves on). Both flavours offer the
 // same text and "modified" interface: filling a field leaves it unmodified; typing modifies it.
-template <class Edit> class CEditRot : public Edit
+template <class Edit> class MixedValueEdit : public Edit
 {
 public:
-    explicit CEditRot(QWidget* parent = nullptr);
+    explicit MixedValueEdit(QWidget* parent = nullptr);
 
     // Paints the background light red; there is no way back.
     void SetRot();
@@ -35,5 +35,5 @@ private:
     bool m_Rot = false;
 };
 
-extern template class CEditRot<QLineEdit>;
-extern template class CEditRot<QPlainTextEdit>;
+extern template class MixedValueEdit<QLineEdit>;
+extern template class MixedValueEdit<QPlainTextEdit>;

@@ -2,24 +2,12 @@
 
 #include "core/geo/GpxColours.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include "gui/kit/ColourSwatch.h"
 
 namespace {
 
 // The swatch runs from the item's left edge to x = 20; the name starts two pixels further on.
 constexpr QSize kSwatch(20, 14);
-
-QIcon Swatch(const GpxColour& colour)
-{
-    QPixmap pixmap(kSwatch);
-    pixmap.fill(QColor(colour.m_Red, colour.m_Green, colour.m_Blue));
-    // A thin outline, so that "Weiß" and "Transparent" stand out against a white list.
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -34,7 +22,8 @@ void ColourComboBox::FillWithTable()
     clear();
     for (size_t i = 0; i < GpxColours::kTable.size(); ++i) {
         const GpxColour& colour = GpxColours::kTable[i];
-        addItem(Swatch(colour), colour.m_Shown.toString(), int(i));
+        addItem(ColourSwatch(QColor(colour.m_Red, colour.m_Green, colour.m_Blue), kSwatch),
+                colour.m_Shown.toString(), int(i));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/platform/TextForms.h"
 #include "gui/geo/MapWebPage.h"
+#include "gui/kit/ColourSwatch.h"
 #include "gui/kit/PaneMessageRelay.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -45,15 +45,8 @@ constexpr MapTypeButton kMapTypeButtons[] = {{u"Straßenkarte", u"ROADMAP"},
                                              {u"Hybrid", u"HYBRID"},
                                              {u"Gelände", u"TERRAIN"}};
 
-QIcon Swatch(const QColor& colour)
-{
-    QPixmap pixmap(32, 14);
-    pixmap.fill(colour);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
-}
+// The colour button's picture.
+constexpr QSize kSwatch(32, 14);
 
 QColor ColourOf(const QString& digits)
 {
@@ -172,11 +165,11 @@ void MapDialog::CreateLineControls()
 
     m_Colour = new QPushButton(this);
     m_Colour->setAutoDefault(false);
-    m_Colour->setIcon(Swatch(ColourOf(m_Options.m_Colour)));
+    m_Colour->setIcon(ColourSwatch(ColourOf(m_Options.m_Colour), kSwatch));
     m_Colour->setIconSize(QSize(32, 14));
     AddToolTip(m_Colour, u"Farbe der Linie"_s);
     auto* menu = new QMenu(m_Colour);
-    menu->addAction(Swatch(kAutomaticColour), u"Automatisch"_s, this,
+    menu->addAction(ColourSwatch(kAutomaticColour, kSwatch), u"Automatisch"_s, this,
                     [this] { SetColour(kAutomaticColour); });
     menu->addAction(u"Andere"_s, this, &MapDialog::ChooseOtherColour);
     m_Colour->setMenu(menu);
@@ -290,7 +283,7 @@ void MapDialog::ReadLineWidth()
 void MapDialog::SetColour(const QColor& colour)
 {
     m_Options.m_Colour = MapOptions::ColourDigits(colour.red(), colour.green(), colour.blue());
-    m_Colour->setIcon(Swatch(ColourOf(m_Options.m_Colour)));
+    m_Colour->setIcon(ColourSwatch(ColourOf(m_Options.m_Colour), kSwatch));
     Regenerate();
 }
 

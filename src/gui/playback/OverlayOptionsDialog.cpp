@@ -1,6 +1,7 @@
 #include "gui/playback/OverlayOptionsDialog.h"
 
 #include "core/platform/Profile.h"
+#include "gui/kit/ColourSwatch.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/playback/TickLabelSlider.h"
 
@@ -15,8 +16,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -68,16 +67,6 @@ QColor ColorOf(int systemColor)
 int SystemColorOf(const QColor& color)
 {
     return int(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
-}
-
-QIcon Swatch(const QColor& color)
-{
-    QPixmap pixmap(24, 14);
-    pixmap.fill(color);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
 }
 
 struct ColorRowTexts
@@ -269,7 +258,7 @@ void OverlayOptionsDialog::SetColor(ColorRole role, const QColor& color)
 {
     m_Colors[role] = color;
     QPushButton* button = m_ColorRows[role].m_Button;
-    button->setIcon(Swatch(color));
+    button->setIcon(ColourSwatch(color, QSize(24, 14)));
     // The colour itself for screen readers, which cannot see the swatch.
     button->setAccessibleDescription(color.name(QColor::HexRgb).toUpper());
 }

@@ -1,7 +1,7 @@
 #include "gui/search/SearchGeneralPage.h"
 
 #include "core/search/SearchSettings.h"
-#include "gui/annotate/CalendarPopup.h"
+#include "gui/kit/CalendarPopup.h"
 #include "gui/kit/DialogBase.h"
 
 #include <QCheckBox>

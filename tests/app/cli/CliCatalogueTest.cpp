@@ -1,5 +1,6 @@
 // lumikat-cli add and list: entries made from paths by the user's file-type table.
 #include "support/CliRunner.h"
+#include "support/TestFiles.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,13 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-}
 
 struct CliFolder
 {

@@ -3,6 +3,7 @@
 #include "support/CliRunner.h"
 
 #include "core/catalogue/ProjectLock.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,19 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct LockFolder
 {

@@ -3,6 +3,7 @@
 #include "support/ProjectFixtures.h"
 
 #include "core/catalogue/ProjectFile.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
@@ -26,19 +27,6 @@ QString SaveProject(const QTemporaryDir& dir, const QString& name, int entryCoun
     QString error;
     EXPECT_TRUE(ProjectFile::Save(path, entries, nullptr, error));
     return path;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace

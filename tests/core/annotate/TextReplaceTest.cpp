@@ -2,7 +2,7 @@
 #include "core/annotate/TextReplace.h"
 
 #include "core/catalogue/CatalogueEntry.h"
-#include "core/catalogue/DriveInfo.h"
+#include "core/platform/DriveInfo.h"
 
 #include <gtest/gtest.h>
 #include <memory>

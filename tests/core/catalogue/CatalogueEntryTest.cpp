@@ -19,7 +19,7 @@ private:
 
 } // namespace
 
-TEST(ListData, TypeOfFileName)
+TEST(CatalogueEntry, TypeOfFileName)
 {
     const std::pair<QString, QString> cases[] = {
         {u"film.tar.gz"_s, u"gz"_s}, {u"film"_s, QString()},      {QString(), u"DVD"_s},
@@ -29,7 +29,7 @@ TEST(ListData, TypeOfFileName)
         EXPECT_EQ(CatalogueEntry::TypeOfFileName(name), type) << name.toStdString();
 }
 
-TEST(ListData, ResolvedFolderFollowsTheVolume)
+TEST(CatalogueEntry, ResolvedFolderFollowsTheVolume)
 {
     FixedDrives drives({{u"C:\\"_s, 0x1111}, {u"F:\\"_s, 0xABCD1234}});
     CatalogueEntry entry;
@@ -54,7 +54,7 @@ TEST(ListData, ResolvedFolderFollowsTheVolume)
     EXPECT_EQ(read[0]->m_Verzeichnis, u"F:\\Filme\\Urlaub\\"_s);
 }
 
-TEST(ListData, DvdEntryFullPathIsTheFolder)
+TEST(CatalogueEntry, DvdEntryFullPathIsTheFolder)
 {
     CatalogueEntry dvd;
     dvd.m_Verzeichnis = u"/media/anna/DVD/VIDEO_TS/"_s;
@@ -62,7 +62,7 @@ TEST(ListData, DvdEntryFullPathIsTheFolder)
     EXPECT_EQ(dvd.GetFullPath(nullptr), u"/media/anna/DVD/VIDEO_TS/"_s);
 }
 
-TEST(ListData, CloneIsDeep)
+TEST(CatalogueEntry, CloneIsDeep)
 {
     auto original = MakeFullEntry(3);
     auto copy = original->Clone();
@@ -73,7 +73,7 @@ TEST(ListData, CloneIsDeep)
     EXPECT_EQ(original->m_Szenen[0].m_Beschreibung, u"Ankunft"_s);
 }
 
-TEST(ListDataArray, OnlyTheOwningListDeletes)
+TEST(EntryList, OnlyTheOwningListDeletes)
 {
     EntryList master(true);
     EntryList displayed(false);

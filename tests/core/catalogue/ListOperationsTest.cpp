@@ -357,7 +357,7 @@ TEST(ListOperations, ExistenceTest)
     EXPECT_EQ(f.m_Doc.DisplayedList()[2]->m_Exists, 1) << "a DVD entry's folder counts";
 }
 
-TEST(LumikatDoc, TitleOpenSaveAndFailedOpen)
+TEST(ProjectDocument, TitleOpenSaveAndFailedOpen)
 {
     QTemporaryDir dir;
     DocFixture f;

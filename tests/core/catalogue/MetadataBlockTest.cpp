@@ -261,7 +261,7 @@ MetadataRecords Walked(const MetadataBlock& block)
 
 } // namespace
 
-TEST(Metadaten, StoredBlocksDecodeAsAnEagerReadDidAndSaveUnchanged)
+TEST(MetadataBlock, StoredBlocksDecodeAsAnEagerReadDidAndSaveUnchanged)
 {
     QTemporaryDir dir;
     for (const ProjectCase& projectCase : ProjectCases()) {
@@ -293,7 +293,7 @@ TEST(Metadaten, StoredBlocksDecodeAsAnEagerReadDidAndSaveUnchanged)
     }
 }
 
-TEST(Metadaten, RecurringNamesAreKeptOncePerProject)
+TEST(MetadataBlock, RecurringNamesAreKeptOncePerProject)
 {
     // A project of long tracks must not take more memory than it did with the records decoded.
     QList<StoredEntry> stored;
@@ -307,7 +307,7 @@ TEST(Metadaten, RecurringNamesAreKeptOncePerProject)
     EXPECT_LT(last.DataSize(), blockBytes / 3);
 }
 
-TEST(Metadaten, ChangedRecordsAreSaved)
+TEST(MetadataBlock, ChangedRecordsAreSaved)
 {
     QList<StoredEntry> stored;
     for (int i = 0; i < 5; ++i)
@@ -349,7 +349,7 @@ TEST(Metadaten, ChangedRecordsAreSaved)
     EXPECT_FALSE(entries[3]->m_Geodaten.Stored().IsEmpty()) << "reading alone keeps the stored bytes";
 }
 
-TEST(Metadaten, CopiesAreIndependent)
+TEST(MetadataBlock, CopiesAreIndependent)
 {
     EntryList entries(true);
     ASSERT_TRUE(ReadProjectBytes(ProjectBytes({{CameraData(u"GH5"_s), GeoTrack(3)}}), entries));
@@ -366,7 +366,7 @@ TEST(Metadaten, CopiesAreIndependent)
     EXPECT_EQ(WriteProjectBytes(both), ProjectBytes({{CameraData(u"GH5"_s), GeoTrack(3)}}));
 }
 
-TEST(Metadaten, ThreadsDecodingTheSameBlocksSeeOneResult)
+TEST(MetadataBlock, ThreadsDecodingTheSameBlocksSeeOneResult)
 {
     QList<StoredEntry> stored;
     for (int i = 0; i < 300; ++i)
@@ -388,7 +388,7 @@ TEST(Metadaten, ThreadsDecodingTheSameBlocksSeeOneResult)
         EXPECT_EQ(*seen[0][i], ExpectedRecords(stored[i].geo)) << i;
 }
 
-TEST(Metadaten, DamagedBlockDeepInALargeProjectRefusesTheLoad)
+TEST(MetadataBlock, DamagedBlockDeepInALargeProjectRefusesTheLoad)
 {
     // Far beyond the reader's first buffer; the offset named is where an eager read failed too: just
     // after the length or count that claims more than the file holds.

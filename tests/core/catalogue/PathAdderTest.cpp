@@ -3,6 +3,7 @@
 
 #include "core/catalogue/FileTypeTable.h"
 #include "core/catalogue/PathAdder.h"
+#include "support/TestFiles.h"
 
 #include <climits>
 #include <fcntl.h>
@@ -17,13 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-}
 
 void MakeDvdFolder(const QString& folder)
 {

@@ -3,6 +3,7 @@
 #include "support/DocFixture.h"
 
 #include "core/catalogue/ProjectLock.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -15,19 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 // The id of a process that has ended.
 qint64 EndedProcessId()

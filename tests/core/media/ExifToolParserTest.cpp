@@ -27,7 +27,7 @@ QString Geo(const QString& line)
 
 QString Error(const char* method, int number)
 {
-    return u"Syntaxfehler in CDlgProgressMetadaten::%1 (%2)"_s.arg(QLatin1StringView(method)).arg(number);
+    return u"Syntaxfehler in MetadataRefresh::%1 (%2)"_s.arg(QLatin1StringView(method)).arg(number);
 }
 
 const QString kPoint =

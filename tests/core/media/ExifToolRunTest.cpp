@@ -230,7 +230,7 @@ struct HeaderCase
     std::optional<QString> name;
 };
 
-TEST(StartProg, HeaderName)
+TEST(ProcessRunner, HeaderName)
 {
     const HeaderCase cases[] = {
         {u"*** a.mp4 ***"_s, u"a.mp4"_s},
@@ -249,7 +249,7 @@ TEST(StartProg, HeaderName)
         EXPECT_EQ(ProcessRunner::HeaderName(c.line), c.name) << c.line.toStdString();
 }
 
-TEST(StartProg, LinesComeBackWholeAndInOrder)
+TEST(ProcessRunner, LinesComeBackWholeAndInOrder)
 {
     // More than many read blocks of text with multi-byte characters, through `cat`.
     QStringList input;
@@ -270,7 +270,7 @@ TEST(StartProg, LinesComeBackWholeAndInOrder)
     EXPECT_TRUE(messages.m_Messages.isEmpty());
 }
 
-TEST(StartProg, CarriageReturnsAndAnUnfinishedLastLine)
+TEST(ProcessRunner, CarriageReturnsAndAnUnfinishedLastLine)
 {
     RecordingUserMessages messages;
     ProcessRunner runner(messages);

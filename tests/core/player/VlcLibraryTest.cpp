@@ -188,7 +188,7 @@ TEST_F(VlcLibraryTest, WritesThePictureShownAsPngAndFailsWithoutAPicture)
     EXPECT_EQ(qFromBigEndian<quint32>(header.constData() + 20), 144u);
 }
 
-TEST(CVlcArgListTest, KeepsEachOptionAsUtf8ForTheLibrary)
+TEST(VlcArgList, KeepsEachOptionAsUtf8ForTheLibrary)
 {
     VlcArgList list;
     list.Add(QStringList{u"--ignore-config"_s, u"--freetype-font=Überschrift Größer"_s});

@@ -21,7 +21,7 @@ SearchTerm Parts(const QStringList& parts)
 
 } // namespace
 
-TEST(ArraySuchfeld, ParsesAlternativesAndParts)
+TEST(SearchFieldTerms, ParsesAlternativesAndParts)
 {
     const std::pair<QString, QList<SearchTerm>> cases[] = {
         {QString(), {}},
@@ -46,7 +46,7 @@ TEST(ArraySuchfeld, ParsesAlternativesAndParts)
     }
 }
 
-TEST(ArraySuchfeld, ParseReplacesThePreviousList)
+TEST(SearchFieldTerms, ParseReplacesThePreviousList)
 {
     SearchFieldTerms terms;
     terms.Parse(u"a;b;c"_s);
@@ -56,7 +56,7 @@ TEST(ArraySuchfeld, ParseReplacesThePreviousList)
     EXPECT_TRUE(terms.IsEmpty());
 }
 
-TEST(ArraySuchfeld, MatchesEntryTexts)
+TEST(SearchFieldTerms, MatchesEntryTexts)
 {
     struct Case
     {
@@ -96,7 +96,7 @@ TEST(ArraySuchfeld, MatchesEntryTexts)
     }
 }
 
-TEST(ArraySuchfeld, MatchExpectsUpperCaseText)
+TEST(SearchFieldTerms, MatchExpectsUpperCaseText)
 {
     SearchFieldTerms terms;
     terms.Parse(u"anna"_s);

@@ -42,7 +42,7 @@ QByteArray WaitForFile(const QString& path)
 
 } // namespace
 
-TEST(ProgrammLaunch, ParametersSplitLikeACommandLineNeverThroughAShell)
+TEST(ExternalProgramLaunch, ParametersSplitLikeACommandLineNeverThroughAShell)
 {
     struct Case
     {
@@ -68,7 +68,7 @@ TEST(ProgrammLaunch, ParametersSplitLikeACommandLineNeverThroughAShell)
               u"/srv"_s);
 }
 
-TEST(ProgrammLaunch, StartsInItsFolderOrTellsWhyNot)
+TEST(ExternalProgramLaunch, StartsInItsFolderOrTellsWhyNot)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(u"mein programm"_s);

@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST(ProgrammArray, AddFillsTheEmptyTexts)
+TEST(ExternalProgramList, AddFillsTheEmptyTexts)
 {
     struct Case
     {
@@ -64,7 +64,7 @@ TEST(ProgrammArray, AddFillsTheEmptyTexts)
     }
 }
 
-TEST(ProgrammArray, CommandNumbersFollowThePositionAndTheListHoldsTen)
+TEST(ExternalProgramList, CommandNumbersFollowThePositionAndTheListHoldsTen)
 {
     ExternalProgramList list;
     for (int i = 0; i < 10; ++i) {

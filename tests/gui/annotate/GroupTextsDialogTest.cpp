@@ -100,7 +100,7 @@ QString ValueIn(const CatalogueEntry& entry, Field field)
     return GroupTexts::ValueOf(entry, field);
 }
 
-class DlgGruppe : public ::testing::Test
+class GroupTextsDialogTest : public ::testing::Test
 {
 protected:
     QList<CatalogueEntry*> Entries(const QList<Row>& rows)
@@ -161,7 +161,7 @@ protected:
     EntryList m_Owner{true};
 };
 
-TEST_F(DlgGruppe, ControlsNamesAndPicture)
+TEST_F(GroupTextsDialogTest, ControlsNamesAndPicture)
 {
     GroupTextsDialog dialog(m_Doc, Three(), m_Strings);
     EXPECT_EQ(dialog.windowTitle(), u"Gruppentexte für alle 3 markierten Zeilen"_s);
@@ -246,7 +246,7 @@ TEST_F(DlgGruppe, ControlsNamesAndPicture)
     EXPECT_EQ(page3, (QStringList{u"Diese Seite ist für später reserviert !!"_s, u"Seite 3"_s}));
 }
 
-TEST_F(DlgGruppe, KeyboardReachesEveryControl)
+TEST_F(GroupTextsDialogTest, KeyboardReachesEveryControl)
 {
     std::unique_ptr<GroupTextsDialog> dialog = Open(Three());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -278,7 +278,7 @@ struct ShownCase
     bool red;
 };
 
-TEST_F(DlgGruppe, FieldsShowTheSharedValueOrLightRed)
+TEST_F(GroupTextsDialogTest, FieldsShowTheSharedValueOrLightRed)
 {
     const ShownCase cases[] = {
         {"a, a, a", Field::beschreibung, {{u"a"_s}, {u"a"_s}, {u"a"_s}}, u"a"_s, false},
@@ -318,7 +318,7 @@ TEST_F(DlgGruppe, FieldsShowTheSharedValueOrLightRed)
     }
 }
 
-TEST_F(DlgGruppe, LightRedStaysAfterTyping)
+TEST_F(GroupTextsDialogTest, LightRedStaysAfterTyping)
 {
     std::unique_ptr<GroupTextsDialog> dialog = Open(Entries({{u"a"_s}, {u"b"_s}}));
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -337,7 +337,7 @@ struct TypingCase
     QStringList expected; // the field in each of the three entries afterwards
 };
 
-TEST_F(DlgGruppe, TypingOneFieldAndOkWritesOnlyThatField)
+TEST_F(GroupTextsDialogTest, TypingOneFieldAndOkWritesOnlyThatField)
 {
     const TypingCase cases[] = {
         {"Ersetzen, places", false, Field::orte, u"Berlin"_s, {u"Berlin"_s, u"Berlin"_s, u"Berlin"_s}},
@@ -402,7 +402,7 @@ TEST_F(DlgGruppe, TypingOneFieldAndOkWritesOnlyThatField)
     }
 }
 
-TEST_F(DlgGruppe, CalendarFillsTheDate)
+TEST_F(GroupTextsDialogTest, CalendarFillsTheDate)
 {
     std::unique_ptr<GroupTextsDialog> dialog =
         Open(Entries({{{}, {}, {}, u"29.02.2012"_s}, {{}, {}, {}, u"29.02.2012 8:00"_s}}));
@@ -432,7 +432,7 @@ struct AnzeigenCase
     QStringList written;
 };
 
-TEST_F(DlgGruppe, AnzeigenListsTheFocusedFieldsValues)
+TEST_F(GroupTextsDialogTest, AnzeigenListsTheFocusedFieldsValues)
 {
     const AnzeigenCase cases[] = {
         {"persons, pick the second",
@@ -507,7 +507,7 @@ TEST_F(DlgGruppe, AnzeigenListsTheFocusedFieldsValues)
     }
 }
 
-TEST_F(DlgGruppe, HelperWithoutAFieldListsNothing)
+TEST_F(GroupTextsDialogTest, HelperWithoutAFieldListsNothing)
 {
     GroupValuesDialog helper;
     EXPECT_EQ(helper.windowTitle(), u"Kein geeignetes Feld hatte den Focus"_s);
@@ -534,7 +534,7 @@ TEST_F(DlgGruppe, HelperWithoutAFieldListsNothing)
     EXPECT_EQ(picked.Chosen().value_or(QString()), u"Rom"_s);
 }
 
-TEST_F(DlgGruppe, HelperLayoutFollowsTheSize)
+TEST_F(GroupTextsDialogTest, HelperLayoutFollowsTheSize)
 {
     const QSize button(80, 24);
     struct Case
@@ -573,7 +573,7 @@ struct OriginCase
     bool modified;
 };
 
-TEST_F(DlgGruppe, OriginsShowTheSharedOneOrLightRed)
+TEST_F(GroupTextsDialogTest, OriginsShowTheSharedOneOrLightRed)
 {
     const OriginCase cases[] = {
         {"1, 1, 3, then aus dem Internet",
@@ -632,7 +632,7 @@ TEST_F(DlgGruppe, OriginsShowTheSharedOneOrLightRed)
     }
 }
 
-TEST_F(DlgGruppe, AbbrechenWritesNothing)
+TEST_F(GroupTextsDialogTest, AbbrechenWritesNothing)
 {
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "Abbrechen");
@@ -654,7 +654,7 @@ TEST_F(DlgGruppe, AbbrechenWritesNothing)
     }
 }
 
-TEST_F(DlgGruppe, EnterInASingleLineFieldIsOk)
+TEST_F(GroupTextsDialogTest, EnterInASingleLineFieldIsOk)
 {
     struct Case
     {
@@ -680,7 +680,7 @@ TEST_F(DlgGruppe, EnterInASingleLineFieldIsOk)
     }
 }
 
-TEST_F(DlgGruppe, WrongDateKeepsTheDialogOpenAndWritesNothing)
+TEST_F(GroupTextsDialogTest, WrongDateKeepsTheDialogOpenAndWritesNothing)
 {
     std::unique_ptr<GroupTextsDialog> dialog = Open(Three());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -723,7 +723,7 @@ TEST_F(DlgGruppe, WrongDateKeepsTheDialogOpenAndWritesNothing)
     EXPECT_TRUE(m_Doc.IsModified());
 }
 
-TEST_F(DlgGruppe, AnzeigenWithoutAFocusedFieldListsNothing)
+TEST_F(GroupTextsDialogTest, AnzeigenWithoutAFocusedFieldListsNothing)
 {
     // Focus never reached a field: the dialog is not shown as the active window.
     GroupTextsDialog dialog(m_Doc, Three(), m_Strings);

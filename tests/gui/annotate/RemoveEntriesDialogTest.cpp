@@ -127,7 +127,7 @@ private:
     bool m_Pending = false;
 };
 
-class DlgDelete : public ::testing::Test, public FrameFixture
+class RemoveEntriesDialogTest : public ::testing::Test, public FrameFixture
 {
 protected:
     MainFrame& Frame() { return *m_Frame; }
@@ -186,7 +186,7 @@ protected:
 
 } // namespace
 
-TEST_F(DlgDelete, ControlsLabelsAndToolTips)
+TEST_F(RemoveEntriesDialogTest, ControlsLabelsAndToolTips)
 {
     RemoveEntriesDialog dialog(u"Frage?"_s, m_Strings);
     EXPECT_EQ(dialog.windowTitle(), u"Einträge aus der Liste entfernen / Originaldateien löschen"_s);
@@ -216,7 +216,7 @@ TEST_F(DlgDelete, ControlsLabelsAndToolTips)
     EXPECT_EQ(picture->PictureAlignment(), PictureLabel::AlignLeft);
 }
 
-TEST_F(DlgDelete, KeyboardReachesEveryControl)
+TEST_F(RemoveEntriesDialogTest, KeyboardReachesEveryControl)
 {
     RemoveEntriesDialog dialog(u"Frage?"_s, m_Strings);
     int asked = 0;
@@ -245,7 +245,7 @@ TEST_F(DlgDelete, KeyboardReachesEveryControl)
     EXPECT_TRUE(dialog.DeleteFiles());
 }
 
-TEST_F(DlgDelete, OkAsksAgainOnlyWhenFilesAreToBeDeleted)
+TEST_F(RemoveEntriesDialogTest, OkAsksAgainOnlyWhenFilesAreToBeDeleted)
 {
     struct Case
     {
@@ -284,7 +284,7 @@ TEST_F(DlgDelete, OkAsksAgainOnlyWhenFilesAreToBeDeleted)
     }
 }
 
-TEST_F(DlgDelete, NoMarkedRowNoDialog)
+TEST_F(RemoveEntriesDialogTest, NoMarkedRowNoDialog)
 {
     OpenSix();
     DeleteAnswerer answerer({}, {});
@@ -299,7 +299,7 @@ TEST_F(DlgDelete, NoMarkedRowNoDialog)
     EXPECT_EQ(Rows().size(), 6);
 }
 
-TEST_F(DlgDelete, DeleteKeyThroughTheDialog)
+TEST_F(RemoveEntriesDialogTest, DeleteKeyThroughTheDialog)
 {
     struct Case
     {
@@ -355,7 +355,7 @@ TEST_F(DlgDelete, DeleteKeyThroughTheDialog)
     }
 }
 
-TEST_F(DlgDelete, GoneFileIsSilentUndeletableFileStays)
+TEST_F(RemoveEntriesDialogTest, GoneFileIsSilentUndeletableFileStays)
 {
     OpenSix();
     // 2.mp4 vanished since the project was saved; where 5.mp4 was there is now a folder, which

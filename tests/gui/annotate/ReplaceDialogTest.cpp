@@ -54,10 +54,10 @@ QStringList ItemTexts(const QComboBox& box)
 }
 
 // A document whose marked entries are made by the test; two drives are mounted.
-class DlgErsetzen : public ::testing::Test
+class ReplaceDialogTest : public ::testing::Test
 {
 protected:
-    DlgErsetzen() : m_Doc([this] { return m_Drives; }, nullptr) {}
+    ReplaceDialogTest() : m_Doc([this] { return m_Drives; }, nullptr) {}
 
     CatalogueEntry& AddEntry(const QString& description, quint32 serial = 0)
     {
@@ -120,7 +120,7 @@ protected:
 
 } // namespace
 
-TEST_F(DlgErsetzen, ControlsLabelsAndNames)
+TEST_F(ReplaceDialogTest, ControlsLabelsAndNames)
 {
     AddThree();
     auto dialog = Open();
@@ -177,7 +177,7 @@ TEST_F(DlgErsetzen, ControlsLabelsAndNames)
     }
 }
 
-TEST_F(DlgErsetzen, OpeningOffersTheDescriptions)
+TEST_F(ReplaceDialogTest, OpeningOffersTheDescriptions)
 {
     AddThree();
     AddEntry(u"  Arbeit "_s);
@@ -192,7 +192,7 @@ TEST_F(DlgErsetzen, OpeningOffersTheDescriptions)
     }
 }
 
-TEST_F(DlgErsetzen, ChoosingAnAreaRefillsBothBoxes)
+TEST_F(ReplaceDialogTest, ChoosingAnAreaRefillsBothBoxes)
 {
     AddThree();
     AddEntry(u"ohne Laufwerk"_s, 555);
@@ -223,7 +223,7 @@ TEST_F(DlgErsetzen, ChoosingAnAreaRefillsBothBoxes)
     }
 }
 
-TEST_F(DlgErsetzen, CompactToggleKeepsTypedTexts)
+TEST_F(ReplaceDialogTest, CompactToggleKeepsTypedTexts)
 {
     AddThree();
     auto dialog = Open();
@@ -245,7 +245,7 @@ TEST_F(DlgErsetzen, CompactToggleKeepsTypedTexts)
     EXPECT_EQ(Neu(*dialog).currentText(), u"Ferien"_s);
 }
 
-TEST_F(DlgErsetzen, ChoosingAnItemPutsItsTextIntoTheEdit)
+TEST_F(ReplaceDialogTest, ChoosingAnItemPutsItsTextIntoTheEdit)
 {
     AddThree();
     auto dialog = Open();
@@ -257,7 +257,7 @@ TEST_F(DlgErsetzen, ChoosingAnItemPutsItsTextIntoTheEdit)
     EXPECT_EQ(alt.lineEdit()->text(), u"URLAUB, urlaub\\nzweite Zeile"_s);
 }
 
-TEST_F(DlgErsetzen, ErsetzenAsksAppliesAndReports)
+TEST_F(ReplaceDialogTest, ErsetzenAsksAppliesAndReports)
 {
     struct Case
     {
@@ -328,7 +328,7 @@ TEST_F(DlgErsetzen, ErsetzenAsksAppliesAndReports)
     }
 }
 
-TEST_F(DlgErsetzen, TwoReplacementsInOneRunAndTheSerialMove)
+TEST_F(ReplaceDialogTest, TwoReplacementsInOneRunAndTheSerialMove)
 {
     AddThree();
     auto dialog = Open();
@@ -357,7 +357,7 @@ TEST_F(DlgErsetzen, TwoReplacementsInOneRunAndTheSerialMove)
     EXPECT_TRUE(m_Doc.IsModified());
 }
 
-TEST_F(DlgErsetzen, KeyboardReachesEveryControlAndEnterReplaces)
+TEST_F(ReplaceDialogTest, KeyboardReachesEveryControlAndEnterReplaces)
 {
     AddThree();
     auto dialog = Open();
@@ -389,7 +389,7 @@ TEST_F(DlgErsetzen, KeyboardReachesEveryControlAndEnterReplaces)
     EXPECT_EQ(Alt(*dialog).count(), 4) << "nothing typed is added to the items";
 }
 
-TEST_F(DlgErsetzen, NoMarkedEntryNothingToReplace)
+TEST_F(ReplaceDialogTest, NoMarkedEntryNothingToReplace)
 {
     auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), u"Texte ersetzen für alle 0 markierten Zeilen"_s);
@@ -400,7 +400,7 @@ TEST_F(DlgErsetzen, NoMarkedEntryNothingToReplace)
     EXPECT_FALSE(m_Doc.IsModified());
 }
 
-TEST_F(DlgErsetzen, AbbrechenCloses)
+TEST_F(ReplaceDialogTest, AbbrechenCloses)
 {
     AddThree();
     auto dialog = Open();
@@ -433,7 +433,7 @@ int ItemHeight(MultiLineComboBox& box, int row)
 
 } // namespace
 
-TEST(MyComboBox, ItemColoursAlternateAndSelectionIsHighlighted)
+TEST(MultiLineComboBox, ItemColoursAlternateAndSelectionIsHighlighted)
 {
     MultiLineComboBox box(true);
     box.SetTexts(SortableTextList{u""_s, u""_s, u""_s});
@@ -446,7 +446,7 @@ TEST(MyComboBox, ItemColoursAlternateAndSelectionIsHighlighted)
     EXPECT_EQ(ItemBackground(box, 0, true), box.view()->palette().color(QPalette::Highlight));
 }
 
-TEST(MyComboBox, CompactItemsAreOneLineOthersWrap)
+TEST(MultiLineComboBox, CompactItemsAreOneLineOthersWrap)
 {
     MultiLineComboBox box(true);
     box.resize(200, box.sizeHint().height());
@@ -468,7 +468,7 @@ TEST(MyComboBox, CompactItemsAreOneLineOthersWrap)
     EXPECT_LE(box.view()->sizeHintForIndex(box.model()->index(2, 0)).width(), box.width());
 }
 
-TEST(MyComboBox, VisibleItemCount)
+TEST(MultiLineComboBox, VisibleItemCount)
 {
     struct Case
     {
@@ -493,7 +493,7 @@ TEST(MyComboBox, VisibleItemCount)
     }
 }
 
-TEST(MyComboBox, OpenListIsAtMost400PixelsHigh)
+TEST(MultiLineComboBox, OpenListIsAtMost400PixelsHigh)
 {
     QWidget window;
     auto* box = new MultiLineComboBox(true, &window);

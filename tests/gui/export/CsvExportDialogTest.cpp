@@ -14,6 +14,7 @@
 #include "gui/export/TextLinesView.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -50,18 +51,12 @@ private:
     qsizetype m_Rows;
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class DlgCsvExport : public ::testing::Test, public FrameFixture
+class CsvExportDialogTest : public ::testing::Test, public FrameFixture
 {};
 
 } // namespace
 
-TEST_F(DlgCsvExport, ControlsAreNamedByTheirLabels)
+TEST_F(CsvExportDialogTest, ControlsAreNamedByTheirLabels)
 {
     const SmallTable table(2);
     CsvExportDialog dialog(table, QString(), m_Strings);
@@ -92,7 +87,7 @@ TEST_F(DlgCsvExport, ControlsAreNamedByTheirLabels)
     EXPECT_TRUE(separators->isEditable());
 }
 
-TEST_F(DlgCsvExport, ExampleFollowsTheOptions)
+TEST_F(CsvExportDialogTest, ExampleFollowsTheOptions)
 {
     struct Case
     {
@@ -135,7 +130,7 @@ TEST_F(DlgCsvExport, ExampleFollowsTheOptions)
     }
 }
 
-TEST_F(DlgCsvExport, TabsExpandToTheNextMultipleOfEight)
+TEST_F(CsvExportDialogTest, TabsExpandToTheNextMultipleOfEight)
 {
     EXPECT_EQ(TextLinesView::ExpandTabs(u"\t"), u"        "_s);
     EXPECT_EQ(TextLinesView::ExpandTabs(u"1234567\tx"), u"1234567 x"_s);
@@ -143,7 +138,7 @@ TEST_F(DlgCsvExport, TabsExpandToTheNextMultipleOfEight)
     EXPECT_EQ(TextLinesView::ExpandTabs(u"a\t\tb"), u"a               b"_s);
 }
 
-TEST_F(DlgCsvExport, CommandExportsTheListInItsOnScreenColumnOrder)
+TEST_F(CsvExportDialogTest, CommandExportsTheListInItsOnScreenColumnOrder)
 {
     const QString project = WriteProject(u"liste.pkat"_s, {{u"b.mp4"_s, 5000}, {u"a;\"c\".mkv"_s, 7000}});
     ASSERT_TRUE(m_Frame->GetDocumentCommands().OpenProject(project));
@@ -154,7 +149,7 @@ TEST_F(DlgCsvExport, CommandExportsTheListInItsOnScreenColumnOrder)
 
     const QString target = Path(u"liste.csv"_s);
     BoxAnswerer answerer(u"OK"_s);
-    CWhenModal<CsvExportDialog> act([&target](CsvExportDialog& dialog) {
+    WhenModal<CsvExportDialog> act([&target](CsvExportDialog& dialog) {
         Named<QLineEdit>(dialog, kFileName)->setText(target);
         ButtonOf(dialog, u"Export"_s)->click();
         ButtonOf(dialog, u"Abbrechen"_s)->click();
@@ -183,7 +178,7 @@ TEST_F(DlgCsvExport, CommandExportsTheListInItsOnScreenColumnOrder)
     EXPECT_FALSE(hadBom);
 }
 
-TEST_F(DlgCsvExport, RefusedFileNamesLeaveEverythingAsItWas)
+TEST_F(CsvExportDialogTest, RefusedFileNamesLeaveEverythingAsItWas)
 {
     const QString project = WriteProject(u"liste.pkat"_s, {{u"b.mp4"_s, 5000}});
     const QByteArray projectBytes = ReadAll(project);

@@ -17,6 +17,7 @@
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/list/ListModel.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -47,16 +48,10 @@ std::unique_ptr<CatalogueEntry> Entry(const QString& name, const QStringList& ge
     return entry;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class DlgGeodatenAusgabe : public ::testing::Test
+class GpxExportDialogTest : public ::testing::Test
 {
 protected:
-    DlgGeodatenAusgabe()
+    GpxExportDialogTest()
     {
         m_Owned.push_back(Entry(u"00125.mts"_s, kTwoPoints));
         m_Owned.push_back(Entry(u"ohne.mp4"_s, {}));
@@ -92,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(DlgGeodatenAusgabe, ControlsAreNamedByTheirLabels)
+TEST_F(GpxExportDialogTest, ControlsAreNamedByTheirLabels)
 {
     const auto dialog = MakeDialog();
     EXPECT_EQ(dialog->windowTitle(), u"GPX-Dateien schreiben"_s);
@@ -124,7 +119,7 @@ TEST_F(DlgGeodatenAusgabe, ControlsAreNamedByTheirLabels)
     EXPECT_EQ(Named<QProgressBar>(*dialog, u"Fortschritt"_s)->value(), 0);
 }
 
-TEST_F(DlgGeodatenAusgabe, ColourListHoldsTheTableWithSwatches)
+TEST_F(GpxExportDialogTest, ColourListHoldsTheTableWithSwatches)
 {
     const auto dialog = MakeDialog();
     const ColourComboBox* colours = dialog->findChild<ColourComboBox*>();
@@ -143,7 +138,7 @@ TEST_F(DlgGeodatenAusgabe, ColourListHoldsTheTableWithSwatches)
     EXPECT_EQ(colours->currentText(), u"Rot"_s) << "the colour of a new profile";
 }
 
-TEST_F(DlgGeodatenAusgabe, OpensWithTheStoredSettings)
+TEST_F(GpxExportDialogTest, OpensWithTheStoredSettings)
 {
     struct Case
     {
@@ -163,7 +158,7 @@ TEST_F(DlgGeodatenAusgabe, OpensWithTheStoredSettings)
     }
 }
 
-TEST_F(DlgGeodatenAusgabe, StartWritesOneFilePerEntryWithGeoData)
+TEST_F(GpxExportDialogTest, StartWritesOneFilePerEntryWithGeoData)
 {
     BoxAnswerer answerer(u"OK"_s);
     const auto dialog = MakeDialog();
@@ -195,7 +190,7 @@ TEST_F(DlgGeodatenAusgabe, StartWritesOneFilePerEntryWithGeoData)
     EXPECT_EQ(m_Profile.GetInt(GeoKeys::kLinienfarbe), 12);
 }
 
-TEST_F(DlgGeodatenAusgabe, StartIsDisabledAndClosingWaitsWhileWriting)
+TEST_F(GpxExportDialogTest, StartIsDisabledAndClosingWaitsWhileWriting)
 {
     m_Owned.clear();
     for (int i = 0; i < 1000; ++i)
@@ -218,7 +213,7 @@ TEST_F(DlgGeodatenAusgabe, StartIsDisabledAndClosingWaitsWhileWriting)
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(DlgGeodatenAusgabe, RefusedFolderWritesNothing)
+TEST_F(GpxExportDialogTest, RefusedFolderWritesNothing)
 {
     // A path below a regular file can never become a folder, whoever runs the test.
     QFile blocker(Path(u"datei.txt"_s));
@@ -246,7 +241,7 @@ TEST_F(DlgGeodatenAusgabe, RefusedFolderWritesNothing)
     }
 }
 
-TEST_F(DlgGeodatenAusgabe, FilesThatCannotBeWrittenAreListedAfterTheRun)
+TEST_F(GpxExportDialogTest, FilesThatCannotBeWrittenAreListedAfterTheRun)
 {
     // A folder in the place of the first output file: it cannot be replaced, even by root.
     ASSERT_TRUE(QDir().mkpath(Path(u"GPX/00125.gpx"_s)));
@@ -285,7 +280,7 @@ TEST_F(GpxCommand, WritesTheFilesOfTheMarkedEntries)
     EXPECT_TRUE(m_Frame->Commands().Action(CommandIds::kGpxOutput)->isEnabled());
 
     const QString folder = Path(u"aus"_s);
-    CWhenModal<GpxExportDialog> act([&folder](GpxExportDialog& dialog) {
+    WhenModal<GpxExportDialog> act([&folder](GpxExportDialog& dialog) {
         Named<QLineEdit>(dialog, kFolderLabel)->setText(folder);
         ButtonOf(dialog, u"Start"_s)->click();
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.IsRunning(); }, 20000));

@@ -59,7 +59,7 @@ QList<int> InkColumns(const QImage& image, int y)
 
 } // namespace
 
-TEST(Drucken, SizesFollowTheResolution)
+TEST(ListPrintout, SizesFollowTheResolution)
 {
     struct Case
     {
@@ -85,7 +85,7 @@ TEST(Drucken, SizesFollowTheResolution)
     EXPECT_EQ(ListPrintout::kPageCount, 3);
 }
 
-TEST(Drucken, FrameSitsInsideTheMargins)
+TEST(ListPrintout, FrameSitsInsideTheMargins)
 {
     const QImage image = PaintedPage(1);
     const QRectF frame = ListPrintout::MarginRect(kDrawRect, ListPrintout::SizesFor(kDpi));
@@ -122,7 +122,7 @@ TEST(Drucken, FrameSitsInsideTheMargins)
         EXPECT_TRUE(InkBox(image, margin).isEmpty()) << margin.x() << ',' << margin.y();
 }
 
-TEST(Drucken, ThreeCentredLinesInTheirBands)
+TEST(ListPrintout, ThreeCentredLinesInTheirBands)
 {
     const ListPrintout::Sizes sizes = ListPrintout::SizesFor(kDpi);
     const QRectF frame = ListPrintout::MarginRect(kDrawRect, sizes);
@@ -152,7 +152,7 @@ TEST(Drucken, ThreeCentredLinesInTheirBands)
     }
 }
 
-TEST(Drucken, PdfHoldsTheHeadingAndTheDiagnosticLines)
+TEST(ListPrintout, PdfHoldsTheHeadingAndTheDiagnosticLines)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"druck.pdf"_s);

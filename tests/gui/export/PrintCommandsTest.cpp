@@ -119,7 +119,7 @@ TEST_F(DlgDrucken, PreviewShowsTheThreePages)
 {
     PrintToPdf(Path(u"vorschau.pdf"_s));
     int pageCount = -1;
-    CWhenModal<QPrintPreviewDialog> act([&pageCount](QPrintPreviewDialog& dialog) {
+    WhenModal<QPrintPreviewDialog> act([&pageCount](QPrintPreviewDialog& dialog) {
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
         if (preview) {
             preview->updatePreview();
@@ -139,7 +139,7 @@ TEST_F(DlgDrucken, ControlPOpensThePrintDialogForThreePages)
     m_Frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_Frame.get()));
     int maxPage = -1;
-    CWhenModal<QPrintDialog> act([&maxPage](QPrintDialog& dialog) {
+    WhenModal<QPrintDialog> act([&maxPage](QPrintDialog& dialog) {
         maxPage = dialog.maxPage();
         dialog.reject();
     });
@@ -152,7 +152,7 @@ TEST_F(DlgDrucken, PrintSetupEditsTheSessionsPrinter)
 {
     PrintToPdf(Path(u"einrichtung.pdf"_s));
     QPrinter* edited = nullptr;
-    CWhenModal<QPageSetupDialog> act([&edited](QPageSetupDialog& dialog) {
+    WhenModal<QPageSetupDialog> act([&edited](QPageSetupDialog& dialog) {
         edited = dialog.printer();
         dialog.reject();
     });

@@ -626,7 +626,7 @@ TEST_F(DlgDatentypenTest, ListAndBannerAreExposedToScreenReaders)
 
 // --- the base of the dialogs ------------------------------------------------------------------------
 
-TEST(BasisDialog, FillsItsBackgroundWithTheFaceColourAndKeepsLabelsAsNames)
+TEST(DialogBase, FillsItsBackgroundWithTheFaceColourAndKeepsLabelsAsNames)
 {
     DialogBase dialog;
     EXPECT_TRUE(dialog.autoFillBackground());

@@ -53,7 +53,7 @@ struct CellStartsCase
     QList<int> m_Expected;
 };
 
-TEST(MyTitel, CellStartsFollowTheTabStopsAtTheScreensDpi)
+TEST(BannerLabel, CellStartsFollowTheTabStopsAtTheScreensDpi)
 {
     const CellStartsCase cases[] = {
         {1, {120}, 96, {5}},
@@ -70,7 +70,7 @@ TEST(MyTitel, CellStartsFollowTheTabStopsAtTheScreensDpi)
     }
 }
 
-TEST(MyTitel, ColumnCellsReachToTheRightEdgeOneLineBandEach)
+TEST(BannerLabel, ColumnCellsReachToTheRightEdgeOneLineBandEach)
 {
     const QFontMetrics metrics(PixelFont(12));
     const int line = metrics.lineSpacing();
@@ -86,7 +86,7 @@ TEST(MyTitel, ColumnCellsReachToTheRightEdgeOneLineBandEach)
     EXPECT_EQ(cells, expected);
 }
 
-TEST(MyTitel, ColumnLayoutDrawsOnlyLinesThatFitCompletely)
+TEST(BannerLabel, ColumnLayoutDrawsOnlyLinesThatFitCompletely)
 {
     const QFontMetrics metrics(PixelFont(12));
     const int line = metrics.lineSpacing();
@@ -106,7 +106,7 @@ TEST(MyTitel, ColumnLayoutDrawsOnlyLinesThatFitCompletely)
     }
 }
 
-TEST(MyTitel, CellsThatDoNotFitAreShortenedWithAnEllipsis)
+TEST(BannerLabel, CellsThatDoNotFitAreShortenedWithAnEllipsis)
 {
     const QFontMetrics metrics(PixelFont(12));
     const QString longText = u"Wird keine Dateierweiterung angegeben, so wird der Anzeigetext verwendet."_s;
@@ -125,7 +125,7 @@ TEST(MyTitel, CellsThatDoNotFitAreShortenedWithAnEllipsis)
 
 // --- banner: the widget ------------------------------------------------------------------------------
 
-TEST(MyTitel, ColumnLayoutNeedsTabStopsAndATab)
+TEST(BannerLabel, ColumnLayoutNeedsTabStopsAndATab)
 {
     BannerLabel titel;
     titel.setText(u"a\tb"_s);
@@ -138,7 +138,7 @@ TEST(MyTitel, ColumnLayoutNeedsTabStopsAndATab)
     EXPECT_FALSE(titel.UsesColumnLayout());
 }
 
-TEST(MyTitel, PaintsTheLightBlueBackgroundAndTheColumnsAtTheirTabStop)
+TEST(BannerLabel, PaintsTheLightBlueBackgroundAndTheColumnsAtTheirTabStop)
 {
     BannerLabel titel;
     titel.setFont(PixelFont(12));
@@ -154,7 +154,7 @@ TEST(MyTitel, PaintsTheLightBlueBackgroundAndTheColumnsAtTheirTabStop)
     EXPECT_TRUE(HasOtherThan(image, blue, stop, 5, 400, 55)) << "the cell at the tab stop";
 }
 
-TEST(MyTitel, PaintsNoLineThatDoesNotFit)
+TEST(BannerLabel, PaintsNoLineThatDoesNotFit)
 {
     BannerLabel titel;
     titel.setFont(PixelFont(12));
@@ -170,7 +170,7 @@ TEST(MyTitel, PaintsNoLineThatDoesNotFit)
     EXPECT_FALSE(HasOtherThan(image, blue, 0, BannerLabel::kInset + 2 * line, 300, titel.height()));
 }
 
-TEST(MyTitel, SimpleLayoutWrapsWords)
+TEST(BannerLabel, SimpleLayoutWrapsWords)
 {
     BannerLabel titel;
     titel.setFont(PixelFont(12));
@@ -186,7 +186,7 @@ TEST(MyTitel, SimpleLayoutWrapsWords)
         << "kept in the inset";
 }
 
-TEST(MyTitel, SizeHintHoldsEveryLineAtItsColumn)
+TEST(BannerLabel, SizeHintHoldsEveryLineAtItsColumn)
 {
     BannerLabel titel;
     titel.setFont(PixelFont(12));
@@ -208,7 +208,7 @@ TEST(MyTitel, SizeHintHoldsEveryLineAtItsColumn)
               stop + metrics.horizontalAdvance(u"Longer explanation"_s) + BannerLabel::kInset + 2);
 }
 
-TEST(MyTitel, NarrowsItsFontUntilLabelsEndBeforeTheirColumn)
+TEST(BannerLabel, NarrowsItsFontUntilLabelsEndBeforeTheirColumn)
 {
     struct Case
     {
@@ -245,7 +245,7 @@ TEST(MyTitel, NarrowsItsFontUntilLabelsEndBeforeTheirColumn)
     EXPECT_EQ(floor.font().stretch(), int(QFont::SemiCondensed)) << "narrowed first";
 }
 
-TEST(MyTitel, ScreenReadersReadItsTextAsStaticText)
+TEST(BannerLabel, ScreenReadersReadItsTextAsStaticText)
 {
     BannerLabel titel;
     const QString text = u"Hier & dort:\tErklärung\n"_s;
@@ -259,7 +259,7 @@ TEST(MyTitel, ScreenReadersReadItsTextAsStaticText)
 
 // --- picture control -----------------------------------------------------------------------------
 
-TEST(BildCtrl, SourceIsTheWholePictureOrOneSquareFrameOfTheStrip)
+TEST(PictureLabel, SourceIsTheWholePictureOrOneSquareFrameOfTheStrip)
 {
     EXPECT_EQ(PictureLabel::SourceRect(QSize(128, 128), PictureLabel::kWholePicture), QRect(0, 0, 128, 128));
     EXPECT_EQ(PictureLabel::SourceRect(QSize(512, 32), PictureLabel::kWholePicture), QRect(0, 0, 512, 32));
@@ -268,7 +268,7 @@ TEST(BildCtrl, SourceIsTheWholePictureOrOneSquareFrameOfTheStrip)
     EXPECT_EQ(PictureLabel::SourceRect(QSize(512, 32), 15), QRect(480, 0, 32, 32));
 }
 
-TEST(BildCtrl, TargetIsScaledByDpiAndAlignedAtTheTop)
+TEST(PictureLabel, TargetIsScaledByDpiAndAlignedAtTheTop)
 {
     struct Case
     {
@@ -293,7 +293,7 @@ TEST(BildCtrl, TargetIsScaledByDpiAndAlignedAtTheTop)
     EXPECT_EQ(PictureLabel::TargetRect({32, 32}, 200, PictureLabel::AlignLeft, 144, 96), QRect(0, 0, 48, 32));
 }
 
-TEST(BildCtrl, MissingPictureLeavesTheControlEmptyAndDrawsNothing)
+TEST(PictureLabel, MissingPictureLeavesTheControlEmptyAndDrawsNothing)
 {
     PictureLabel bild;
     bild.resize(64, 64);
@@ -304,7 +304,7 @@ TEST(BildCtrl, MissingPictureLeavesTheControlEmptyAndDrawsNothing)
     EXPECT_FALSE(HasOtherThan(image, QColor(Qt::green).rgb(), 0, 0, 64, 64));
 }
 
-TEST(BildCtrl, PaintsTheChosenFrameAtTheRightEdge)
+TEST(PictureLabel, PaintsTheChosenFrameAtTheRightEdge)
 {
     // A strip of eight 16 x 16 frames, each of its own colour.
     QImage strip(8 * 16, 16, QImage::Format_RGB32);
@@ -328,7 +328,7 @@ TEST(BildCtrl, PaintsTheChosenFrameAtTheRightEdge)
     EXPECT_FALSE(HasOtherThan(image, QColor(Qt::green).rgb(), 0, 0, 100 - side, 40)) << "nothing left of it";
 }
 
-TEST(BildCtrl, PaintsTheWholePictureAtTheLeftEdge)
+TEST(PictureLabel, PaintsTheWholePictureAtTheLeftEdge)
 {
     QImage picture(32, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);

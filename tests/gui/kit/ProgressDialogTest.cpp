@@ -126,7 +126,7 @@ struct RefreshFixture : DocFixture
     int m_Steps = 0;
 };
 
-TEST(DlgProgress, RefreshesEveryMarkedRow)
+TEST(ProgressDialog, RefreshesEveryMarkedRow)
 {
     RefreshFixture fixture(6);
     ASSERT_TRUE(fixture.m_Library.IsLoaded());
@@ -161,7 +161,7 @@ TEST(DlgProgress, RefreshesEveryMarkedRow)
     EXPECT_TRUE(fixture.m_Doc.IsModified());
 }
 
-TEST(DlgProgress, CancelLeavesTheRemainingRowsUnrefreshed)
+TEST(ProgressDialog, CancelLeavesTheRemainingRowsUnrefreshed)
 {
     struct Case
     {
@@ -217,7 +217,7 @@ TEST(DlgProgress, CancelLeavesTheRemainingRowsUnrefreshed)
     }
 }
 
-TEST(DlgProgress, AbbrechenBeforeTheFirstStepClosesAtOnce)
+TEST(ProgressDialog, AbbrechenBeforeTheFirstStepClosesAtOnce)
 {
     int steps = 0;
     ProgressDialog dialog(ProgressRecord{u"Eins"_s, {}, 3, 0, 0}, [&](ProgressRecord&) {
@@ -233,7 +233,7 @@ TEST(DlgProgress, AbbrechenBeforeTheFirstStepClosesAtOnce)
     EXPECT_FALSE(dialog.IsRunning());
 }
 
-TEST(DlgProgress, ManyQuickStepsAllRun)
+TEST(ProgressDialog, ManyQuickStepsAllRun)
 {
     constexpr qsizetype total = 10000;
     qsizetype calls = 0;
@@ -253,7 +253,7 @@ TEST(DlgProgress, ManyQuickStepsAllRun)
     EXPECT_FALSE(dialog.IsRunning());
 }
 
-TEST(DlgProgress, NothingToDo)
+TEST(ProgressDialog, NothingToDo)
 {
     // An empty refresh: the first step finds no marked row.
     RefreshFixture fixture(2);
@@ -268,7 +268,7 @@ TEST(DlgProgress, NothingToDo)
     EXPECT_FALSE(fixture.m_Doc.IsModified());
 }
 
-TEST(DlgProgress, PercentText)
+TEST(ProgressDialog, PercentText)
 {
     struct Case
     {
@@ -291,7 +291,7 @@ TEST(DlgProgress, PercentText)
     }
 }
 
-TEST(DlgProgress, ControlsAndAccessibility)
+TEST(ProgressDialog, ControlsAndAccessibility)
 {
     ProgressDialog dialog(ProgressRecord{u"Liste wird aktualisiert ..."_s, u"/filme/a.mp4"_s, 4, 1, 0},
                           [](ProgressRecord&) { return false; });
@@ -315,7 +315,7 @@ TEST(DlgProgress, ControlsAndAccessibility)
     EXPECT_EQ(controls.m_Bar->value(), 1);
 }
 
-TEST(GuiMessages, ShowsAWarningBoxFromAnyThread)
+TEST(MessageBoxUserMessages, ShowsAWarningBoxFromAnyThread)
 {
     for (bool fromWorker : {false, true}) {
         SCOPED_TRACE(fromWorker ? "from a worker thread" : "from the user-interface thread");

@@ -151,7 +151,7 @@ const MetadataRecord* FindGroup(const MetadataBlock& block, const QString& group
     return nullptr;
 }
 
-TEST(DlgProgressMetadaten, ReadsIntoTheEntries)
+TEST(MetadataProgressDialog, ReadsIntoTheEntries)
 {
     struct Case
     {
@@ -213,7 +213,7 @@ TEST(DlgProgressMetadaten, ReadsIntoTheEntries)
     }
 }
 
-TEST(DlgProgressMetadaten, UserInterfaceRunsWhileExifToolWorks)
+TEST(MetadataProgressDialog, UserInterfaceRunsWhileExifToolWorks)
 {
     GatedExifTool exiftool;
     ExifToolOverride useGated(exiftool.Program());
@@ -240,7 +240,7 @@ TEST(DlgProgressMetadaten, UserInterfaceRunsWhileExifToolWorks)
     EXPECT_FALSE(run.m_Dialog.IsWorkerRunning());
 }
 
-TEST(DlgProgressMetadaten, ExifToolThatCannotStart)
+TEST(MetadataProgressDialog, ExifToolThatCannotStart)
 {
     const QString missing = u"/nirgends/exiftool-fehlt"_s;
     ExifToolOverride useMissing(missing);
@@ -268,7 +268,7 @@ TEST(DlgProgressMetadaten, ExifToolThatCannotStart)
     }
 }
 
-TEST(DlgProgressMetadaten, CancelAsksFirst)
+TEST(MetadataProgressDialog, CancelAsksFirst)
 {
     struct Case
     {
@@ -332,7 +332,7 @@ TEST(DlgProgressMetadaten, CancelAsksFirst)
     }
 }
 
-TEST(DlgProgressMetadaten, WorkEndingWhileTheQuestionIsOpenDismissesIt)
+TEST(MetadataProgressDialog, WorkEndingWhileTheQuestionIsOpenDismissesIt)
 {
     GatedExifTool exiftool;
     ExifToolOverride useGated(exiftool.Program());
@@ -373,7 +373,7 @@ TEST(DlgProgressMetadaten, WorkEndingWhileTheQuestionIsOpenDismissesIt)
     EXPECT_EQ(run.m_Entries[1].GeoCount(), 1);
 }
 
-TEST(DlgProgressMetadaten, NoEntriesDoesNothing)
+TEST(MetadataProgressDialog, NoEntriesDoesNothing)
 {
     EntrySet none({});
     RecordingUserMessages messages;
@@ -387,7 +387,7 @@ TEST(DlgProgressMetadaten, NoEntriesDoesNothing)
     EXPECT_EQ(dialog.findChild<QLabel*>(u"percent"_s)->text(), u"0%"_s);
 }
 
-TEST(DlgProgressMetadaten, DestroyedWhileExifToolRuns)
+TEST(MetadataProgressDialog, DestroyedWhileExifToolRuns)
 {
     GatedExifTool exiftool;
     ExifToolOverride useGated(exiftool.Program());
@@ -412,7 +412,7 @@ TEST(DlgProgressMetadaten, DestroyedWhileExifToolRuns)
     EXPECT_TRUE(messages.m_Messages.isEmpty());
 }
 
-TEST(DlgProgressMetadaten, ControlsAndAccessibility)
+TEST(MetadataProgressDialog, ControlsAndAccessibility)
 {
     DialogRun run(2, {u"gps.jpg"_s});
     auto* cancel = run.m_Dialog.findChild<QPushButton*>(u"cancel"_s);

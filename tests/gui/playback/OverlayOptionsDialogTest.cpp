@@ -44,7 +44,7 @@ OverlayOptions ChangedOptions()
     return o;
 }
 
-class DlgOptionenDateiname : public ::testing::Test
+class OverlayOptionsDialogTest : public ::testing::Test
 {
 protected:
     QString IniPath() const { return m_Dir.filePath(u"Lumikat.ini"_s); }
@@ -81,7 +81,7 @@ protected:
     Profile m_Profile{m_Dir.filePath(u"Lumikat.ini"_s)};
 };
 
-TEST_F(DlgOptionenDateiname, ShowsTheStoredOptionsInItsControls)
+TEST_F(OverlayOptionsDialogTest, ShowsTheStoredOptionsInItsControls)
 {
     Store(ChangedOptions());
     OverlayOptionsDialog dialog(m_Profile);
@@ -103,7 +103,7 @@ TEST_F(DlgOptionenDateiname, ShowsTheStoredOptionsInItsControls)
     EXPECT_EQ(Shown(dialog), ChangedOptions());
 }
 
-TEST_F(DlgOptionenDateiname, WithoutStoredOptionsShowsTheDefaults)
+TEST_F(OverlayOptionsDialogTest, WithoutStoredOptionsShowsTheDefaults)
 {
     OverlayOptionsDialog dialog(m_Profile);
     EXPECT_EQ(Named<QComboBox>(dialog, u"Position im Videofenster"_s)->currentText(), u"Unten"_s);
@@ -112,7 +112,7 @@ TEST_F(DlgOptionenDateiname, WithoutStoredOptionsShowsTheDefaults)
 }
 
 // Codes no item carries show as the first item; values beyond a slider's range are clamped.
-TEST_F(DlgOptionenDateiname, UnknownCodesAndValuesOutOfRangeShowAsTheNearestTheControlsHave)
+TEST_F(OverlayOptionsDialogTest, UnknownCodesAndValuesOutOfRangeShowAsTheNearestTheControlsHave)
 {
     OverlayOptions odd;
     odd.m_Position = 3;
@@ -132,7 +132,7 @@ TEST_F(DlgOptionenDateiname, UnknownCodesAndValuesOutOfRangeShowAsTheNearestTheC
     EXPECT_EQ(shown.m_ShadowDistance, 100);
 }
 
-TEST_F(DlgOptionenDateiname, StandardeinstellungShowsTheDefaultsAndAbbrechenStoresNothing)
+TEST_F(OverlayOptionsDialogTest, StandardeinstellungShowsTheDefaultsAndAbbrechenStoresNothing)
 {
     Store(ChangedOptions());
     const QByteArray before = IniBytes();
@@ -150,7 +150,7 @@ TEST_F(DlgOptionenDateiname, StandardeinstellungShowsTheDefaultsAndAbbrechenStor
     EXPECT_EQ(Stored(), ChangedOptions());
 }
 
-TEST_F(DlgOptionenDateiname, OkStoresExactlyWhatTheControlsShow)
+TEST_F(OverlayOptionsDialogTest, OkStoresExactlyWhatTheControlsShow)
 {
     OverlayOptionsDialog dialog(m_Profile);
     QList<QColor> offered;
@@ -195,7 +195,7 @@ TEST_F(DlgOptionenDateiname, OkStoresExactlyWhatTheControlsShow)
     EXPECT_EQ(Stored(), expected);
 }
 
-TEST_F(DlgOptionenDateiname, ACancelledColourChoiceKeepsTheColour)
+TEST_F(OverlayOptionsDialogTest, ACancelledColourChoiceKeepsTheColour)
 {
     OverlayOptionsDialog dialog(m_Profile);
     dialog.m_ChooseColor = [](QWidget*, const QColor&, const QString&) {
@@ -206,7 +206,7 @@ TEST_F(DlgOptionenDateiname, ACancelledColourChoiceKeepsTheColour)
 }
 
 // A display time that is no whole number is reported; the dialog stays open and stores nothing.
-TEST_F(DlgOptionenDateiname, ADisplayTimeThatIsNoNumberIsReportedAndNothingStored)
+TEST_F(OverlayOptionsDialogTest, ADisplayTimeThatIsNoNumberIsReportedAndNothingStored)
 {
     Store(ChangedOptions());
     const QByteArray before = IniBytes();
@@ -224,7 +224,7 @@ TEST_F(DlgOptionenDateiname, ADisplayTimeThatIsNoNumberIsReportedAndNothingStore
     EXPECT_EQ(IniBytes(), before);
 }
 
-TEST_F(DlgOptionenDateiname, TheValueBesideEachSliderFollowsIt)
+TEST_F(OverlayOptionsDialogTest, TheValueBesideEachSliderFollowsIt)
 {
     OverlayOptionsDialog dialog(m_Profile);
     dialog.show();
@@ -249,7 +249,7 @@ TEST_F(DlgOptionenDateiname, TheValueBesideEachSliderFollowsIt)
     }
 }
 
-TEST_F(DlgOptionenDateiname, SlidersMarkTheirValuesAndSpanTheirRanges)
+TEST_F(OverlayOptionsDialogTest, SlidersMarkTheirValuesAndSpanTheirRanges)
 {
     struct Case
     {
@@ -291,7 +291,7 @@ TEST_F(DlgOptionenDateiname, SlidersMarkTheirValuesAndSpanTheirRanges)
     }
 }
 
-TEST_F(DlgOptionenDateiname, ScreenReadersHearTheVisibleLabels)
+TEST_F(OverlayOptionsDialogTest, ScreenReadersHearTheVisibleLabels)
 {
     OverlayOptionsDialog dialog(m_Profile);
     dialog.show();
@@ -333,7 +333,7 @@ TEST_F(DlgOptionenDateiname, ScreenReadersHearTheVisibleLabels)
               u"Die Schrift wird in fett dargestellt."_s);
 }
 
-TEST_F(DlgOptionenDateiname, TheTabKeyWalksTheControlsAsTheyStand)
+TEST_F(OverlayOptionsDialogTest, TheTabKeyWalksTheControlsAsTheyStand)
 {
     OverlayOptionsDialog dialog(m_Profile);
     dialog.show();

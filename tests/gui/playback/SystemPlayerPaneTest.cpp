@@ -48,7 +48,7 @@ bool Playing(const SystemPlayerPane& pane)
     return pane.Player() && pane.Player()->playbackState() == QMediaPlayer::PlayingState;
 }
 
-class PlayerPane : public ::testing::Test
+class SystemPlayerPaneTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -101,7 +101,7 @@ protected:
     std::unique_ptr<SystemPlayerPane> m_Pane;
 };
 
-TEST_F(PlayerPane, PlaysTheFixturesTheListAnnounces)
+TEST_F(SystemPlayerPaneTest, PlaysTheFixturesTheListAnnounces)
 {
     const QString fixtures[] = {u"h264-aac.mp4"_s, u"video-only.mp4"_s, u"Überraschung äöü.mp4"_s,
                                 u"audio.wav"_s};
@@ -115,7 +115,7 @@ TEST_F(PlayerPane, PlaysTheFixturesTheListAnnounces)
     }
 }
 
-TEST_F(PlayerPane, AnswersPositionRequestsInMilliseconds)
+TEST_F(SystemPlayerPaneTest, AnswersPositionRequestsInMilliseconds)
 {
     Play(u"h264-aac.mp4"_s);
     m_Pane->Player()->pause();
@@ -131,7 +131,7 @@ TEST_F(PlayerPane, AnswersPositionRequestsInMilliseconds)
     EXPECT_EQ(Request(PositionRequest::getPosition, -1), 500);
 }
 
-TEST_F(PlayerPane, AMissingFileClosesWhatPlayedAndSaysSo)
+TEST_F(SystemPlayerPaneTest, AMissingFileClosesWhatPlayedAndSaysSo)
 {
     Play(u"h264-aac.mp4"_s);
     Announce(&Entry(u"fehlt.mp4"_s));
@@ -143,7 +143,7 @@ TEST_F(PlayerPane, AMissingFileClosesWhatPlayedAndSaysSo)
     EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
 }
 
-TEST_F(PlayerPane, AResetClosesWhatPlayedWithoutAMessage)
+TEST_F(SystemPlayerPaneTest, AResetClosesWhatPlayedWithoutAMessage)
 {
     Play(u"h264-aac.mp4"_s);
     Announce(nullptr);
@@ -153,7 +153,7 @@ TEST_F(PlayerPane, AResetClosesWhatPlayedWithoutAMessage)
 }
 
 // Starting the media framework takes a moment; a window that shows no film does not wait for it.
-TEST_F(PlayerPane, StartsTheMediaFrameworkOnlyForAFileToPlay)
+TEST_F(SystemPlayerPaneTest, StartsTheMediaFrameworkOnlyForAFileToPlay)
 {
     ShowPane();
     Announce(nullptr);
@@ -170,7 +170,7 @@ TEST_F(PlayerPane, StartsTheMediaFrameworkOnlyForAFileToPlay)
     EXPECT_NE(m_Pane->Player(), nullptr);
 }
 
-TEST_F(PlayerPane, AHiddenPaneLoadsNothingAndPlaysTheEntryWhenShown)
+TEST_F(SystemPlayerPaneTest, AHiddenPaneLoadsNothingAndPlaysTheEntryWhenShown)
 {
     Announce(&Entry(u"h264-aac.mp4"_s));
     EXPECT_TRUE(Closed(*m_Pane));
@@ -187,7 +187,7 @@ TEST_F(PlayerPane, AHiddenPaneLoadsNothingAndPlaysTheEntryWhenShown)
 
 // Files that do not play: the pane says why in its own line, without a box, and plays the next
 // good file as before.
-TEST_F(PlayerPane, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsable)
+TEST_F(SystemPlayerPaneTest, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsable)
 {
     QTemporaryDir dir;
     QFile empty(dir.filePath(u"leer.mp4"_s));
@@ -225,7 +225,7 @@ TEST_F(PlayerPane, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsable)
     }
 }
 
-TEST_F(PlayerPane, TheTransportRowIsNamedAndDrivesThePlayer)
+TEST_F(SystemPlayerPaneTest, TheTransportRowIsNamedAndDrivesThePlayer)
 {
     Play(u"h264-aac.mp4"_s);
     QToolButton* playPause = m_Pane->PlayPauseButton();

@@ -262,7 +262,7 @@ TEST_F(VlcPlayerPane, OverlayOptionsRemakeThePlayersOnlyAfterOk)
     Frame().Commands().UpdateCommandUI();
     ASSERT_TRUE(Frame().Commands().Action(kFileNameOptions)->isEnabled());
     for (const auto& [button, remakes] : {std::pair{u"Abbrechen"_s, 0}, std::pair{u"OK"_s, 1}}) {
-        CWhenModal<OverlayOptionsDialog> answer(
+        WhenModal<OverlayOptionsDialog> answer(
             [&button](OverlayOptionsDialog& dialog) { ButtonOf(dialog, button)->click(); });
         Frame().Commands().Execute(kFileNameOptions);
         EXPECT_TRUE(answer.Seen()) << button.toStdString();

@@ -6,9 +6,9 @@
 #include "support/CalendarAnswerer.h"
 
 #include "core/search/SearchSettings.h"
-#include "gui/annotate/CalendarPopup.h"
 #include "gui/frame/ViewCommands.h"
 #include "gui/kit/BannerLabel.h"
+#include "gui/kit/CalendarPopup.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/PictureLabel.h"
@@ -68,7 +68,7 @@ QGroupBox* Group(const QWidget& root, const QString& title)
     return nullptr;
 }
 
-class DlgSuchen : public ::testing::Test, public FrameFixture
+class SearchDialogTest : public ::testing::Test, public FrameFixture
 {
 protected:
     MainFrame& Frame() { return *m_Frame; }
@@ -165,7 +165,7 @@ QStringList Numbers(std::initializer_list<int> numbers)
 
 } // namespace
 
-TEST_F(DlgSuchen, ControlsTextsAndToolTips)
+TEST_F(SearchDialogTest, ControlsTextsAndToolTips)
 {
     OpenProject(10);
     Mark({1, 2, 3});
@@ -265,7 +265,7 @@ TEST_F(DlgSuchen, ControlsTextsAndToolTips)
     EXPECT_EQ(QApplication::focusWidget(), suchen);
 }
 
-TEST_F(DlgSuchen, ScopesFollowTheList)
+TEST_F(SearchDialogTest, ScopesFollowTheList)
 {
     struct Case
     {
@@ -305,7 +305,7 @@ TEST_F(DlgSuchen, ScopesFollowTheList)
     }
 }
 
-TEST_F(DlgSuchen, ProjectTitleWithoutModifiedMarker)
+TEST_F(SearchDialogTest, ProjectTitleWithoutModifiedMarker)
 {
     OpenProject(2);
     Frame().Document().SetModifiedFlag(true);
@@ -317,7 +317,7 @@ TEST_F(DlgSuchen, ProjectTitleWithoutModifiedMarker)
     EXPECT_TRUE(title->isReadOnly());
 }
 
-TEST_F(DlgSuchen, DisplayedScopeSearchesOnlyTheRowsShown)
+TEST_F(SearchDialogTest, DisplayedScopeSearchesOnlyTheRowsShown)
 {
     OpenProject(10);
     Search([](SearchDialog& d) { SetText(d, u"Beschreibung"_s, u"ungerade"_s); });
@@ -343,7 +343,7 @@ TEST_F(DlgSuchen, DisplayedScopeSearchesOnlyTheRowsShown)
     EXPECT_EQ(Rows(), Numbers({1, 2, 3}));
 }
 
-TEST_F(DlgSuchen, ReversedResultAmongTheMarkedRows)
+TEST_F(SearchDialogTest, ReversedResultAmongTheMarkedRows)
 {
     OpenProject(10);
     Mark({1, 2, 3, 6});
@@ -357,7 +357,7 @@ TEST_F(DlgSuchen, ReversedResultAmongTheMarkedRows)
     EXPECT_EQ(View().MarkedCount(), 0) << "the rows now show other entries";
 }
 
-TEST_F(DlgSuchen, EmptyCriteriaShowEveryEntryAgain)
+TEST_F(SearchDialogTest, EmptyCriteriaShowEveryEntryAgain)
 {
     OpenProject(10);
     Search([](SearchDialog& d) {
@@ -372,7 +372,7 @@ TEST_F(DlgSuchen, EmptyCriteriaShowEveryEntryAgain)
     EXPECT_EQ(Rows().size(), 10);
 }
 
-TEST_F(DlgSuchen, SettingsWrittenOnlyBySuchen)
+TEST_F(SearchDialogTest, SettingsWrittenOnlyBySuchen)
 {
     OpenProject(10);
     // Opening and cancelling the dialog writes nothing.
@@ -450,7 +450,7 @@ TEST_F(DlgSuchen, SettingsWrittenOnlyBySuchen)
     EXPECT_TRUE(again->Input().m_Umdrehen);
 }
 
-TEST_F(DlgSuchen, RuecksetzenRestoresTheStartingState)
+TEST_F(SearchDialogTest, RuecksetzenRestoresTheStartingState)
 {
     OpenProject(10);
     CatalogueSearch::Input stored;
@@ -486,7 +486,7 @@ TEST_F(DlgSuchen, RuecksetzenRestoresTheStartingState)
     EXPECT_EQ(SettingsFile(), file) << "resetting stores nothing";
 }
 
-TEST_F(DlgSuchen, CCopiesTheDescriptionAndJoinsWithOder)
+TEST_F(SearchDialogTest, CCopiesTheDescriptionAndJoinsWithOder)
 {
     OpenProject(10);
     const auto dialog = MakeDialog();
@@ -509,7 +509,7 @@ TEST_F(DlgSuchen, CCopiesTheDescriptionAndJoinsWithOder)
     EXPECT_TRUE(input.m_UndSeiten);
 }
 
-TEST_F(DlgSuchen, EnterInATextFieldSearchesEscapeCancels)
+TEST_F(SearchDialogTest, EnterInATextFieldSearchesEscapeCancels)
 {
     OpenProject(10);
     const QString fields[] = {
@@ -552,7 +552,7 @@ TEST_F(DlgSuchen, EnterInATextFieldSearchesEscapeCancels)
     EXPECT_EQ(SettingsFile(), file);
 }
 
-TEST_F(DlgSuchen, CalendarButtonFillsItsDateField)
+TEST_F(SearchDialogTest, CalendarButtonFillsItsDateField)
 {
     struct Case
     {
@@ -587,7 +587,7 @@ TEST_F(DlgSuchen, CalendarButtonFillsItsDateField)
     }
 }
 
-TEST_F(DlgSuchen, AccessibleNamesAreTheVisibleLabels)
+TEST_F(SearchDialogTest, AccessibleNamesAreTheVisibleLabels)
 {
     OpenProject(3);
     const auto dialog = MakeDialog();
@@ -647,7 +647,7 @@ TEST_F(DlgSuchen, AccessibleNamesAreTheVisibleLabels)
         EXPECT_EQ(tabs->widget(page)->accessibleName(), tabs->tabText(page));
 }
 
-TEST_F(DlgSuchen, PagesTakeTheRoomTheDialogIsGiven)
+TEST_F(SearchDialogTest, PagesTakeTheRoomTheDialogIsGiven)
 {
     OpenProject(1);
     const auto dialog = MakeDialog();
@@ -660,7 +660,7 @@ TEST_F(DlgSuchen, PagesTakeTheRoomTheDialogIsGiven)
     EXPECT_EQ(tabs->size(), before + QSize(200, 150));
 }
 
-TEST_F(DlgSuchen, TabWalksTheBottomRowInReadingOrder)
+TEST_F(SearchDialogTest, TabWalksTheBottomRowInReadingOrder)
 {
     OpenProject(1);
     const auto dialog = MakeDialog();
@@ -686,7 +686,7 @@ TEST_F(DlgSuchen, TabWalksTheBottomRowInReadingOrder)
 
 // --- As the main window runs it ------------------------------------------------------------------
 
-TEST_F(DlgSuchen, OpeningAProjectAsksWhatToShowAndAbbrechenLeavesTheListEmpty)
+TEST_F(SearchDialogTest, OpeningAProjectAsksWhatToShowAndAbbrechenLeavesTheListEmpty)
 {
     View().m_ChooseShownEntries = [this] {
         Frame().GetViewCommands().RunSearchDialog();
@@ -712,7 +712,7 @@ TEST_F(DlgSuchen, OpeningAProjectAsksWhatToShowAndAbbrechenLeavesTheListEmpty)
     EXPECT_TRUE(View().SortAscending());
 }
 
-TEST_F(DlgSuchen, AProjectWithoutEntriesOpensWithoutAskingAndCannotBeSearched)
+TEST_F(SearchDialogTest, AProjectWithoutEntriesOpensWithoutAskingAndCannotBeSearched)
 {
     View().m_ChooseShownEntries = [] {
         ADD_FAILURE() << "the search dialog was asked for";

@@ -43,7 +43,7 @@ QStringList RowTexts(const QTableWidget& table, int row)
 
 } // namespace
 
-TEST(DlgLaufwerke, TableOfTheMountedVolumes)
+TEST(DrivesDialog, TableOfTheMountedVolumes)
 {
     QTemporaryDir stick;
     const FakeMountTable mounts(Records(stick.path()));
@@ -90,7 +90,7 @@ TEST(DlgLaufwerke, TableOfTheMountedVolumes)
     EXPECT_TRUE(table.horizontalHeader()->sectionsMovable());
 }
 
-TEST(DlgLaufwerke, ScreenReadersReadTheTable)
+TEST(DrivesDialog, ScreenReadersReadTheTable)
 {
     QTemporaryDir stick;
     const FakeMountTable mounts(Records(stick.path()));
@@ -111,7 +111,7 @@ TEST(DlgLaufwerke, ScreenReadersReadTheTable)
     EXPECT_EQ(close->accessibleName(), u"Schließen"_s);
 }
 
-TEST(DlgLaufwerke, WithoutVolumesTheTextSaysSo)
+TEST(DrivesDialog, WithoutVolumesTheTextSaysSo)
 {
     const FakeMountTable mounts({{u"/proc"_s, u"proc"_s, u"proc"_s, {}, {}, 0}});
     DrivesDialog dialog(mounts);

@@ -1,5 +1,5 @@
 // The calendar pop-up of the date fields: which texts it reads, where it opens and what it gives back.
-#include "gui/annotate/CalendarPopup.h"
+#include "gui/kit/CalendarPopup.h"
 
 #include <gtest/gtest.h>
 #include <QCalendarWidget>
@@ -16,7 +16,7 @@ struct TextCase
     QDate date; // invalid: the text gives no date
 };
 
-TEST(DlgKalender, ReadsOnlyExistingDaysOfTenCharacterTexts)
+TEST(CalendarPopup, ReadsOnlyExistingDaysOfTenCharacterTexts)
 {
     const TextCase cases[] = {
         {"29.02.2012", QDate(2012, 2, 29)},
@@ -37,7 +37,7 @@ TEST(DlgKalender, ReadsOnlyExistingDaysOfTenCharacterTexts)
     EXPECT_EQ(CalendarPopup::TextOfDate(QDate(987, 3, 4)), u"04.03.0987"_s);
 }
 
-TEST(DlgKalender, OpensBelowItsAnchorOrAboveItNearTheBottom)
+TEST(CalendarPopup, OpensBelowItsAnchorOrAboveItNearTheBottom)
 {
     const QRect workArea(0, 0, 1000, 800);
     const QSize size(200, 180);
@@ -56,7 +56,7 @@ int RunWith(CalendarPopup& dialog, const QString& text, const std::function<void
     return dialog.exec();
 }
 
-TEST(DlgKalender, ShowsTheDateInItsTitleAndGivesThePickedDayBack)
+TEST(CalendarPopup, ShowsTheDateInItsTitleAndGivesThePickedDayBack)
 {
     CalendarPopup dialog;
     QString titleAtOpening;
@@ -71,7 +71,7 @@ TEST(DlgKalender, ShowsTheDateInItsTitleAndGivesThePickedDayBack)
     EXPECT_EQ(dialog.m_Text, u"05.03.2012"_s);
 }
 
-TEST(DlgKalender, InvalidTextShowsTodayAndEscapeKeepsTheText)
+TEST(CalendarPopup, InvalidTextShowsTodayAndEscapeKeepsTheText)
 {
     CalendarPopup dialog;
     QDate shown;

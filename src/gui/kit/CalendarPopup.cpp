@@ -1,4 +1,4 @@
-#include "gui/annotate/CalendarPopup.h"
+#include "gui/kit/CalendarPopup.h"
 
 #include "core/platform/TextForms.h"
 
