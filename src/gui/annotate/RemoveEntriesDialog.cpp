@@ -5,6 +5,7 @@
 #include "gui/kit/StringTable.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -72,14 +73,11 @@ void RemoveEntriesDialog::CreateLayout()
     top->addSpacing(8);
     top->addLayout(texts, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Ok);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Ok, m_Abbrechen});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     setTabOrder(m_AlsoFiles, m_Ok);
     setTabOrder(m_Ok, m_Abbrechen);
 }

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,10 +105,7 @@ void ReplaceDialog::CreateLayout()
     area->addWidget(m_Compact);
     area->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Ersetzen);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Ersetzen, m_Abbrechen});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Titel);
@@ -117,7 +115,7 @@ void ReplaceDialog::CreateLayout()
     layout->addSpacing(8);
     layout->addLayout(boxes);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     setTabOrder(m_Area, m_Compact);
     setTabOrder(m_Compact, m_Alt);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -93,17 +94,14 @@ void CsvExportDialog::CreateLayout()
     file->addWidget(m_Dateiname, 1);
     file->addWidget(m_Durchsuchen);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Export);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Export, m_Abbrechen});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(file);
     layout->addWidget(LabelFor(m_Beispiel, u"Beispiel"_s, this));
     layout->addWidget(m_Beispiel, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(640, 420);
 
     setTabOrder(m_Einschluss, m_Trennzeichen);

@@ -6,6 +6,7 @@
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -101,10 +102,7 @@ void GpxExportDialog::CreateLayout()
     // Room for "9999 von 10000", so that the bar does not jump while the count grows.
     m_Anzahl->setMinimumWidth(m_Anzahl->fontMetrics().horizontalAdvance(u"99999 von 100000"_s));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Start);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Start, m_Abbrechen});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Titel);
@@ -115,7 +113,7 @@ void GpxExportDialog::CreateLayout()
     layout->addWidget(m_Ausgabedatei);
     layout->addLayout(progress);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     setMinimumWidth(560);
 
     setTabOrder(m_Verz, m_Durchsuchen);

@@ -1,13 +1,13 @@
-// The declared commands: number, label string (or label), kind and key.
+#include "gui/frame/CommandDefinitions.h"
+
 #include "gui/kit/CommandIds.h"
-#include "gui/kit/CommandTable.h"
 
 using namespace CommandIds;
 using Kind = CommandTable::Kind;
 
-const QList<CommandTable::Definition>& CommandTable::Definitions()
+const QList<CommandTable::Definition>& CommandDefinitions()
 {
-    static const QList<Definition> definitions{
+    static const QList<CommandTable::Definition> definitions{
         // Application menu and quick access toolbar.
         {kFileNew, 262, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {kFileOpen, 263, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_O)},

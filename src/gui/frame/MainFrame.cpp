@@ -7,6 +7,7 @@
 #include "core/thumbnails/ThumbnailLayout.h"
 #include "gui/annotate/TextPane.h"
 #include "gui/frame/CommandContext.h"
+#include "gui/frame/CommandDefinitions.h"
 #include "gui/frame/DocumentCommands.h"
 #include "gui/frame/ExportCommands.h"
 #include "gui/frame/FileTypeCommands.h"
@@ -63,7 +64,7 @@ MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
     setObjectName(u"MAIN_LUMIKAT"_s);
     setWindowIcon(IconSet::Application());
     resize(1280, 800);
-    m_Commands = new CommandTable(m_Strings, this);
+    m_Commands = new CommandTable(m_Strings, CommandDefinitions(), this);
     m_Relay = new PaneMessageRelay(this);
 
     ReadOptions();

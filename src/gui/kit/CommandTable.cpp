@@ -4,13 +4,14 @@
 
 #include <QAction>
 
-CommandTable::CommandTable(const StringTable& strings, QObject* parent) : QObject(parent), m_Strings(strings)
+CommandTable::CommandTable(const StringTable& strings, const QList<Definition>& definitions, QObject* parent)
+    : QObject(parent), m_Strings(strings)
 {
     m_UpdateTimer.setSingleShot(true);
     m_UpdateTimer.setInterval(0);
     connect(&m_UpdateTimer, &QTimer::timeout, this, &CommandTable::UpdateCommandUI);
 
-    for (const Definition& definition : Definitions()) {
+    for (const Definition& definition : definitions) {
         const QString label = definition.m_LabelString ? strings.Label(definition.m_LabelString)
                                                        : QString::fromUtf16(definition.m_Label);
         QAction* action = Add(definition.m_Id, label, strings.Prompt(definition.m_Id),

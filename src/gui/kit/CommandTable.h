@@ -13,8 +13,9 @@ class QAction;
 class QWidget;
 
 // Every command of the program with its label, status-bar prompt, tool-tip title, key, handler and
-// enable and tick rules, each a QAction that ribbon, menus and keys share. The commands are declared
-// in one place (CommandDefinitions); the area that owns a command binds its handler and rules. One
+// enable and tick rules, each a QAction that ribbon, menus and keys share. The program declares its
+// commands in one place and hands them to the table; the area that owns a command binds its handler
+// and rules. One
 // UpdateCommandUI pass evaluates every rule; ScheduleUpdate asks for one after anything that can
 // change a rule.
 class CommandTable : public QObject
@@ -45,8 +46,8 @@ public:
         QKeySequence m_Key = {};
     };
 
-    // Creates the actions of every declared command. `strings` must outlive the table.
-    explicit CommandTable(const StringTable& strings, QObject* parent = nullptr);
+    // Creates the actions of the declared commands. `strings` must outlive the table.
+    CommandTable(const StringTable& strings, const QList<Definition>& definitions, QObject* parent = nullptr);
     ~CommandTable() override;
 
     // The action of a command; null for a number nobody declared or added.
@@ -78,9 +79,6 @@ public:
     void UpdateCommandUI();
     // Asks for one UpdateCommandUI pass once the current event is handled.
     void ScheduleUpdate();
-
-    // The declared commands, in the order of the ribbon's tables.
-    static const QList<Definition>& Definitions();
 
 Q_SIGNALS:
     // A command without a handler was chosen.

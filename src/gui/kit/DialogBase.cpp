@@ -1,5 +1,6 @@
 #include "gui/kit/DialogBase.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -48,4 +49,14 @@ QPushButton* DialogBase::AddCancelButton(const QString& toolTip)
     QPushButton* button = AddButton(u"Abbrechen"_s, toolTip);
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
+}
+
+QDialogButtonBox* DialogBase::ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* box = new QDialogButtonBox(Qt::Horizontal, this);
+    // One role for all keeps the order given on every desktop's button layout; the buttons accept,
+    // reject or act through their own connections.
+    for (QPushButton* button : buttons)
+        box->addButton(button, QDialogButtonBox::ActionRole);
+    return box;
 }

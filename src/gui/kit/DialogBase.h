@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <QDialog>
 #include <QString>
 
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 
@@ -28,4 +30,7 @@ protected:
     // "OK", the default button, which calls accept(); "Abbrechen", which calls reject().
     QPushButton* AddOkButton(const QString& toolTip);
     QPushButton* AddCancelButton(const QString& toolTip);
+    // The row of buttons at the dialog's foot, right-aligned in the order given. Each button keeps
+    // the connections it has.
+    QDialogButtonBox* ButtonRow(std::initializer_list<QPushButton*> buttons);
 };

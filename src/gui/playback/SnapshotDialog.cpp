@@ -6,6 +6,7 @@
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,16 +75,13 @@ void SnapshotDialog::CreateLayout()
     fields->addWidget(LabelFor(m_Hoehe, u"Bildhöhe"_s, this), 2, 0);
     fields->addWidget(m_Hoehe, 2, 1, Qt::AlignLeft);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Ok);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Ok, m_Abbrechen});
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(m_Titel);
     main->addLayout(fields);
     main->addStretch();
-    main->addLayout(buttons);
+    main->addWidget(buttons);
 }
 
 void SnapshotDialog::Browse()

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,15 +75,13 @@ AboutDialog::AboutDialog(const Content& content, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(bild, 0, Qt::AlignTop);
     top->addLayout(head, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
+    QDialogButtonBox* buttons = ButtonRow({ok});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(files);
     layout->addWidget(player);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(580, 360);
     ok->setFocus();
 }

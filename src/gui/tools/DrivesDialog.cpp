@@ -2,6 +2,7 @@
 
 #include "core/platform/DriveTable.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,9 +65,7 @@ void DrivesDialog::CreateControls()
 
 void DrivesDialog::CreateLayout()
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Close);
+    QDialogButtonBox* buttons = ButtonRow({m_Close});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -75,7 +74,7 @@ void DrivesDialog::CreateLayout()
     layout->addSpacing(kListGap);
     layout->addWidget(m_List, 1);
     layout->addSpacing(kMargin);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void DrivesDialog::Fill(const QList<QStringList>& rows)

@@ -5,6 +5,7 @@
 #include "gui/kit/StringTable.h"
 #include "gui/tools/ProgramListEditor.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -98,17 +99,14 @@ void ProgramsDialog::CreateLayout()
     fields->addWidget(LabelFor(m_Tooltip, u"Tooltip"_s, this), 3, 0);
     fields->addWidget(m_Tooltip, 3, 1, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_Ok);
-    buttons->addWidget(m_Abbrechen);
+    QDialogButtonBox* buttons = ButtonRow({m_Ok, m_Abbrechen});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Titel);
     layout->addWidget(LabelFor(m_ListBox->List(), u"Programme"_s, this));
     layout->addWidget(m_ListBox, 1);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     resize(560, 460);
 }
 

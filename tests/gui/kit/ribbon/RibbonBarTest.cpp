@@ -1,4 +1,5 @@
 #include "gui/kit/ribbon/RibbonBar.h"
+#include "gui/frame/CommandDefinitions.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/ribbon/RibbonCategory.h"
@@ -176,7 +177,7 @@ protected:
     }
 
     StringTable m_Strings;
-    CommandTable m_Commands{m_Strings};
+    CommandTable m_Commands{m_Strings, CommandDefinitions()};
     RibbonBar m_Ribbon{m_Commands, m_Strings};
 };
 
