@@ -113,7 +113,7 @@ void SearchDialog::CreatePages()
         {new SearchGeneralPage(m_Tabs), kAllgemeinDialog, kAllgemeinLabel},
         {new SearchMoreFieldsPage(m_Tabs), kWeitereDialog, kWeitereLabel},
     };
-    for (const GroupPageTabs& record : m_Pages) {
+    for (const PageTab& record : m_Pages) {
         const QString label = m_Strings.Str(record.m_TabLabel);
         record.m_Page->setAccessibleName(label);
         m_Tabs->addTab(record.m_Page, label);
@@ -202,7 +202,7 @@ CatalogueSearch::Input SearchDialog::Input() const
     CatalogueSearch::Input input;
     input.m_UndSeiten = m_UndSeiten->isChecked();
     input.m_Umdrehen = m_Umdrehen->isChecked();
-    for (const GroupPageTabs& record : m_Pages)
+    for (const PageTab& record : m_Pages)
         record.m_Page->ReadCriteria(input);
     return input;
 }
@@ -211,13 +211,13 @@ void SearchDialog::Reset()
 {
     m_Umdrehen->setChecked(false);
     m_UndSeiten->setChecked(true);
-    for (const GroupPageTabs& record : m_Pages)
+    for (const PageTab& record : m_Pages)
         record.m_Page->Reset();
 }
 
 void SearchDialog::LoadSettings()
 {
-    for (const GroupPageTabs& record : m_Pages)
+    for (const PageTab& record : m_Pages)
         record.m_Page->LoadSettings(m_Profile);
     CatalogueSearch::Input seiten;
     SearchSettings::ReadSeiten(m_Profile, seiten);
@@ -227,7 +227,7 @@ void SearchDialog::LoadSettings()
 
 void SearchDialog::SaveSettings() const
 {
-    for (const GroupPageTabs& record : m_Pages)
+    for (const PageTab& record : m_Pages)
         record.m_Page->SaveSettings(m_Profile);
     SearchSettings::WriteSeiten(m_Profile, Input());
 }

@@ -31,13 +31,13 @@ class SearchDialog : public DialogBase
 public:
     // A page of the tab control: the page, the number of its layout and of the string that labels
     // its tab. The tab control owns the page.
-    struct GroupPageTabs
+    struct PageTab
     {
         SearchPage* m_Page = nullptr;
         int m_Dialog = 0;
         int m_TabLabel = 0;
     };
-    using GroupPageTabsList = QList<GroupPageTabs>;
+    using PageTabList = QList<PageTab>;
 
     SearchDialog(ProjectDocument& doc, ListViewPort& view, Profile& profile, const StringTable& strings,
                  QWidget* parent = nullptr);
@@ -46,7 +46,7 @@ public:
     CatalogueSearch::Scope Scope() const;
     // The criteria as the controls hold them.
     CatalogueSearch::Input Input() const;
-    const GroupPageTabsList& Pages() const { return m_Pages; }
+    const PageTabList& Pages() const { return m_Pages; }
 
     // "Rücksetzen": every control back to its starting state; the scope stays.
     void Reset();
@@ -72,7 +72,7 @@ private:
     Profile& m_Profile;
     const StringTable& m_Strings;
     SearchScopes m_Scopes;
-    GroupPageTabsList m_Pages;
+    PageTabList m_Pages;
 
     QButtonGroup* m_ScopeButtons = nullptr;
     QLineEdit* m_Projekt = nullptr;
