@@ -36,35 +36,34 @@ QString SkippedMessage(const QStringList& skipped)
 
 ClipboardCommands::ClipboardCommands(const CommandContext& context, FileTypeTable& fileTypes,
                                      std::function<void()> removeMarked, QObject* parent)
-    : QObject(parent), m_Ctx(context), m_FileTypes(fileTypes), m_View(context.m_View),
-      m_Commands(context.m_Commands), m_RemoveMarked(std::move(removeMarked))
+    : QObject(parent), m_Ctx(context), m_FileTypes(fileTypes), m_RemoveMarked(std::move(removeMarked))
 {
     BindCommands();
-    m_View.m_InsertData = [this](const QMimeData& data) {
+    m_Ctx.m_View.m_InsertData = [this](const QMimeData& data) {
         return InsertData(data);
     };
 }
 
 void ClipboardCommands::BindCommands()
 {
-    CatalogueView& view = m_View;
+    CatalogueView& view = m_Ctx.m_View;
     const auto marked = [&view] {
         return view.MarkedCount() > 0;
     };
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kCopy, [this] { Copy(); }, marked);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kCut, [this] { Cut(); }, marked);
     // Asking the clipboard can mean a round trip to another program: its state is read when it
     // changes, not on every pass.
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kPaste, [this] { Paste(); }, [this] { return m_ClipboardHasEntries; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kClearClipboard, [this] { Empty(); }, [this] { return m_ClipboardHasData; });
     ReadClipboard();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         ReadClipboard();
-        m_Commands.ScheduleUpdate();
+        m_Ctx.m_Commands.ScheduleUpdate();
     });
 }
 
@@ -80,13 +79,13 @@ void ClipboardCommands::Copy()
     ProjectDocument& doc = m_Ctx.m_Doc;
     // The text pane's pending edits reach the entries before they are copied.
     doc.Broadcast(PaneMessage::DlgToListe);
-    if (QMimeData* data = EntryDrag::MakeMimeData(m_View.MarkedEntries(), &doc, true))
+    if (QMimeData* data = EntryDrag::MakeMimeData(m_Ctx.m_View.MarkedEntries(), &doc, true))
         QApplication::clipboard()->setMimeData(data);
 }
 
 void ClipboardCommands::Cut()
 {
-    if (m_View.MarkedCount() == 0)
+    if (m_Ctx.m_View.MarkedCount() == 0)
         return;
     Copy();
     // "Abbrechen" keeps the rows; they are on the clipboard all the same.
@@ -122,7 +121,7 @@ bool ClipboardCommands::InsertData(const QMimeData& data)
 void ClipboardCommands::InsertEntries(const QByteArray& payload)
 {
     ProjectDocument& doc = m_Ctx.m_Doc;
-    ListOperations& ops = m_View.Operations();
+    ListOperations& ops = m_Ctx.m_View.Operations();
     std::vector<std::unique_ptr<CatalogueEntry>> entries;
     qint64 failedAt = 0;
     const bool complete = EntryTransfer::Decode(payload, entries, &failedAt);
@@ -133,22 +132,22 @@ void ClipboardCommands::InsertEntries(const QByteArray& payload)
         ops.AddEntryObject(std::move(entry));
     if (count > 0) {
         doc.SetModifiedFlag();
-        m_View.setFocus();
+        m_Ctx.m_View.setFocus();
     }
     doc.Broadcast(PaneMessage::ListeChange);
     doc.Broadcast(PaneMessage::ListeToDlg, ops.SingleMarkedEntry());
-    m_Commands.ScheduleUpdate();
+    m_Ctx.m_Commands.ScheduleUpdate();
     if (!complete)
         ShowLater(EntryTransfer::BrokenMessage(failedAt, count));
 }
 
 void ClipboardCommands::InsertPaths(const QStringList& paths)
 {
-    m_View.Operations().Mark(ListOperations::markNone);
+    m_Ctx.m_View.Operations().Mark(ListOperations::markNone);
     QString project;
-    PathAdder adder(m_Ctx.m_Doc, m_View.Operations(), m_FileTypes);
+    PathAdder adder(m_Ctx.m_Doc, m_Ctx.m_View.Operations(), m_FileTypes);
     adder.AddPaths(paths, project);
-    m_View.setFocus();
+    m_Ctx.m_View.setFocus();
     const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
     // Opening a project and refreshing the new rows run dialogs: not inside a drop.
     QMetaObject::invokeMethod(

@@ -7,9 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
-class CommandTable;
 class CatalogueEntry;
-class CatalogueView;
 class FileTypeTable;
 class QMimeData;
 
@@ -50,8 +48,6 @@ private:
 
     const CommandContext m_Ctx;
     FileTypeTable& m_FileTypes;
-    CatalogueView& m_View;
-    CommandTable& m_Commands;
     std::function<void()> m_RemoveMarked;
     bool m_ClipboardHasData = false;
     bool m_ClipboardHasEntries = false;

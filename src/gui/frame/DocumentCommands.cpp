@@ -27,8 +27,7 @@ const QString kFilter = u"Lumikat Files (*.pkat)"_s;
 
 } // namespace
 
-DocumentCommands::DocumentCommands(const CommandContext& context)
-    : QObject(&context.m_Window), m_Ctx(context), m_Commands(context.m_Commands)
+DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&context.m_Window), m_Ctx(context)
 {
     m_AskOpenPath = [this] {
         return QFileDialog::getOpenFileName(&m_Ctx.m_Window, u"Öffnen"_s, QString(), kFilter);
@@ -50,11 +49,11 @@ DocumentCommands::DocumentCommands(const CommandContext& context)
         return box.exec();
     };
 
-    m_Commands.Bind(kFileNew, [this] { NewProject(); });
-    m_Commands.Bind(kFileOpen, [this] { ChooseAndOpen(); });
-    m_Commands.Bind(kFileSave, [this] { Save(); });
-    m_Commands.Bind(kFileSaveAs, [this] { SaveAs(); });
-    m_Commands.Bind(kFileClose, [this] { NewProject(); });
+    m_Ctx.m_Commands.Bind(kFileNew, [this] { NewProject(); });
+    m_Ctx.m_Commands.Bind(kFileOpen, [this] { ChooseAndOpen(); });
+    m_Ctx.m_Commands.Bind(kFileSave, [this] { Save(); });
+    m_Ctx.m_Commands.Bind(kFileSaveAs, [this] { SaveAs(); });
+    m_Ctx.m_Commands.Bind(kFileClose, [this] { NewProject(); });
     m_Recent.Load(m_Ctx.m_Profile);
     UpdateRecentFiles();
 }
@@ -122,7 +121,7 @@ void DocumentCommands::AfterOpen()
 {
     m_Ctx.m_View.OnInitialUpdate(m_Ctx.m_Options.m_TestAufExistenz);
     m_Ctx.m_View.setFocus();
-    m_Commands.ScheduleUpdate();
+    m_Ctx.m_Commands.ScheduleUpdate();
 }
 
 bool DocumentCommands::Save()
@@ -144,12 +143,12 @@ bool DocumentCommands::SaveTo(const QString& path)
     if (!m_Ctx.m_Doc.OnSaveDocument(path, error)) {
         // The document stays modified and the old file as it was.
         m_Ctx.m_Messages.ShowMessage(error);
-        m_Commands.ScheduleUpdate();
+        m_Ctx.m_Commands.ScheduleUpdate();
         return false;
     }
     m_Recent.Add(path);
     UpdateRecentFiles();
-    m_Commands.ScheduleUpdate();
+    m_Ctx.m_Commands.ScheduleUpdate();
     return true;
 }
 
@@ -164,13 +163,13 @@ void DocumentCommands::UpdateRecentFiles()
     const QStringList& paths = m_Recent.Paths();
     for (int i = 0; i < RecentFiles::kMaxCount; ++i) {
         const int id = kRecentFirst + i;
-        m_Commands.Remove(id);
+        m_Ctx.m_Commands.Remove(id);
         if (i >= paths.size())
             continue;
         const QString path = paths[i];
         const QString label = u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName());
-        QAction* action = m_Commands.Add(id, label, m_Ctx.m_Strings.Str(kRecentFirst), path);
-        m_Commands.Bind(id, [this, path] { OpenProject(path); });
+        QAction* action = m_Ctx.m_Commands.Add(id, label, m_Ctx.m_Strings.Str(kRecentFirst), path);
+        m_Ctx.m_Commands.Bind(id, [this, path] { OpenProject(path); });
         actions.append(action);
     }
     m_Ctx.m_Ribbon.SetRecentFiles(actions);

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 
-class CommandTable;
 
 // The project's commands: new, open, save, save as, close and the recent files. Every way of
 // leaving a project with unsaved changes asks first; a project that cannot be read or written is
@@ -43,6 +42,5 @@ private:
     void UpdateRecentFiles();
 
     const CommandContext m_Ctx;
-    CommandTable& m_Commands;
     RecentFiles m_Recent;
 };

@@ -24,8 +24,7 @@
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
-ExportCommands::ExportCommands(const CommandContext& context)
-    : QObject(&context.m_Window), m_Ctx(context), m_View(context.m_View), m_Commands(context.m_Commands)
+ExportCommands::ExportCommands(const CommandContext& context) : QObject(&context.m_Window), m_Ctx(context)
 {
     BindGpx();
     BindCsv();
@@ -34,46 +33,46 @@ ExportCommands::ExportCommands(const CommandContext& context)
 
 void ExportCommands::BindGpx()
 {
-    CatalogueView& view = m_View;
-    m_Commands.Bind(
+    CatalogueView& view = m_Ctx.m_View;
+    m_Ctx.m_Commands.Bind(
         kGpxOutput, [this] { WriteGpxFiles(); }, [&view] { return view.MarkedCount() > 0; });
 }
 
 void ExportCommands::BindCsv()
 {
-    CatalogueView& view = m_View;
+    CatalogueView& view = m_Ctx.m_View;
     const auto rows = [&view] {
         return view.RowCount() > 0;
     };
     for (int id : {kExport, kExportCsv})
-        m_Commands.Bind(
+        m_Ctx.m_Commands.Bind(
             id, [this] { ExportCsv(); }, rows);
 }
 
 void ExportCommands::BindPrint()
 {
-    m_Commands.Bind(kPrint, [this] { PrintWithDialog(); });
+    m_Ctx.m_Commands.Bind(kPrint, [this] { PrintWithDialog(); });
     // The usual key reaches the print dialog, and with it printing into a PDF file, from anywhere.
-    QAction* print = m_Commands.Action(kPrint);
+    QAction* print = m_Ctx.m_Commands.Action(kPrint);
     print->setShortcut(QKeySequence::Print);
     m_Ctx.m_Window.addAction(print);
-    m_Commands.Bind(kPrintDirect, [this] { PrintDirect(); });
-    m_Commands.Bind(kPrintPreview, [this] { PrintPreview(); });
-    m_Commands.Bind(kPrintSetup, [this] { PrintSetup(); });
+    m_Ctx.m_Commands.Bind(kPrintDirect, [this] { PrintDirect(); });
+    m_Ctx.m_Commands.Bind(kPrintPreview, [this] { PrintPreview(); });
+    m_Ctx.m_Commands.Bind(kPrintSetup, [this] { PrintSetup(); });
 }
 
 void ExportCommands::WriteGpxFiles()
 {
-    QList<CatalogueEntry*> entries = m_View.MarkedEntries();
+    QList<CatalogueEntry*> entries = m_Ctx.m_View.MarkedEntries();
     entries.removeAll(nullptr);
     GpxExportDialog dialog(m_Ctx.m_Profile, entries, m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
-    m_View.setFocus();
+    m_Ctx.m_View.setFocus();
 }
 
 QList<int> ExportCommands::VisualColumnOrder() const
 {
-    const QHeaderView* header = m_View.horizontalHeader();
+    const QHeaderView* header = m_Ctx.m_View.horizontalHeader();
     QList<int> order;
     for (int visual = 0; visual < header->count(); ++visual)
         order.append(header->logicalIndex(visual));
@@ -88,7 +87,7 @@ void ExportCommands::ExportCsv()
     const ListColumnsSource source(doc.DisplayedList(), &doc, VisualColumnOrder());
     CsvExportDialog dialog(source, doc.GetPathName(), m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
-    m_View.setFocus();
+    m_Ctx.m_View.setFocus();
 }
 
 void ExportCommands::PrintPages()

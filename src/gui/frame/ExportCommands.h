@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QPrinter>
 
-class CommandTable;
-class CatalogueView;
 
 // The commands that take the list out of the program: the GPX files of the marked entries, the CSV
 // export of the list as shown, and printing with its preview and printer set-up. The printer keeps
@@ -37,7 +35,5 @@ private:
     QList<int> VisualColumnOrder() const;
 
     const CommandContext m_Ctx;
-    CatalogueView& m_View;
-    CommandTable& m_Commands;
     QPrinter m_Printer{QPrinter::HighResolution};
 };

@@ -6,13 +6,10 @@
 #include "core/platform/ProgramOptions.h"
 #include "core/tools/ExternalProgramList.h"
 #include "gui/frame/FrameWindow.h"
-#include "gui/frame/RecentFiles.h"
 
-#include <functional>
 #include <memory>
 #include <QMainWindow>
 #include <QMap>
-#include <QTimer>
 
 class CommandTable;
 class DockPane;

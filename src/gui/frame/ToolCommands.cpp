@@ -45,15 +45,14 @@ QIcon ProgramIcon(const QString& path)
 ToolCommands::ToolCommands(const CommandContext& context, ExternalProgramList& programme,
                            const VlcLibrary* player)
     : QObject(&context.m_Window), m_OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      m_Ctx(context), m_Commands(context.m_Commands), m_Programme(programme),
-      m_UpdateLink(new UpdateLink(this))
+      m_Ctx(context), m_Programme(programme), m_UpdateLink(new UpdateLink(this))
 {
-    m_Commands.Bind(kProgramManagement, [this] { ManagePrograms(); });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(kProgramManagement, [this] { ManagePrograms(); });
+    m_Ctx.m_Commands.Bind(
         kSoftwareUpdate, [this] { StartUpdate(); }, [] { return WindowCommands::IsOnline(); });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return WindowCommands::IsOnline(); });
-    m_Commands.Bind(kAbout, [this] { ShowAbout(); });
+    m_Ctx.m_Commands.Bind(kAbout, [this] { ShowAbout(); });
     m_PlayerLibrary = [player] {
         return player && player->IsLoaded() ? PlayerLibraryInfo{player->LoadedFolder(), player->Version()}
                                             : PlayerLibraryInfo{};
@@ -67,16 +66,16 @@ ToolCommands::~ToolCommands() = default;
 void ToolCommands::BuildProgramMenu()
 {
     for (int id = kProgramFirst; id <= kProgramLast; ++id)
-        m_Commands.Remove(id);
+        m_Ctx.m_Commands.Remove(id);
     QList<int> ids;
     for (const ExternalProgram& programm : m_Programme) {
         const int id = programm.m_CommandNumber;
         // An '&' of the menu text is shown as it stands, not taken for a key tip.
         QString label = programm.m_Menutext;
         label.replace(u'&', u"&&"_s);
-        QAction* action = m_Commands.Add(id, label, programm.m_Tooltip, programm.m_Tooltip);
+        QAction* action = m_Ctx.m_Commands.Add(id, label, programm.m_Tooltip, programm.m_Tooltip);
         action->setIcon(ProgramIcon(programm.m_Dateiname));
-        m_Commands.Bind(id, [this, id] { RunProgram(id); });
+        m_Ctx.m_Commands.Bind(id, [this, id] { RunProgram(id); });
         ids.append(id);
     }
     m_Ctx.m_Ribbon.SetProgramItems(ids);

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QUrl>
 
-class CommandTable;
 class ExternalProgramList;
 class UpdateLink;
 class VlcLibrary;
@@ -41,7 +40,6 @@ private:
     void FocusList();
 
     const CommandContext m_Ctx;
-    CommandTable& m_Commands;
     ExternalProgramList& m_Programme;
     UpdateLink* m_UpdateLink = nullptr;
 };

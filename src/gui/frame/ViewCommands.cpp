@@ -34,15 +34,15 @@ using namespace Qt::StringLiterals;
 using namespace CommandIds;
 
 ViewCommands::ViewCommands(const CommandContext& context, const Services& services)
-    : QObject(&context.m_Window), m_Ctx(context), m_Services(services), m_View(context.m_View),
-      m_Commands(context.m_Commands)
+    : QObject(&context.m_Window), m_Ctx(context), m_Services(services)
 {
     BindMarking();
     BindListOperations();
     BindRulesOfLaterWindows();
     BuildContextMenu();
-    connect(&m_View, &CatalogueView::CommandRequested, &m_Commands, &CommandTable::Execute);
-    connect(&m_View.Model(), &ListModel::MarksChanged, &m_Commands, &CommandTable::ScheduleUpdate);
+    connect(&m_Ctx.m_View, &CatalogueView::CommandRequested, &m_Ctx.m_Commands, &CommandTable::Execute);
+    connect(&m_Ctx.m_View.Model(), &ListModel::MarksChanged, &m_Ctx.m_Commands,
+            &CommandTable::ScheduleUpdate);
     m_Clipboard = new ClipboardCommands(
         m_Ctx, m_Services.m_FileTypes, [this] { RemoveMarked(); }, this);
     // Both arrive once the paste or drop is over.
@@ -52,69 +52,71 @@ ViewCommands::ViewCommands(const CommandContext& context, const Services& servic
 
 void ViewCommands::BindMarking()
 {
-    ListOperations& ops = m_View.Operations();
-    CatalogueView& view = m_View;
-    m_Commands.Bind(
+    ListOperations& ops = m_Ctx.m_View.Operations();
+    CatalogueView& view = m_Ctx.m_View;
+    m_Ctx.m_Commands.Bind(
         kMarkAll, [&ops] { ops.Mark(ListOperations::markAll); },
         [&view] { return view.MarkedCount() != view.RowCount(); });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kMarkNone, [&ops] { ops.Mark(ListOperations::markNone); },
         [&view] { return view.MarkedCount() > 0; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kMarkInvert, [&ops] { ops.Mark(ListOperations::markInvert); },
         [&view] { return view.RowCount() > 0; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kShowAll, [&ops] { ops.ShowAll(); }, [this] { return HasHiddenEntries(); });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kCopyCell, [&view] { view.CopyCell(); }, [&view] { return view.RowCount() > 0; });
     // The list's keys are the list's own while it has the focus.
     for (int id : {kMarkAll, kMarkNone, kMarkInvert, kRemoveMarked, kCopyCell, kShowOnlyMarked})
-        m_Commands.Action(id)->setShortcutContext(Qt::WidgetShortcut);
+        m_Ctx.m_Commands.Action(id)->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void ViewCommands::BindListOperations()
 {
-    CatalogueView& view = m_View;
+    CatalogueView& view = m_Ctx.m_View;
     const auto marked = [&view] {
         return view.MarkedCount() > 0;
     };
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kRemoveMarked, [this] { RemoveMarked(); }, marked);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kReveal,
-        [this] { RevealInFileManager(m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Ctx.m_Doc)); },
         [this] {
-            CatalogueEntry* entry = m_View.Operations().SingleMarkedEntry();
+            RevealInFileManager(m_Ctx.m_View.Operations().SingleMarkedEntry()->GetFullPath(&m_Ctx.m_Doc));
+        },
+        [this] {
+            CatalogueEntry* entry = m_Ctx.m_View.Operations().SingleMarkedEntry();
             return entry && QFileInfo::exists(entry->GetFullPath(&m_Ctx.m_Doc));
         });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kExistenceTest,
         [this] {
-            m_View.Operations().ExistenceTest();
+            m_Ctx.m_View.Operations().ExistenceTest();
             FocusList();
         },
         [&view] { return view.RowCount() > 0; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kRefresh, [this] { AskAndRefresh(); }, marked);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kCameraData, [this] { RefreshMetadata(MetadataRefresh::kamera); }, marked);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kGeoData, [this] { RefreshMetadata(MetadataRefresh::geo); }, marked);
-    m_Commands.Bind(kRefreshDrives, [this] {
+    m_Ctx.m_Commands.Bind(kRefreshDrives, [this] {
         m_Ctx.m_Doc.RebuildDriveList();
-        m_View.RedrawAll();
+        m_Ctx.m_View.RedrawAll();
     });
     m_MountTable = [] {
         return std::unique_ptr<MountTable>(std::make_unique<SystemMountTable>());
     };
-    m_Commands.Bind(kDrives, [this] {
+    m_Ctx.m_Commands.Bind(kDrives, [this] {
         const std::unique_ptr<MountTable> table = m_MountTable();
         DrivesDialog dialog(*table, &m_Ctx.m_Window);
         dialog.exec();
     });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kMakeThumbnails, [this] { MakeThumbnails(); }, marked);
 }
 
@@ -125,13 +127,13 @@ void ViewCommands::MakeThumbnails()
         MessageBoxes::Inform(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(382));
         return;
     }
-    const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
+    const QList<CatalogueEntry*> entries = m_Ctx.m_View.MarkedEntries();
     auto* dialog = new MakeThumbnailsDialog(*player, m_Ctx.m_Doc, m_Ctx.m_Strings, entries,
                                             m_Services.m_ThumbnailCell(), &m_Ctx.m_Window);
     connect(dialog, &MakeThumbnailsDialog::ThumbnailStored, this, [this](CatalogueEntry* entry) {
         const qsizetype row = m_Ctx.m_Doc.DisplayedList().IndexOf(entry);
         if (row >= 0)
-            m_View.RedrawRow(row);
+            m_Ctx.m_View.RedrawRow(row);
     });
     dialog->show();
     dialog->Start();
@@ -139,7 +141,7 @@ void ViewCommands::MakeThumbnails()
 
 void ViewCommands::BindRulesOfLaterWindows()
 {
-    CatalogueView& view = m_View;
+    CatalogueView& view = m_Ctx.m_View;
     ProjectDocument& doc = m_Ctx.m_Doc;
     const auto marked = [&view] {
         return view.MarkedCount() > 0;
@@ -147,94 +149,94 @@ void ViewCommands::BindRulesOfLaterWindows()
     const auto rows = [&view] {
         return view.RowCount() > 0;
     };
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kGroupTexts, [this] { EditMarkedEntries<GroupTextsDialog>(); }, marked);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kReplace, [this] { EditMarkedEntries<ReplaceDialog>(); }, marked);
-    m_Commands.SetEnableRule(kListMenu, rows);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.SetEnableRule(kListMenu, rows);
+    m_Ctx.m_Commands.Bind(
         kShowGeoData,
         [this] {
             MapDialog::Open(m_Ctx.m_Window, m_Ctx.m_Doc, m_Ctx.m_Profile, m_Services.m_Relay,
-                            m_View.Operations().SingleMarkedEntry());
+                            m_Ctx.m_View.Operations().SingleMarkedEntry());
         },
         [&view] { return view.MarkedCount() == 1; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kSearch, [this] { Search(); }, [&doc] { return !doc.MasterList().IsEmpty(); });
-    m_View.m_ChooseShownEntries = [this] {
+    m_Ctx.m_View.m_ChooseShownEntries = [this] {
         RunSearchDialog();
     };
 }
 
 void ViewCommands::BuildContextMenu()
 {
-    m_ContextMenu = new QMenu(&m_View);
+    m_ContextMenu = new QMenu(&m_Ctx.m_View);
     const QList<int> items{kMarkAll,  kMarkNone, kMarkInvert,     0,       kRemoveMarked, 0, kReveal,
                            kCopyCell, 0,         kShowOnlyMarked, kShowAll};
     for (int id : items) {
         if (id == 0)
             m_ContextMenu->addSeparator();
         else
-            m_ContextMenu->addAction(m_Commands.Action(id));
+            m_ContextMenu->addAction(m_Ctx.m_Commands.Action(id));
     }
     // The menu is shown right away: its states must be current when it opens.
-    connect(m_ContextMenu, &QMenu::aboutToShow, &m_Commands, &CommandTable::UpdateCommandUI);
-    m_View.SetContextMenu(m_ContextMenu);
+    connect(m_ContextMenu, &QMenu::aboutToShow, &m_Ctx.m_Commands, &CommandTable::UpdateCommandUI);
+    m_Ctx.m_View.SetContextMenu(m_ContextMenu);
 }
 
 bool ViewCommands::HasHiddenEntries()
 {
-    if (m_HiddenGeneration != m_View.Model().Generation()) {
-        m_HasHidden = m_View.Operations().HasHiddenEntries();
-        m_HiddenGeneration = m_View.Model().Generation();
+    if (m_HiddenGeneration != m_Ctx.m_View.Model().Generation()) {
+        m_HasHidden = m_Ctx.m_View.Operations().HasHiddenEntries();
+        m_HiddenGeneration = m_Ctx.m_View.Model().Generation();
     }
     return m_HasHidden;
 }
 
 void ViewCommands::FocusList()
 {
-    m_View.setFocus();
+    m_Ctx.m_View.setFocus();
 }
 
 void ViewCommands::RemoveMarked()
 {
-    const qsizetype count = m_View.MarkedCount();
+    const qsizetype count = m_Ctx.m_View.MarkedCount();
     if (count == 0)
         return;
     RemoveEntriesDialog dialog(m_Ctx.m_Strings.Str(380).replace(u"%d"_s, QString::number(count)),
                                m_Ctx.m_Strings, &m_Ctx.m_Window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Ctx.m_Messages);
+    m_Ctx.m_View.Operations().RemoveMarked(dialog.DeleteFiles(), m_Ctx.m_Messages);
     FocusList();
 }
 
 template <typename Dialog> void ViewCommands::EditMarkedEntries()
 {
     ProjectDocument& doc = m_Ctx.m_Doc;
-    CatalogueEntry* single = m_View.Operations().SingleMarkedEntry();
+    CatalogueEntry* single = m_Ctx.m_View.Operations().SingleMarkedEntry();
     // The text pane's pending edits reach the entries before the dialog reads them.
     doc.Broadcast(PaneMessage::DlgToListe);
     QList<CatalogueEntry*> entries;
-    for (qsizetype row : m_View.MarkedRows())
+    for (qsizetype row : m_Ctx.m_View.MarkedRows())
         entries.append(doc.DisplayedList()[row]);
     Dialog dialog(doc, entries, m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
     if (dialog.Changed()) {
-        m_View.RedrawAll();
+        m_Ctx.m_View.RedrawAll();
         // The text pane shows the entry anew, without writing its old texts back.
         if (single) {
             doc.Broadcast(PaneMessage::ResetDlg);
             doc.Broadcast(PaneMessage::ListeToDlg, single);
         }
-        m_Commands.ScheduleUpdate();
+        m_Ctx.m_Commands.ScheduleUpdate();
     }
     FocusList();
 }
 
 bool ViewCommands::RunSearchDialog()
 {
-    SearchDialog dialog(m_Ctx.m_Doc, m_View, m_Ctx.m_Profile, m_Ctx.m_Strings, &m_Ctx.m_Window);
+    SearchDialog dialog(m_Ctx.m_Doc, m_Ctx.m_View, m_Ctx.m_Profile, m_Ctx.m_Strings, &m_Ctx.m_Window);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -242,8 +244,8 @@ void ViewCommands::Search()
 {
     m_Ctx.m_Doc.Broadcast(PaneMessage::DlgToListe);
     if (RunSearchDialog()) {
-        m_View.Sort(0, true);
-        m_View.FitColumnWidths();
+        m_Ctx.m_View.Sort(0, true);
+        m_Ctx.m_View.FitColumnWidths();
     }
     FocusList();
 }
@@ -256,7 +258,7 @@ void ViewCommands::AskAndRefresh()
 
 void ViewCommands::Refresh(bool media, bool date)
 {
-    ListOperations& ops = m_View.Operations();
+    ListOperations& ops = m_Ctx.m_View.Operations();
     CatalogueEntry* current = nullptr;
     const ProgressRecord record = ops.PrepareRefresh(current);
     const int bits = (media ? ListOperations::mediaBit : 0) | (date ? ListOperations::dateBit : 0);
@@ -272,17 +274,17 @@ void ViewCommands::RefreshMetadata(int mode)
 {
     ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::DlgToListe);
-    ListOperations& ops = m_View.Operations();
+    ListOperations& ops = m_Ctx.m_View.Operations();
     CatalogueEntry* current = ops.SingleMarkedEntry();
-    const QList<CatalogueEntry*> entries = m_View.MarkedEntries();
+    const QList<CatalogueEntry*> entries = m_Ctx.m_View.MarkedEntries();
     if (!entries.isEmpty())
         doc.SetModifiedFlag();
     const QString title = m_Ctx.m_Strings.Str(mode == MetadataRefresh::kamera ? 852 : 853);
     MetadataProgressDialog dialog(mode, title, entries, &doc, m_Ctx.m_Messages, &m_Ctx.m_Window);
     dialog.exec();
     doc.Broadcast(PaneMessage::ListeToDlg, current);
-    m_View.RedrawAll();
-    m_View.FitColumnWidths();
+    m_Ctx.m_View.RedrawAll();
+    m_Ctx.m_View.FitColumnWidths();
     FocusList();
 }
 

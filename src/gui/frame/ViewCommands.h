@@ -8,9 +8,7 @@
 #include <QSize>
 
 class ClipboardCommands;
-class CommandTable;
 class MountTable;
-class CatalogueView;
 class FileTypeTable;
 class MediaReader;
 class PaneMessageRelay;
@@ -80,8 +78,6 @@ private:
 
     const CommandContext m_Ctx;
     const Services m_Services;
-    CatalogueView& m_View;
-    CommandTable& m_Commands;
     QMenu* m_ContextMenu = nullptr;
     ClipboardCommands* m_Clipboard = nullptr;
     quint64 m_HiddenGeneration = ~quint64(0);

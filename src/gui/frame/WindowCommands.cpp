@@ -35,8 +35,7 @@ constexpr int kScreenSaverPeriod = 20000;
 } // namespace
 
 WindowCommands::WindowCommands(const CommandContext& context, FrameWindow& frame, VlcLibrary* player)
-    : QObject(&context.m_Window), m_Ctx(context), m_Frame(frame), m_Commands(context.m_Commands),
-      m_Player(player)
+    : QObject(&context.m_Window), m_Ctx(context), m_Frame(frame), m_Player(player)
 {
     m_ScreenSaverTimer.setInterval(kScreenSaverPeriod);
     connect(&m_ScreenSaverTimer, &QTimer::timeout, this, &WindowCommands::KeepScreenSaverAway);
@@ -51,7 +50,7 @@ WindowCommands::WindowCommands(const CommandContext& context, FrameWindow& frame
 void WindowCommands::BindLooks()
 {
     for (int look = kLookFirst; look <= kLookLast; ++look)
-        m_Commands.Bind(
+        m_Ctx.m_Commands.Bind(
             look, [this, look] { SwitchLook(look); }, {}, [this, look] { return m_Frame.Look() == look; });
 }
 
@@ -68,7 +67,7 @@ void WindowCommands::SwitchLook(int look)
 void WindowCommands::BindPanes()
 {
     for (int id : {kPanePlayer, kPaneVlcPlayer, kPaneProperties, kPaneText, kPaneThumbnails}) {
-        m_Commands.Bind(
+        m_Ctx.m_Commands.Bind(
             id, [this, id] { TogglePane(id); }, {},
             [this, id] { return m_Frame.Pane(id) && !m_Frame.Pane(id)->isHidden(); });
     }
@@ -93,15 +92,15 @@ void WindowCommands::TogglePane(int id)
 
 void WindowCommands::BindViews()
 {
-    m_Commands.Bind(kViewSave1, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht1); });
-    m_Commands.Bind(kViewSave2, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht2); });
-    m_Commands.Bind(kViewLoad1, [this] { LoadView(SettingsKeys::kSectionAnsicht1); });
-    m_Commands.Bind(kViewLoad2, [this] { LoadView(SettingsKeys::kSectionAnsicht2); });
-    m_Commands.Bind(kViewOriginal, [this] {
+    m_Ctx.m_Commands.Bind(kViewSave1, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht1); });
+    m_Ctx.m_Commands.Bind(kViewSave2, [this] { m_Frame.SaveLayout(SettingsKeys::kSectionAnsicht2); });
+    m_Ctx.m_Commands.Bind(kViewLoad1, [this] { LoadView(SettingsKeys::kSectionAnsicht1); });
+    m_Ctx.m_Commands.Bind(kViewLoad2, [this] { LoadView(SettingsKeys::kSectionAnsicht2); });
+    m_Ctx.m_Commands.Bind(kViewOriginal, [this] {
         m_Ctx.m_Options.m_ClearState = true;
         m_Ctx.m_Profile.WriteInt(SettingsKeys::kClearState, 1);
     });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kStatusBar,
         [this] { m_Ctx.m_Window.statusBar()->setHidden(!m_Ctx.m_Window.statusBar()->isHidden()); }, {},
         [this] { return !m_Ctx.m_Window.statusBar()->isHidden(); });
@@ -119,12 +118,12 @@ void WindowCommands::BindOptions()
 {
     ProgramOptions& options = m_Ctx.m_Options;
     const auto bindFlag = [this](int id, bool& flag) {
-        m_Commands.Bind(
+        m_Ctx.m_Commands.Bind(
             id, [&flag] { flag = !flag; }, {}, [&flag] { return flag; });
     };
     bindFlag(kBuildPropertiesOnAdd, options.m_MediadatenBilden);
     bindFlag(kTestOnOpen, options.m_TestAufExistenz);
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kNoScreensaver,
         [this, &options] {
             options.m_NoScreensaver = !options.m_NoScreensaver;
@@ -135,7 +134,7 @@ void WindowCommands::BindOptions()
     const auto playerLoaded = [this] {
         return m_Player && m_Player->IsLoaded();
     };
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kShowFileName,
         [this, &options] {
             options.m_ShowDateiname = !options.m_ShowDateiname;
@@ -143,7 +142,7 @@ void WindowCommands::BindOptions()
             m_Player->CreateContexts();
         },
         playerLoaded, [&options] { return options.m_ShowDateiname; });
-    m_Commands.Bind(
+    m_Ctx.m_Commands.Bind(
         kFileNameOptions,
         [this] {
             OverlayOptionsDialog dialog(m_Ctx.m_Profile, &m_Ctx.m_Window);
@@ -151,7 +150,7 @@ void WindowCommands::BindOptions()
                 m_Player->CreateContexts();
         },
         playerLoaded);
-    m_Commands.Bind(kThumbnailSize, [this] {
+    m_Ctx.m_Commands.Bind(kThumbnailSize, [this] {
         m_Frame.SetThumbnailCell(ThumbnailLayout::CellSizeFor(m_Ctx.m_Ribbon.ThumbnailSizePosition()));
     });
 }
@@ -185,9 +184,9 @@ bool WindowCommands::IsOnline()
 
 void WindowCommands::BindOthers()
 {
-    m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
-    m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
-    m_Commands.Bind(kAppExit, [this] { m_Ctx.m_Window.close(); });
+    m_Ctx.m_Commands.Bind(kNextPane, [this] { FocusNextPane(true); });
+    m_Ctx.m_Commands.Bind(kPreviousPane, [this] { FocusNextPane(false); });
+    m_Ctx.m_Commands.Bind(kAppExit, [this] { m_Ctx.m_Window.close(); });
 }
 
 void WindowCommands::FocusNextPane(bool forward)

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QTimer>
 
-class CommandTable;
 class FrameWindow;
 class VlcLibrary;
 
@@ -40,7 +39,6 @@ private:
 
     const CommandContext m_Ctx;
     FrameWindow& m_Frame;
-    CommandTable& m_Commands;
     VlcLibrary* m_Player;
     QTimer m_ScreenSaverTimer; // resets the screen saver's idle time every 20 s
 };
