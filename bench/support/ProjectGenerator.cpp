@@ -172,8 +172,7 @@ void ProjectGenerator::AddMedia(CatalogueEntry& entry, const QString& fileName, 
 {
     const bool uhd = Pick(0, 3) == 0;
     const double frameRate = Pick(0, 1) ? 50.0 : 29.97;
-    auto media = std::make_unique<MediaProperties>();
-    MediaProperties& m = *media;
+    MediaProperties& m = entry.m_Media.Edit();
     m.m_VideoBitRate = uhd ? 100000000 : Pick(16000000, 28000000);
     m.m_FileSize = durationMs * (m.m_VideoBitRate / 8000 + 32);
     m.m_FileExtension = fileName.section(u'.', -1).toLower();
@@ -206,7 +205,6 @@ void ProjectGenerator::AddMedia(CatalogueEntry& entry, const QString& fileName, 
     m.m_AudioCodec = u"AAC LC"_s;
     m.m_AudioCodecInfo = u"Advanced Audio Codec Low Complexity"_s;
     m.m_AudioCodecId = u"mp4a-40-2"_s;
-    entry.m_pMediaInfo = std::move(media);
 }
 
 void ProjectGenerator::AddScenes(CatalogueEntry& entry, qint64 durationMs)
@@ -273,8 +271,8 @@ void ProjectGenerator::AddCamera(CatalogueEntry& entry, qint64 durationMs)
     MetadataRecord composite;
     composite.m_Gruppe = u"Composite"_s;
     composite.m_Namen = kCompositeNames;
-    composite.m_Werte = {entry.m_pMediaInfo->m_Width == 3840 ? u"3840x2160"_s : u"1920x1080"_s,
-                         entry.m_pMediaInfo->m_Width == 3840 ? u"8.3"_s : u"2.1"_s,
+    composite.m_Werte = {entry.m_Media->m_Width == 3840 ? u"3840x2160"_s : u"1920x1080"_s,
+                         entry.m_Media->m_Width == 3840 ? u"8.3"_s : u"2.1"_s,
                          aperture,
                          shutter,
                          QString::number(Pick(60, 140) / 10.0, 'f', 1),

@@ -51,8 +51,7 @@ struct FrameFixture
             entry->m_Dateiname = fileName;
             entry->m_Typ = CatalogueEntry::TypeOfFileName(fileName);
             if (duration >= 0) {
-                entry->m_pMediaInfo = std::make_unique<MediaProperties>();
-                entry->m_pMediaInfo->m_Duration = duration;
+                entry->m_Media.Edit().m_Duration = duration;
             }
             if (existing) {
                 QFile file(Path(fileName));

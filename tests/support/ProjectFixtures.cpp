@@ -98,40 +98,39 @@ std::unique_ptr<CatalogueEntry> MakeFullEntry(int seed)
     entry->m_Herkunft = quint8(1 + seed % 3);
     entry->m_Thumbnail = QByteArray("\xFF\xD8\xFF\xE0 thumbnail ", 16).repeated(5 + seed % 7);
 
-    auto media = std::make_unique<MediaProperties>();
-    media->m_FileSize = 5'000'000'000LL + seed;
-    media->m_FileExtension = u"MP4"_s;
-    media->m_FileName = u"Clip_"_s + n;
-    media->m_EncodedDate = u"UTC 2021-07-14 16:22:05"_s;
-    media->m_FileModifiedDate = u"2021-07-14 18:22:05"_s;
-    media->m_VideoCount = 1;
-    media->m_AudioCount = 2;
-    media->m_Format = u"MPEG-4"_s;
-    media->m_FormatProfile = u"Base Media"_s;
-    media->m_Duration = 90'061'000LL + seed;
-    media->m_DurationString = u"01:30:01.000"_s;
-    media->m_Width = 1920;
-    media->m_Height = 1080;
-    media->m_VideoBitRate = 17'000'000;
-    media->m_DisplayAspectRatio = u"16:9"_s;
-    media->m_FrameRate = 29.97;
-    media->m_VideoBitRateMode = u"VBR"_s;
-    media->m_VideoCodec = u"AVC"_s;
-    media->m_VideoCodecProfile = u"High@L4.1"_s;
-    media->m_VideoCodecSettings = u"CABAC / 2 Ref Frames"_s;
-    media->m_VideoCodecInfo = u"Advanced Video Coding"_s;
-    media->m_VideoCodecId = u"avc1"_s;
-    media->m_FrameCount = 161'972;
-    media->m_AudioBitRate = 192'000;
-    media->m_SamplingRate = 48'000;
-    media->m_Channels = 2;
-    media->m_AudioFormat = u"AAC"_s;
-    media->m_AudioFormatVersion = u"Version 4"_s;
-    media->m_AudioFormatProfile = u"LC"_s;
-    media->m_AudioCodec = u"AAC LC"_s;
-    media->m_AudioCodecInfo = u"Advanced Audio Codec"_s;
-    media->m_AudioCodecId = u"mp4a-40-2"_s;
-    entry->m_pMediaInfo = std::move(media);
+    MediaProperties& media = entry->m_Media.Edit();
+    media.m_FileSize = 5'000'000'000LL + seed;
+    media.m_FileExtension = u"MP4"_s;
+    media.m_FileName = u"Clip_"_s + n;
+    media.m_EncodedDate = u"UTC 2021-07-14 16:22:05"_s;
+    media.m_FileModifiedDate = u"2021-07-14 18:22:05"_s;
+    media.m_VideoCount = 1;
+    media.m_AudioCount = 2;
+    media.m_Format = u"MPEG-4"_s;
+    media.m_FormatProfile = u"Base Media"_s;
+    media.m_Duration = 90'061'000LL + seed;
+    media.m_DurationString = u"01:30:01.000"_s;
+    media.m_Width = 1920;
+    media.m_Height = 1080;
+    media.m_VideoBitRate = 17'000'000;
+    media.m_DisplayAspectRatio = u"16:9"_s;
+    media.m_FrameRate = 29.97;
+    media.m_VideoBitRateMode = u"VBR"_s;
+    media.m_VideoCodec = u"AVC"_s;
+    media.m_VideoCodecProfile = u"High@L4.1"_s;
+    media.m_VideoCodecSettings = u"CABAC / 2 Ref Frames"_s;
+    media.m_VideoCodecInfo = u"Advanced Video Coding"_s;
+    media.m_VideoCodecId = u"avc1"_s;
+    media.m_FrameCount = 161'972;
+    media.m_AudioBitRate = 192'000;
+    media.m_SamplingRate = 48'000;
+    media.m_Channels = 2;
+    media.m_AudioFormat = u"AAC"_s;
+    media.m_AudioFormatVersion = u"Version 4"_s;
+    media.m_AudioFormatProfile = u"LC"_s;
+    media.m_AudioCodec = u"AAC LC"_s;
+    media.m_AudioCodecInfo = u"Advanced Audio Codec"_s;
+    media.m_AudioCodecId = u"mp4a-40-2"_s;
 
     entry->m_Szenen = {{0, 12, u"Ankunft"_s}, {12, -1, u"Strand"_s}, {-1, -1, QString()}};
     entry->m_Kameradaten.SetRecords({
@@ -182,9 +181,9 @@ void ExpectSameEntry(const CatalogueEntry& expected, const CatalogueEntry& actua
     EXPECT_EQ(expected.m_Datum, actual.m_Datum);
     EXPECT_EQ(expected.m_Herkunft, actual.m_Herkunft);
     EXPECT_EQ(expected.m_Thumbnail, actual.m_Thumbnail);
-    ASSERT_EQ(expected.m_pMediaInfo != nullptr, actual.m_pMediaInfo != nullptr);
-    if (expected.m_pMediaInfo) {
-        EXPECT_TRUE(*expected.m_pMediaInfo == *actual.m_pMediaInfo);
+    ASSERT_EQ(bool(expected.m_Media), bool(actual.m_Media));
+    if (expected.m_Media) {
+        EXPECT_TRUE(*expected.m_Media == *actual.m_Media);
     }
     EXPECT_EQ(expected.m_Szenen, actual.m_Szenen);
     EXPECT_EQ(expected.m_Kameradaten.Records(), actual.m_Kameradaten.Records());

@@ -40,16 +40,15 @@ void FillListEntries(EntryList& entries, qsizetype count)
         entry->m_Typ = type;
         entry->m_Datum.m_dt = 40000.0 + double(random() % 5000000) / 1000.0;
         if (random() % 10 != 0) {
-            auto media = std::make_unique<MediaProperties>();
-            media->m_Duration = qint64(random() % 7200000);
-            media->m_Width = 1920;
-            media->m_Height = 1080;
-            media->m_FrameRate = 25.0 + double(random() % 3000) / 100.0;
-            media->m_VideoBitRate = qint32(random() % 30000000);
-            media->m_AudioBitRate = qint32(random() % 320000);
-            media->m_FrameCount = qint32(random() % 200000);
-            media->m_DisplayAspectRatio = QStringLiteral("16:9");
-            entry->m_pMediaInfo = std::move(media);
+            MediaProperties& media = entry->m_Media.Edit();
+            media.m_Duration = qint64(random() % 7200000);
+            media.m_Width = 1920;
+            media.m_Height = 1080;
+            media.m_FrameRate = 25.0 + double(random() % 3000) / 100.0;
+            media.m_VideoBitRate = qint32(random() % 30000000);
+            media.m_AudioBitRate = qint32(random() % 320000);
+            media.m_FrameCount = qint32(random() % 200000);
+            media.m_DisplayAspectRatio = QStringLiteral("16:9");
         }
         entries.Add(std::move(entry));
     }

@@ -392,7 +392,8 @@ void WriteThumbnail(IndentedJson& json, const QByteArray& thumbnail)
 }
 
 // The members of EntryToJson in the order QJsonDocument writes them.
-void WriteEntry(IndentedJson& json, const CatalogueEntry& entry)
+// `scratch` holds media records decoded for the moment (see MediaRecord::Peek).
+void WriteEntry(IndentedJson& json, const CatalogueEntry& entry, MediaProperties& scratch)
 {
     json.BeginObject();
     json.Key("cameraData");
@@ -408,7 +409,7 @@ void WriteEntry(IndentedJson& json, const CatalogueEntry& entry)
     json.Key("geoData");
     WriteMetadata(json, entry.m_Geodaten);
     json.Key("media");
-    WriteMedia(json, entry.m_pMediaInfo.get());
+    WriteMedia(json, entry.m_Media.Peek(scratch));
     json.Key("origin").Integer(entry.m_Herkunft);
     json.Key("persons").String(entry.m_Personen);
     json.Key("places").String(entry.m_Orte);
@@ -437,7 +438,7 @@ QJsonObject EntryToJson(const CatalogueEntry& entry)
                                 {u"days"_s, entry.m_Datum.m_dt},
                                 {u"text"_s, FormatListDate(entry.m_Datum)}}},
         {u"origin"_s, entry.m_Herkunft},
-        {u"media"_s, MediaToJson(entry.m_pMediaInfo.get())},
+        {u"media"_s, MediaToJson(entry.m_Media.Get())},
         {u"scenes"_s, ScenesToJson(entry.m_Szenen)},
         {u"cameraData"_s, MetadataToJson(entry.m_Kameradaten)},
         {u"geoData"_s, MetadataToJson(entry.m_Geodaten)},
@@ -458,8 +459,9 @@ bool WriteProjectJson(const EntryList& entries, QIODevice& out)
     IndentedJson json(out);
     json.BeginObject();
     json.Key("entries").BeginArray();
+    MediaProperties scratch;
     for (const CatalogueEntry* entry : entries) {
-        WriteEntry(json.Item(), *entry);
+        WriteEntry(json.Item(), *entry, scratch);
         if (json.Failed())
             return false;
     }

@@ -282,6 +282,13 @@ void ArchiveReader::ReadStringInto(QString& text)
         return;
     }
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Texts read into the same place often repeat (a field from record to record): left as they are.
+    const auto bytes = size_t(length) * 2;
+    if (text.size() == length && m_End - m_Pos >= qint64(bytes) &&
+        std::memcmp(text.constData(), m_Pos, bytes) == 0) {
+        m_Pos += bytes;
+        return;
+    }
     // Shrinking keeps the capacity, so a reused text seldom needs new memory.
     text.resize(length);
     if (!ReadRaw(text.data(), length * 2))

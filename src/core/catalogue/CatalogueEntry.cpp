@@ -5,8 +5,7 @@
 std::unique_ptr<CatalogueEntry> CatalogueEntry::Clone() const
 {
     auto copy = std::make_unique<CatalogueEntry>();
-    if (m_pMediaInfo)
-        copy->m_pMediaInfo = std::make_unique<MediaProperties>(*m_pMediaInfo);
+    copy->m_Media = m_Media;
     copy->m_Szenen = m_Szenen;
     copy->m_Kameradaten = m_Kameradaten;
     copy->m_Geodaten = m_Geodaten;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalogue/MediaProperties.h"
+#include "core/catalogue/MediaRecord.h"
 #include "core/catalogue/MetadataBlock.h"
 #include "core/catalogue/Scene.h"
 #include "core/platform/DriveInfo.h"
@@ -43,7 +43,7 @@ public:
     // for the empty file name of a DVD-folder entry.
     static QString TypeOfFileName(const QString& fileName);
 
-    std::unique_ptr<MediaProperties> m_pMediaInfo;
+    MediaRecord m_Media;
     SceneList m_Szenen;
     MetadataBlock m_Kameradaten{MetadataBlock::kamera};
     MetadataBlock m_Geodaten{MetadataBlock::geo};

@@ -5,6 +5,7 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/MetadataPacker.h"
 #include "core/catalogue/ProjectFile.h"
+#include "core/catalogue/SlabArena.h"
 
 #include <QBuffer>
 #include <QSysInfo>
@@ -40,13 +41,14 @@ bool Decode(const QByteArray& payload, std::vector<std::unique_ptr<CatalogueEntr
     buffer.open(QIODevice::ReadOnly);
     ArchiveReader in(buffer);
     MetadataPacker packer;
+    SlabArena arena;
     const qint32 count = in.ReadInt32(); // a negative count reads nothing, as in a project file
     // Each entry is made only once the one before was read completely, so a count that the bytes
     // cannot hold costs one failed read and no memory.
     const CatalogueEntry* previous = nullptr;
     for (qint32 i = 0; i < count && !in.Failed(); ++i) {
         auto entry = std::make_unique<CatalogueEntry>();
-        ProjectFile::ReadEntry(in, *entry, packer, previous);
+        ProjectFile::ReadEntry(in, *entry, packer, previous, &arena);
         if (in.Failed())
             break;
         previous = entry.get();

@@ -174,6 +174,8 @@ QList<FileTypeMenuItem> FileTypeTable::BuildMenu()
             items.append(FileTypeMenuItem{QString(), QString(), true, 0});
             continue;
         }
+        if (nextId > kLastCommandId)
+            continue;
         row.m_CommandId = nextId++;
         items.append(FileTypeMenuItem{row.m_MenuText, row.m_Tooltip, false, row.m_CommandId});
     }

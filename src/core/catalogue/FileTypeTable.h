@@ -13,9 +13,10 @@ class Profile;
 class FileTypeTable
 {
 public:
-    // The commands of the menu's check items; items numbered above the last do nothing.
+    // The commands of the menu's check items, up to where the list's own commands begin; rows
+    // beyond the last are left out of the menu.
     static constexpr int kFirstCommandId = 5000;
-    static constexpr int kLastCommandId = 5099;
+    static constexpr int kLastCommandId = 32775;
 
     // The 19 rows used when the profile holds none and by the dialog's "Standard".
     static FileTypeTable DefaultTable();

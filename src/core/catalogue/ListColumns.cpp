@@ -34,7 +34,7 @@ bool IsRightAligned(int column)
 
 QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
 {
-    const MediaProperties& media = entry.m_pMediaInfo ? *entry.m_pMediaInfo : kNoMedia;
+    const MediaProperties& media = entry.m_Media ? *entry.m_Media : kNoMedia;
     switch (column) {
     case 0:
         return entry.m_Dateiname;

@@ -223,13 +223,11 @@ void ListOperations::RefreshEntry(CatalogueEntry& entry, const QString& path, in
     }
     entry.m_Exists = 1;
     if ((bits & mediaBit) && reader) {
-        if (!entry.m_pMediaInfo)
-            entry.m_pMediaInfo = std::make_unique<MediaProperties>();
-        reader->ReadMediaProperties(path, *entry.m_pMediaInfo);
+        reader->ReadMediaProperties(path, entry.m_Media.Edit());
     }
     if (bits & dateBit) {
         const OleDate mediaDate =
-            entry.m_pMediaInfo ? OleDate::Parse(entry.m_pMediaInfo->m_FileModifiedDate) : OleDate::Invalid();
+            entry.m_Media ? OleDate::Parse(entry.m_Media->m_FileModifiedDate) : OleDate::Invalid();
         if (mediaDate.m_status == OleDate::valid)
             entry.m_Datum = mediaDate;
         else if (const QDateTime modified = info.lastModified(); modified.isValid())

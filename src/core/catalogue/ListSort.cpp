@@ -16,7 +16,7 @@ const MediaProperties kNoMedia;
 
 const MediaProperties& Media(const CatalogueEntry& entry)
 {
-    return entry.m_pMediaInfo ? *entry.m_pMediaInfo : kNoMedia;
+    return entry.m_Media ? *entry.m_Media : kNoMedia;
 }
 
 } // namespace

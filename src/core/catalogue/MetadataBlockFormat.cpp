@@ -90,7 +90,7 @@ QByteArrayView Read(ArchiveReader& in)
 
 void Write(ArchiveWriter& out, const MetadataBlock& block)
 {
-    if (!block.Stored().IsEmpty()) {
+    if (!block.Stored().IsEmpty() && block.Stored().IsWriterForm()) {
         block.Stored().WriteTo(out);
         return;
     }

@@ -16,9 +16,7 @@ constexpr qsizetype kCountOffset = 8;
 constexpr qsizetype kMinSharedList = 32;
 constexpr qsizetype kMaxSharedList = 64 * 1024;
 constexpr qsizetype kRecentListCount = 16;
-constexpr qsizetype kMaxNumber = 10;       // a 64-bit number in groups of 7 bits
-constexpr qsizetype kFirstSlab = 4 * 1024; // small for a single entry read alone
-constexpr qsizetype kMaxSlab = 32 * 1024 * 1024;
+constexpr qsizetype kMaxNumber = 10; // a 64-bit number in groups of 7 bits
 constexpr qsizetype kFirstBuffer = 64 * 1024;
 constexpr qsizetype kMaxKeptBuffer = 1024 * 1024;
 
@@ -32,8 +30,7 @@ bool IsWrittenEmpty(QByteArrayView block)
 } // namespace
 
 MetadataPacker::MetadataPacker()
-    : m_Pieces(std::make_shared<StoredPieces>()), m_NextSlab(kFirstSlab),
-      m_Buffer(kFirstBuffer, Qt::Uninitialized)
+    : m_Pieces(std::make_shared<StoredPieces>()), m_Arena(m_Pieces), m_Buffer(kFirstBuffer, Qt::Uninitialized)
 {}
 
 void MetadataPacker::StartOutput()
@@ -51,44 +48,35 @@ StoredBlock MetadataPacker::Pack(QByteArrayView block)
     if (PackBlock() && m_In == m_InEnd)
         return Packed();
     // Lengths or counts in their longer forms: kept as they are, written straight into the slab, as
-    // such a block may be large.
+    // such a block may be large. Whether the writer would write them so is not worth finding out for
+    // such rare blocks: saving writes them anew.
     const qsizetype rest = block.size() - kHeaderBytes;
     char number[kMaxNumber];
     const qsizetype numberSize = PutNumber(number, quint64(rest)) - number;
     const qsizetype size = kHeaderBytes + 1 + numberSize + rest;
-    char* const place = Place(size);
+    char* const place = m_Arena.Place(size);
     char* out = place;
     std::memcpy(out, block.data(), kHeaderBytes);
     out += kHeaderBytes;
     *out++ = StoredBlock::opBytes;
     std::memcpy(out, number, size_t(numberSize));
     std::memcpy(out + numberSize, block.data() + kHeaderBytes, size_t(rest));
-    return StoredBlock(m_Slab, place, size);
+    return StoredBlock(m_Arena.Slab(), place, size, false);
 }
 
 StoredBlock MetadataPacker::Packed()
 {
     const qsizetype size = m_Out - m_Buffer.constData();
-    char* place = Place(size);
+    char* place = m_Arena.Place(size);
     std::memcpy(place, m_Buffer.constData(), size_t(size));
     if (m_Buffer.size() > kMaxKeptBuffer) // after a large block
         m_Buffer = QByteArray(kFirstBuffer, Qt::Uninitialized);
-    return StoredBlock(m_Slab, place, size);
+    return StoredBlock(m_Arena.Slab(), place, size, m_WriterForm);
 }
 
 void MetadataPacker::PackInto(MetadataBlock& target, QByteArrayView block)
 {
     target.SetStored(Pack(block));
-}
-
-char* MetadataPacker::Place(qsizetype size)
-{
-    if (char* place = m_Slab ? m_Slab->Take(size) : nullptr)
-        return place;
-    // Slabs grow with the project; a block larger than the next slab gets one of its own size.
-    m_Slab = std::make_shared<StoredSlab>(std::max(size, m_NextSlab), m_Pieces);
-    m_NextSlab = std::min(2 * m_NextSlab, kMaxSlab);
-    return m_Slab->Take(size);
 }
 
 bool MetadataPacker::PackBlock()
@@ -97,6 +85,9 @@ bool MetadataPacker::PackBlock()
     if (m_InEnd - m_In < kHeaderBytes)
         return false;
     const qint64 count = qFromLittleEndian<qint64>(m_In + kCountOffset);
+    // The writer writes versions 1 and the number of records (a negative count reads as none).
+    m_WriterForm =
+        qFromLittleEndian<qint32>(m_In) == 1 && qFromLittleEndian<qint32>(m_In + 4) == 1 && count >= 0;
     std::memcpy(Room(kHeaderBytes), m_In, kHeaderBytes);
     m_Out += kHeaderBytes;
     m_In += kHeaderBytes;
@@ -104,6 +95,7 @@ bool MetadataPacker::PackBlock()
     for (qint64 i = 0; i < count; ++i) {
         if (m_InEnd - m_In < 4)
             return false;
+        m_WriterForm = m_WriterForm && qFromLittleEndian<qint32>(m_In) == 1;
         m_In += 4; // record version
         if (!PackText(true) || !PackNames() || !PackList(true))
             return false;
@@ -117,9 +109,10 @@ bool MetadataPacker::PackText(bool pack)
     if (m_In == m_InEnd)
         return false;
     const auto* text = reinterpret_cast<const uchar*>(m_In);
-    if (text[0] < 0xFF) { // 8-bit characters with a one-byte length
+    if (text[0] < 0xFF) { // 8-bit characters with a one-byte length, which the writer writes wide
         if (m_InEnd - m_In < 1 + text[0])
             return false;
+        m_WriterForm = false;
         m_In += 1 + text[0];
         return true;
     }
@@ -171,9 +164,14 @@ bool MetadataPacker::PackNames()
     // Bytes equal to a whole list met before read as that list, so a repeated list needs no walk.
     qsizetype piece = RepeatedPiece();
     if (piece < 0) {
+        const bool blockSoFar = m_WriterForm;
+        m_WriterForm = true;
         if (!PackList(false))
             return false;
-        piece = SharedPiece(QByteArrayView(from, m_In - from));
+        // Only lists in the writer's form are shared, so that a list found again is in that form too.
+        if (m_WriterForm)
+            piece = SharedPiece(QByteArrayView(from, m_In - from));
+        m_WriterForm = m_WriterForm && blockSoFar;
     }
     if (piece >= 0) {
         PutBytes(from);

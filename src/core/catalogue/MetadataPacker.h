@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/BlockPacking.h"
+#include "core/catalogue/SlabArena.h"
 #include "core/catalogue/StoredBlock.h"
 
 #include <QByteArrayView>
@@ -38,8 +39,6 @@ private:
     qsizetype SharedPiece(QByteArrayView list);
     // The packed block, placed into the slab.
     StoredBlock Packed();
-    // Room for `size` bytes in the slab, which is replaced when full.
-    char* Place(qsizetype size);
     static char* PutNumber(char* out, quint64 value)
     {
         for (; value >= 0x80; value >>= 7)
@@ -61,15 +60,15 @@ private:
     void StartOutput();
 
     std::shared_ptr<StoredPieces> m_Pieces;
-    std::shared_ptr<StoredSlab> m_Slab; // where packed blocks are placed
-    qsizetype m_NextSlab;               // capacity of the next slab
-    QList<RecentList> m_RecentLists;    // most recently used first
+    SlabArena m_Arena;               // where packed blocks are placed
+    QList<RecentList> m_RecentLists; // most recently used first
     // Input: the bytes being read and their end.
     const char* m_In = nullptr;
     const char* m_InEnd = nullptr;
     const char* m_BytesFrom = nullptr; // the first byte not yet written out
     // Output, kept from block to block; the packed block is copied out at its size.
     QByteArray m_Buffer;
+    bool m_WriterForm = true; // the block is as the writer writes it, so far
     char* m_Out = nullptr;
     char* m_OutEnd = nullptr;
 };

@@ -33,7 +33,10 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {
     m_Added = 0;
     m_Skipped.clear();
+    m_Stopped = false;
     for (const QString& path : paths) {
+        if (!GoOn(path))
+            break;
         const QFileInfo info(path);
         if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
             projectToOpen = path;
@@ -80,8 +83,17 @@ bool PathAdder::IsDvdFolder(const QString& folder)
     return DvdTitleSetCount(ListFolder(folder)) > 0;
 }
 
+bool PathAdder::GoOn(const QString& folder)
+{
+    if (!m_Stopped && m_Progress && !m_Progress(folder, m_Added))
+        m_Stopped = true;
+    return !m_Stopped;
+}
+
 void PathAdder::WalkFolder(const QString& folder)
 {
+    if (!GoOn(folder))
+        return;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (!canonical.isEmpty() && m_VisitedFolders.contains(canonical))
         return;
@@ -108,6 +120,8 @@ void PathAdder::WalkFolder(const QString& folder)
         return;
     }
     for (const QFileInfo& info : listing) {
+        if (m_Stopped)
+            return;
         if (info.isDir()) {
             WalkFolder(folder + info.fileName() + u'/');
         } else if (m_Types.IsTypeAccepted(info.suffix())) {

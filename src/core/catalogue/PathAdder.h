@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QFileInfoList>
 #include <QSet>
 #include <QString>
@@ -19,6 +20,12 @@ public:
     // them stops the work: its path is left in `projectToOpen` for the caller to open, and the
     // announcement of the changed list is then the caller's. Otherwise the list change is announced.
     int AddPaths(const QStringList& paths, QString& projectToOpen);
+    // Called with each path and folder before it is taken and the number of entries made so far;
+    // when it answers false, the work stops there and what was added stays.
+    void SetProgress(std::function<bool(const QString& folder, int added)> progress)
+    {
+        m_Progress = std::move(progress);
+    }
     // What the last AddPaths passed over, one German message each: paths that do not exist, folders
     // that cannot be opened (no permission, too deep for a path) and names that are not UTF-8, which
     // would make entries that never find their file. The rest was added.
@@ -36,7 +43,11 @@ private:
     ProjectDocument& m_Doc;
     ListOperations& m_Operations;
     const FileTypeTable& m_Types;
+    bool GoOn(const QString& folder);
+
     QSet<QString> m_VisitedFolders; // canonical paths, so that no folder is walked twice
+    std::function<bool(const QString&, int)> m_Progress;
+    bool m_Stopped = false;
     int m_Added = 0;
     QStringList m_Skipped;
 };

@@ -3,11 +3,12 @@
 #include "core/catalogue/ArchiveReader.h"
 #include "core/catalogue/ArchiveWriter.h"
 #include "core/catalogue/EntryList.h"
+#include "core/catalogue/MediaRecordFormat.h"
 #include "core/catalogue/MetadataBlockFormat.h"
 #include "core/catalogue/MetadataPacker.h"
 #include "core/catalogue/PackingPipeline.h"
+#include "core/catalogue/SlabArena.h"
 #include "core/platform/FileKinds.h"
-#include "core/platform/HugeHeapReserve.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,81 +20,6 @@ namespace {
 // The smallest records the reader can meet, to refuse counts the remaining bytes cannot hold.
 constexpr qint64 kMinEntryBytes = 4 + 5 * 1 + 8; // version 1: five empty 8-bit strings and 8 bytes
 constexpr qint64 kMinSceneBytes = 4 + 4 + 4 + 1;
-
-// `p` is the record read before: most texts repeat from one file to the next; names and times do not.
-void ReadMedia(ArchiveReader& in, MediaProperties& m, const MediaProperties& p)
-{
-    const qint32 version = in.ReadInt32();
-    m.m_FileSize = in.ReadInt64();
-    m.m_FileExtension = in.ReadString(p.m_FileExtension);
-    m.m_FileName = version >= 3 ? in.ReadOwnString() : QString();
-    m.m_EncodedDate = in.ReadOwnString();
-    m.m_FileModifiedDate = version >= 2 ? in.ReadOwnString() : QString();
-    m.m_VideoCount = in.ReadInt32();
-    m.m_AudioCount = in.ReadInt32();
-    m.m_Format = in.ReadString(p.m_Format);
-    m.m_FormatProfile = in.ReadString(p.m_FormatProfile);
-    m.m_Duration = in.ReadInt64();
-    m.m_DurationString = in.ReadString(p.m_DurationString);
-    m.m_Width = in.ReadInt32();
-    m.m_Height = in.ReadInt32();
-    m.m_VideoBitRate = in.ReadInt32();
-    m.m_DisplayAspectRatio = in.ReadString(p.m_DisplayAspectRatio);
-    m.m_FrameRate = in.ReadDouble();
-    m.m_VideoBitRateMode = in.ReadString(p.m_VideoBitRateMode);
-    m.m_VideoCodec = in.ReadString(p.m_VideoCodec);
-    m.m_VideoCodecProfile = in.ReadString(p.m_VideoCodecProfile);
-    m.m_VideoCodecSettings = in.ReadString(p.m_VideoCodecSettings);
-    m.m_VideoCodecInfo = in.ReadString(p.m_VideoCodecInfo);
-    m.m_VideoCodecId = in.ReadString(p.m_VideoCodecId);
-    m.m_FrameCount = in.ReadInt32();
-    m.m_AudioBitRate = in.ReadInt32();
-    m.m_SamplingRate = in.ReadInt32();
-    m.m_Channels = in.ReadInt32();
-    m.m_AudioFormat = in.ReadString(p.m_AudioFormat);
-    m.m_AudioFormatVersion = in.ReadString(p.m_AudioFormatVersion);
-    m.m_AudioFormatProfile = in.ReadString(p.m_AudioFormatProfile);
-    m.m_AudioCodec = in.ReadString(p.m_AudioCodec);
-    m.m_AudioCodecInfo = in.ReadString(p.m_AudioCodecInfo);
-    m.m_AudioCodecId = in.ReadString(p.m_AudioCodecId);
-}
-
-void WriteMedia(ArchiveWriter& out, const MediaProperties& m)
-{
-    out.WriteInt32(kMediaVersion);
-    out.WriteInt64(m.m_FileSize);
-    out.WriteString(m.m_FileExtension);
-    out.WriteString(m.m_FileName);
-    out.WriteString(m.m_EncodedDate);
-    out.WriteString(m.m_FileModifiedDate);
-    out.WriteInt32(m.m_VideoCount);
-    out.WriteInt32(m.m_AudioCount);
-    out.WriteString(m.m_Format);
-    out.WriteString(m.m_FormatProfile);
-    out.WriteInt64(m.m_Duration);
-    out.WriteString(m.m_DurationString);
-    out.WriteInt32(m.m_Width);
-    out.WriteInt32(m.m_Height);
-    out.WriteInt32(m.m_VideoBitRate);
-    out.WriteString(m.m_DisplayAspectRatio);
-    out.WriteDouble(m.m_FrameRate);
-    out.WriteString(m.m_VideoBitRateMode);
-    out.WriteString(m.m_VideoCodec);
-    out.WriteString(m.m_VideoCodecProfile);
-    out.WriteString(m.m_VideoCodecSettings);
-    out.WriteString(m.m_VideoCodecInfo);
-    out.WriteString(m.m_VideoCodecId);
-    out.WriteInt32(m.m_FrameCount);
-    out.WriteInt32(m.m_AudioBitRate);
-    out.WriteInt32(m.m_SamplingRate);
-    out.WriteInt32(m.m_Channels);
-    out.WriteString(m.m_AudioFormat);
-    out.WriteString(m.m_AudioFormatVersion);
-    out.WriteString(m.m_AudioFormatProfile);
-    out.WriteString(m.m_AudioCodec);
-    out.WriteString(m.m_AudioCodecInfo);
-    out.WriteString(m.m_AudioCodecId);
-}
 
 void ReadScenes(ArchiveReader& in, SceneList& scenes)
 {
@@ -136,11 +62,11 @@ QString CorruptMessage(const QString& path, qint64 position)
 void ReadEntry(ArchiveReader& in, CatalogueEntry& entry)
 {
     MetadataPacker packer;
-    ReadEntry(in, entry, packer, nullptr);
+    ReadEntry(in, entry, packer, nullptr, nullptr);
 }
 
 void ReadEntry(ArchiveReader& in, CatalogueEntry& entry, BlockPacking& packing,
-               const CatalogueEntry* previous)
+               const CatalogueEntry* previous, SlabArena* arena)
 {
     static const CatalogueEntry none;
     const CatalogueEntry& p = previous ? *previous : none;
@@ -157,11 +83,8 @@ void ReadEntry(ArchiveReader& in, CatalogueEntry& entry, BlockPacking& packing,
         entry.m_Datum.m_status = in.ReadInt32();
         entry.m_Datum.m_dt = in.ReadDouble();
     }
-    if (version > 2 && in.ReadInt32() == 1) {
-        static const MediaProperties noMedia;
-        entry.m_pMediaInfo = std::make_unique<MediaProperties>();
-        ReadMedia(in, *entry.m_pMediaInfo, p.m_pMediaInfo ? *p.m_pMediaInfo : noMedia);
-    }
+    if (version > 2 && in.ReadInt32() == 1)
+        MediaRecordFormat::Read(in, entry.m_Media, p.m_Media, arena);
     if (version > 4)
         ReadScenes(in, entry.m_Szenen);
     if (version > 5)
@@ -192,9 +115,9 @@ void WriteEntry(ArchiveWriter& out, CatalogueEntry& entry, DriveProvider* drives
     out.WriteString(entry.m_Orte);
     out.WriteInt32(entry.m_Datum.m_status);
     out.WriteDouble(entry.m_Datum.m_dt);
-    out.WriteInt32(entry.m_pMediaInfo ? 1 : 0);
-    if (entry.m_pMediaInfo)
-        WriteMedia(out, *entry.m_pMediaInfo);
+    out.WriteInt32(entry.m_Media ? 1 : 0);
+    if (entry.m_Media)
+        MediaRecordFormat::Write(out, entry.m_Media);
     WriteScenes(out, entry.m_Szenen);
     out.WriteByte(entry.m_Herkunft);
     out.WriteUInt32(entry.m_VolumeSerial);
@@ -212,10 +135,11 @@ bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
     if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
         entries.Reserve(entries.GetSize() + count);
         PackingPipeline packing;
+        SlabArena arena;
         const CatalogueEntry* previous = nullptr;
         for (qint32 i = 0; i < count && !in.Failed(); ++i) {
             auto entry = std::make_unique<CatalogueEntry>();
-            ReadEntry(in, *entry, packing, previous);
+            ReadEntry(in, *entry, packing, previous, &arena);
             // Files of one kind usually follow each other: one copy of their type.
             if (previous && entry->m_Typ == previous->m_Typ)
                 entry->m_Typ = previous->m_Typ;
@@ -258,8 +182,6 @@ bool Load(const QString& path, EntryList& entries, QString& error)
                     .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    // The entries' texts take about a quarter of the file; their thumbnails as much as they take there.
-    const HugeHeapReserve heap(file.size());
     qint64 position = 0;
     if (!Read(file, entries, &position)) {
         error = CorruptMessage(path, position);

@@ -9,6 +9,7 @@ class ArchiveWriter;
 class CatalogueEntry;
 class EntryList;
 class BlockPacking;
+class SlabArena;
 class QIODevice;
 
 // The ".pkat" project file: list version 4, the entry count and the entries of the master list.
@@ -18,14 +19,14 @@ namespace ProjectFile {
 
 constexpr qint32 kListVersion = 4;
 constexpr qint32 kEntryVersion = 9;
-constexpr qint32 kMediaVersion = 3;
 
 // One entry record; used by the project file and by the clipboard payload.
 void ReadEntry(ArchiveReader& in, CatalogueEntry& entry);
-// The same for a run of entries: their metadata blocks go to `packing`, and texts equal to the same
-// field of the entry read before (`previous`, may be null) share its copy.
+// The same for a run of entries: their metadata blocks go to `packing`, their media records to
+// `arena` (may be null: decoded at once), and texts equal to the same field of the entry read before
+// (`previous`, may be null) share its copy.
 void ReadEntry(ArchiveReader& in, CatalogueEntry& entry, BlockPacking& packing,
-               const CatalogueEntry* previous);
+               const CatalogueEntry* previous, SlabArena* arena);
 void WriteEntry(ArchiveWriter& out, CatalogueEntry& entry, DriveProvider* drives);
 
 // Appends the entries of a whole project to `entries`. On failure `entries` is left empty and

@@ -25,12 +25,15 @@ public:
     };
 
     StoredBlock() = default;
-    // `size` packed bytes at `data` within `slab`.
-    StoredBlock(std::shared_ptr<const StoredSlab> slab, const char* data, qsizetype size)
-        : m_Slab(std::move(slab)), m_Data(data), m_Size(size)
+    // `size` packed bytes at `data` within `slab`; `writerForm` tells whether the bytes are exactly what
+    // the writer writes for the records they hold.
+    StoredBlock(std::shared_ptr<const StoredSlab> slab, const char* data, qsizetype size, bool writerForm)
+        : m_Slab(std::move(slab)), m_Data(data), m_Size(size), m_WriterForm(writerForm)
     {}
 
     bool IsEmpty() const { return m_Size == 0; }
+    // Only then are the bytes saved as they are; else the records are written anew.
+    bool IsWriterForm() const { return m_WriterForm; }
     // The record count in the block's header; 0 for none or a count below 1.
     qint64 RecordCount() const;
     // The bytes as they were stored.
@@ -47,4 +50,5 @@ private:
     std::shared_ptr<const StoredSlab> m_Slab;
     const char* m_Data = nullptr;
     qsizetype m_Size = 0;
+    bool m_WriterForm = true;
 };

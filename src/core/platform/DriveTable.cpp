@@ -132,9 +132,10 @@ QString DriveTable::DriveType(const MountRecord& record) const
 
 QString DriveTable::BusAndDescription(const MountRecord& record) const
 {
+    // A volume whose device cannot be asked (a share, a drive without medium) has nothing to say here.
     const QString disk = DiskFolder(record.m_Device);
     if (disk.isEmpty())
-        return u"unbekannt"_s;
+        return {};
     const QString description = Description(disk);
     const QString bus = BusName(disk);
     return description.isEmpty() ? bus : bus + u" / "_s + description;

@@ -43,7 +43,7 @@ public:
     // "Wechselmedium", "Festplatte", "Netzlaufwerk", "CD - Laufwerk", "RAM - Laufwerk" or empty.
     QString DriveType(const MountRecord& record) const;
     // The bus ("USB", "serial ATA", ... or "unbekannt"), then " / " and the device's vendor, model,
-    // revision and serial number when sysfs names any of them.
+    // revision and serial number when sysfs names any of them; empty when the device cannot be asked.
     QString BusAndDescription(const MountRecord& record) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "core/catalogue/FileTypeTable.h"
 #include "core/catalogue/PathAdder.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "gui/kit/BusyProgress.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxUserMessages.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMainWindow>
 #include <QMimeData>
 
@@ -146,7 +148,17 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
     m_Ctx.m_View.Operations().Mark(ListOperations::markNone);
     QString project;
     PathAdder adder(m_Ctx.m_Doc, m_Ctx.m_View.Operations(), m_FileTypes);
-    adder.AddPaths(paths, project);
+    {
+        BusyProgress progress(&m_Ctx.m_Window, u"Dateien hinzufügen"_s);
+        adder.SetProgress([&progress](const QString& folder, int added) {
+            // A deep folder keeps its start and its own name.
+            QString where = QDir::toNativeSeparators(folder);
+            if (where.size() > 90)
+                where = where.left(30) + u'…' + where.right(59);
+            return progress.Tick(u"%1 Einträge aufgenommen, durchsucht wird:\n%2"_s.arg(added).arg(where));
+        });
+        adder.AddPaths(paths, project);
+    }
     m_Ctx.m_View.setFocus();
     const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
     // Opening a project and refreshing the new rows run dialogs: not inside a drop.

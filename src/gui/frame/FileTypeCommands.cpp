@@ -26,13 +26,15 @@ void FileTypeCommands::RebuildPanel()
 {
     CommandTable& commands = m_Ctx.m_Commands;
     FileTypeTable& types = m_FileTypes;
-    for (int id = kFileTypeFirst; id <= kFileTypeLast; ++id)
+    for (int id : std::as_const(m_PanelIds))
         commands.Remove(id);
+    m_PanelIds.clear();
     QList<int> ids;
     for (const FileTypeMenuItem& item : types.BuildMenu()) {
         ids.append(item.m_CommandId);
-        if (item.m_IsSeparator || item.m_CommandId > kFileTypeLast)
+        if (item.m_IsSeparator)
             continue;
+        m_PanelIds.append(item.m_CommandId);
         const int id = item.m_CommandId;
         commands.Add(id, item.m_Label, item.m_Tooltip, item.m_Tooltip, CommandTable::Kind::CheckBox);
         commands.Bind(

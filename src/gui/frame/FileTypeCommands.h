@@ -2,6 +2,7 @@
 
 #include "gui/frame/CommandContext.h"
 
+#include <QList>
 #include <QObject>
 
 class FileTypeTable;
@@ -24,4 +25,5 @@ private:
 
     const CommandContext m_Ctx;
     FileTypeTable& m_FileTypes;
+    QList<int> m_PanelIds; // the check boxes' commands
 };

@@ -52,9 +52,8 @@ inline constexpr int kGeoData = 850;
 inline constexpr int kCameraData = 851;
 inline constexpr int kGpxOutput = 857;
 
-// File-type check boxes, numbered when the panel is built.
+// File-type check boxes, numbered from here when the panel is built.
 inline constexpr int kFileTypeFirst = 5000;
-inline constexpr int kFileTypeLast = 5099;
 
 // List commands of the view.
 inline constexpr int kMarkNone = 32776;

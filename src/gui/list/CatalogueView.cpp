@@ -212,24 +212,35 @@ void CatalogueView::MarkByUser(qsizetype row, Qt::KeyboardModifiers modifiers)
 {
     if (row < 0 || row >= RowCount())
         return;
+    bool changed = false;
+    const auto mark = [&](qsizetype i, bool on) {
+        if (m_Model->IsMarked(i) != on) {
+            m_Model->SetMarked(i, on);
+            changed = true;
+        }
+    };
     if ((modifiers & Qt::ShiftModifier) && m_Anchor >= 0) {
         const qsizetype first = std::min(m_Anchor, row);
         const qsizetype last = std::max(m_Anchor, row);
         for (qsizetype marked : MarkedRows()) {
             if (marked < first || marked > last)
-                m_Model->SetMarked(marked, false);
+                mark(marked, false);
         }
         for (qsizetype i = first; i <= last; ++i)
-            m_Model->SetMarked(i, true);
+            mark(i, true);
     } else if (modifiers & Qt::ControlModifier) {
-        m_Model->SetMarked(row, !m_Model->IsMarked(row));
+        mark(row, !m_Model->IsMarked(row));
         m_Anchor = row;
     } else {
         for (qsizetype marked : MarkedRows())
-            m_Model->SetMarked(marked, false);
-        m_Model->SetMarked(row, true);
+            mark(marked, marked == row);
+        mark(row, true);
         m_Anchor = row;
     }
+    // A click on the row that is already the only marked one changes nothing: the panes are not told,
+    // so a film playing there plays on.
+    if (!changed)
+        return;
     viewport()->update();
     AnnounceUserChange(row);
 }

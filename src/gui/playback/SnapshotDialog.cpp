@@ -5,6 +5,7 @@
 #include "gui/kit/BannerLabel.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
+#include "gui/playback/SnapshotFile.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -87,9 +88,7 @@ void SnapshotDialog::CreateLayout()
 void SnapshotDialog::Browse()
 {
     const QString chosen = QFileDialog::getSaveFileName(
-        this, u"Schnappschuss"_s, SnapshotPath(m_Dateiname->text()),
-        u"BMP Datei (*.bmp);;GIF Datei (*.gif);;JPG Datei (*.jpg);;PNG Datei (*.png);;TIF Datei (*.tif);;"
-        u"Alle Dateien (*)"_s);
+        this, u"Schnappschuss"_s, SnapshotPath(m_Dateiname->text()), SnapshotFile::SaveFilter());
     if (!chosen.isEmpty())
         m_Dateiname->setText(chosen);
 }

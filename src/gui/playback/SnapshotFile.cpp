@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QStringList>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +25,19 @@ bool IsWritableFormat(const QString& path)
 {
     const QByteArray format = FormatOf(path);
     return !format.isEmpty() && QImageWriter::supportedImageFormats().contains(format);
+}
+
+QString SaveFilter()
+{
+    static const QStringList kFormats = {u"BMP"_s, u"GIF"_s, u"JPG"_s, u"PNG"_s, u"TIF"_s};
+    QStringList filters;
+    for (const QString& format : kFormats) {
+        const QString extension = format.toLower();
+        if (IsWritableFormat(u"bild."_s + extension))
+            filters.append(u"%1 Datei (*.%2)"_s.arg(format, extension));
+    }
+    filters.append(u"Alle Dateien (*)"_s);
+    return filters.join(u";;"_s);
 }
 
 bool Write(VlcContext& context, const QString& path, int width, int height)

@@ -139,7 +139,7 @@ void VlcPlayerControls::CreateControls(QWidget* host)
 void VlcPlayerControls::ConnectControls()
 {
     connect(m_PlayPause, &QToolButton::clicked, this, &VlcPlayerControls::OnPlayPause);
-    connect(m_Stop, &QToolButton::clicked, this, &VlcPlayerControls::OnStop);
+    connect(m_Stop, &QToolButton::clicked, this, &VlcPlayerControls::Stop);
     connect(m_MuteBox, &QToolButton::toggled, this, &VlcPlayerControls::OnMute);
     connect(m_Volume, &QSlider::valueChanged, this, &VlcPlayerControls::OnVolume);
     connect(m_Position, &QSlider::actionTriggered, this, [this] {
@@ -212,13 +212,13 @@ void VlcPlayerControls::ReadDuration(CatalogueEntry* entry)
 {
     if (!entry)
         return;
-    if (!entry->m_pMediaInfo && m_Services.m_MediaReader) {
-        auto data = std::make_unique<MediaProperties>();
-        m_Services.m_MediaReader->ReadMediaProperties(m_Path, *data);
-        entry->m_pMediaInfo = std::move(data);
+    if (!entry->m_Media && m_Services.m_MediaReader) {
+        MediaProperties data;
+        m_Services.m_MediaReader->ReadMediaProperties(m_Path, data);
+        entry->m_Media.Set(std::move(data));
     }
-    if (entry->m_pMediaInfo)
-        m_Duration = entry->m_pMediaInfo->m_Duration;
+    if (entry->m_Media)
+        m_Duration = entry->m_Media->m_Duration;
 }
 
 void VlcPlayerControls::ShowNoFile(const QString& reason)
@@ -226,6 +226,7 @@ void VlcPlayerControls::ShowNoFile(const QString& reason)
     // Pausing first, as the player once needed, would only make the user-interface thread wait for
     // the player; stopping (on the player's queue) ends playback just as well.
     m_Context.Stop();
+    m_Path.clear();
     EnableControls(false);
     SetPlayingLook(false);
     m_Titles->hide();
@@ -449,7 +450,7 @@ void VlcPlayerControls::OnPlayPause()
     }
 }
 
-void VlcPlayerControls::OnStop()
+void VlcPlayerControls::Stop()
 {
     SetPlayingLook(false);
     m_Context.Stop();

@@ -35,6 +35,8 @@ public:
     void PlayFile(CatalogueEntry* entry, const QString& path);
     // Ends playback when there is no playable file; `reason` is shown in the video area.
     void ShowNoFile(const QString& reason = {});
+    // What the stop button does: playback ends, the file stays loaded, play and full screen stay at hand.
+    void Stop();
     void EnableControls(bool on);
     void ShowRate(float rate);
     void ShowTime();
@@ -92,7 +94,6 @@ private:
     void ConnectControls();
     void SetPlayingLook(bool playing);
     void OnPlayPause();
-    void OnStop();
     void OnMute(bool muted);
     void OnVolume(int position);
     void OnPosition(int position);

@@ -40,8 +40,8 @@ void VlcPlayerPage::OpenFullScreen()
     m_Controls->StopTimers();
     FullScreenPlayerDialog fullScreen(m_Services, m_CurrentEntry ? m_CurrentEntry() : nullptr,
                                       m_Controls->Path(), window());
-    m_Controls->ShowNoFile();
-    m_Controls->EnableControls(false);
+    // The page stops as its stop button does: play and full screen stay at hand.
+    m_Controls->Stop();
     fullScreen.exec();
     m_Controls->StartPolling();
 }

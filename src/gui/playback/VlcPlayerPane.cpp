@@ -52,6 +52,9 @@ void VlcPlayerPane::LoadCurrentEntry()
     CatalogueEntry* entry = CurrentEntry();
     const QString path = entry ? entry->GetFullPath(m_Services.m_Drives) : QString();
     VlcPlayerControls& controls = m_Page->Controls();
+    // The same file announced again plays on undisturbed.
+    if (!path.isEmpty() && path == controls.Path())
+        return;
     if (path.isEmpty())
         controls.ShowNoFile();
     else if (!QFileInfo::exists(path))

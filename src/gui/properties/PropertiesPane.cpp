@@ -174,8 +174,8 @@ void PropertiesPane::Refresh()
         ShowRows();
         return;
     }
-    if (entry->m_pMediaInfo) {
-        m_Rows.FillFixed(entry->m_pMediaInfo.get());
+    if (entry->m_Media) {
+        m_Rows.FillFixed(entry->m_Media.Get());
     } else {
         // The rows stay empty until the read is done.
         m_Rows.FillFixed(nullptr);

@@ -107,11 +107,15 @@ void MakeThumbnailsDialog::OnFileStarted(int index)
     m_FileName->setText(m_Paths[index]);
 }
 
-void MakeThumbnailsDialog::StoreThumbnail(int index, const QByteArray& jpeg)
+void MakeThumbnailsDialog::StoreThumbnail(int index, const QByteArray& jpeg, const QString& error)
 {
-    // A file that gave no picture keeps its old thumbnail.
-    if (jpeg.isEmpty() || !IsStillInProject(index))
+    // A file that gave no picture keeps its old thumbnail; the panes are told all the same.
+    if (jpeg.isEmpty() || !IsStillInProject(index)) {
+        if (!error.isEmpty())
+            m_Failures[error].append(m_Paths[index]);
+        m_Doc.Broadcast(PaneMessage::ThumbnailCreated);
         return;
+    }
     CatalogueEntry* entry = m_Entries[index];
     entry->m_Thumbnail = jpeg;
     m_Doc.SetModifiedFlag();
@@ -133,7 +137,18 @@ void MakeThumbnailsDialog::Finish()
 {
     m_Running = false;
     m_Finished = true;
+    ReportFailures();
     close();
+}
+
+void MakeThumbnailsDialog::ReportFailures()
+{
+    if (m_Failures.isEmpty())
+        return;
+    QStringList parts;
+    for (auto failure = m_Failures.cbegin(); failure != m_Failures.cend(); ++failure)
+        parts.append(failure.key() + u'\n' + failure.value().join(u'\n'));
+    MessageBoxes::Inform(this, parts.join(u"\n\n"_s));
 }
 
 void MakeThumbnailsDialog::reject()

@@ -3,6 +3,7 @@
 #include "gui/kit/DialogBase.h"
 
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QStringList>
 #include <QThread>
@@ -42,6 +43,12 @@ public:
     // "Abbrechen" and Escape: asks, and when confirmed lets the file in work finish first.
     void reject() override;
 
+    // What the maker's thread hands over, in the order it does: each file's thumbnail (see
+    // ThumbnailMaker::ThumbnailMade), then the end of the run, which reports the files that failed
+    // and closes the window.
+    void StoreThumbnail(int index, const QByteArray& jpeg, const QString& error);
+    void Finish();
+
 Q_SIGNALS:
     // The thumbnail of `entry` was stored.
     void ThumbnailStored(CatalogueEntry* entry);
@@ -52,9 +59,9 @@ protected:
 private:
     void CreateControls();
     void OnFileStarted(int index);
-    void StoreThumbnail(int index, const QByteArray& jpeg);
+    // One message for the files whose picture could not be made a thumbnail, by reason.
+    void ReportFailures();
     bool IsStillInProject(int index);
-    void Finish();
 
     ProjectDocument& m_Doc;
     const StringTable& m_Strings;
@@ -65,6 +72,7 @@ private:
     ThumbnailMaker* m_Maker = nullptr;
     bool m_Running = false;
     bool m_Finished = false;
+    QMap<QString, QStringList> m_Failures; // files by reason
     QLabel* m_Preview = nullptr;
     QProgressBar* m_Bar = nullptr;
     QLabel* m_Progress = nullptr;

@@ -49,9 +49,11 @@ void ThumbnailMaker::Run()
     const QString snapshotFile = folder.filePath(u"snapshot.png"_s);
     for (int index = 0; index < m_Paths.size() && !m_Cancel; ++index) {
         Q_EMIT FileStarted(index);
-        const QByteArray jpeg =
-            instance && folder.isValid() ? TakePicture(instance, m_Paths[index], snapshotFile) : QByteArray();
-        Q_EMIT ThumbnailMade(index, jpeg);
+        QString error;
+        const QByteArray jpeg = instance && folder.isValid()
+                                    ? TakePicture(instance, m_Paths[index], snapshotFile, error)
+                                    : QByteArray();
+        Q_EMIT ThumbnailMade(index, jpeg, error);
     }
     if (instance)
         m_Fn.libvlc_release(instance);
@@ -59,7 +61,7 @@ void ThumbnailMaker::Run()
 }
 
 QByteArray ThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QString& path,
-                                       const QString& snapshotFile)
+                                       const QString& snapshotFile, QString& error)
 {
     const QDeadlineTimer deadline(kFileTimeoutMs);
     libvlc_media_player_t* player = StartAt(instance, path, kStartSeconds);
@@ -67,7 +69,7 @@ QByteArray ThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QStrin
     // its end, and when even that ends before a picture was taken, from its start.
     int restarts = 0;
     QByteArray jpeg;
-    while (player && jpeg.isEmpty() && !deadline.hasExpired()) {
+    while (player && jpeg.isEmpty() && error.isEmpty() && !deadline.hasExpired()) {
         const libvlc_state_t state = m_Fn.libvlc_media_player_get_state(player);
         const libvlc_time_t length = m_Fn.libvlc_media_player_get_length(player);
         const bool tooShort = length > 0 && length <= kStartSeconds * 1000;
@@ -82,7 +84,7 @@ QByteArray ThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QStrin
         if (IsOver(state))
             break;
         if (IsStarted(state) && TakeSnapshot(player, snapshotFile))
-            jpeg = EncodeThumbnailJpeg(snapshotFile);
+            jpeg = EncodeThumbnailJpeg(snapshotFile, &error);
         else
             QThread::msleep(kPollMs);
     }
@@ -127,17 +129,32 @@ void ThumbnailMaker::Release(libvlc_media_player_t* player)
     m_Fn.libvlc_media_player_release(player);
 }
 
-QByteArray ThumbnailMaker::EncodeThumbnailJpeg(const QString& pictureFile)
+QString ThumbnailMaker::DrawError()
 {
+    return u"Fehler bei graphics.DrawImage (1)"_s;
+}
+
+QString ThumbnailMaker::EncodeError()
+{
+    return u"Fehler"_s;
+}
+
+QByteArray ThumbnailMaker::EncodeThumbnailJpeg(const QString& pictureFile, QString* error)
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return QByteArray();
+    };
     QImage picture(pictureFile);
     if (picture.isNull())
-        return {};
+        return fail(DrawError());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(kJpegQuality);
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
-        return {};
+        return fail(EncodeError());
     return bytes;
 }

@@ -30,17 +30,24 @@ public:
     void Cancel() { m_Cancel = true; }
     bool IsCancelled() const { return m_Cancel; }
 
-    // A picture file (the library writes PNG) encoded as JPEG with quality 99; empty on failure.
-    static QByteArray EncodeThumbnailJpeg(const QString& pictureFile);
+    // What is said of a picture that could not be read, and of one that could not be encoded.
+    static QString DrawError();
+    static QString EncodeError();
+
+    // A picture file (the library writes PNG) encoded as JPEG with quality 99; empty on failure, with
+    // the reason in `error` (may be null).
+    static QByteArray EncodeThumbnailJpeg(const QString& pictureFile, QString* error = nullptr);
 
 Q_SIGNALS:
     void FileStarted(int index);
-    // The JPEG bytes of file `index`; empty when it gave no picture.
-    void ThumbnailMade(int index, const QByteArray& jpeg);
+    // The JPEG bytes of file `index`; empty when it gave no picture. `error` tells why a picture that
+    // was taken could not be made a thumbnail; empty when the file played no picture at all.
+    void ThumbnailMade(int index, const QByteArray& jpeg, const QString& error);
     void Finished();
 
 private:
-    QByteArray TakePicture(libvlc_instance_t* instance, const QString& path, const QString& snapshotFile);
+    QByteArray TakePicture(libvlc_instance_t* instance, const QString& path, const QString& snapshotFile,
+                           QString& error);
     bool TakeSnapshot(libvlc_media_player_t* player, const QString& snapshotFile);
     // Plays `path` from `seconds`; null when the library refuses it.
     libvlc_media_player_t* StartAt(libvlc_instance_t* instance, const QString& path, double seconds);

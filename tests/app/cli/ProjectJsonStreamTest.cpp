@@ -55,8 +55,8 @@ std::unique_ptr<CatalogueEntry> MakeAwkwardEntry(int seed)
     entry->m_Beschreibung = text(3);
     entry->m_Personen = text(4);
     entry->m_Orte = text(5);
-    entry->m_pMediaInfo->m_FileName = text(6);
-    entry->m_pMediaInfo->m_VideoCodecSettings = text(7);
+    entry->m_Media.Edit().m_FileName = text(6);
+    entry->m_Media.Edit().m_VideoCodecSettings = text(7);
     entry->m_Szenen[0].m_Beschreibung = text(8);
     entry->m_Kameradaten.EditRecords()[0].m_Gruppe = text(9);
     entry->m_Kameradaten.EditRecords()[0].m_Namen[1] = text(10);
@@ -68,7 +68,7 @@ std::unique_ptr<CatalogueEntry> MakeAwkwardEntry(int seed)
 std::unique_ptr<CatalogueEntry> MakeBareEntry(int seed)
 {
     auto entry = MakeFullEntry(seed);
-    entry->m_pMediaInfo.reset();
+    entry->m_Media.Clear();
     entry->m_Szenen.clear();
     entry->m_Kameradaten.SetRecords({});
     entry->m_Geodaten.SetRecords({});
@@ -91,9 +91,9 @@ std::unique_ptr<CatalogueEntry> MakeNumberEntry(int seed)
                                    25.0,
                                    23.976023976023978};
     auto entry = MakeFullEntry(seed);
-    entry->m_pMediaInfo->m_FrameRate = rates[seed % std::size(rates)];
-    entry->m_pMediaInfo->m_FileSize = std::numeric_limits<qint64>::max() - seed;
-    entry->m_pMediaInfo->m_Width = std::numeric_limits<qint32>::min();
+    entry->m_Media.Edit().m_FrameRate = rates[seed % std::size(rates)];
+    entry->m_Media.Edit().m_FileSize = std::numeric_limits<qint64>::max() - seed;
+    entry->m_Media.Edit().m_Width = std::numeric_limits<qint32>::min();
     entry->m_VolumeSerial = 0xFFFFFFFFu - quint32(seed);
     entry->m_Datum = OleDate{-657434.0 + seed * 1e-7, OleDate::valid};
     return entry;

@@ -67,9 +67,9 @@ TEST(CatalogueEntry, CloneIsDeep)
     auto original = MakeFullEntry(3);
     auto copy = original->Clone();
     ExpectSameEntry(*original, *copy);
-    copy->m_pMediaInfo->m_Width = 1;
+    copy->m_Media.Edit().m_Width = 1;
     copy->m_Szenen[0].m_Beschreibung = u"geändert"_s;
-    EXPECT_EQ(original->m_pMediaInfo->m_Width, 1920);
+    EXPECT_EQ(original->m_Media->m_Width, 1920);
     EXPECT_EQ(original->m_Szenen[0].m_Beschreibung, u"Ankunft"_s);
 }
 

@@ -234,7 +234,7 @@ TEST(FileTypen, MenuNumbersTheActiveRows)
         EXPECT_EQ(table.GetAt(i).m_CommandId, ids[i]) << i;
 }
 
-TEST(FileTypen, OnlyTheFirstHundredMenuItemsToggle)
+TEST(FileTypen, MenuItemsBeyondTheHundredthToggleToo)
 {
     FileTypeTable table;
     for (int i = 0; i < 101; ++i)
@@ -244,8 +244,9 @@ TEST(FileTypen, OnlyTheFirstHundredMenuItemsToggle)
     EXPECT_EQ(items.last().m_CommandId, 5100);
     EXPECT_EQ(table.GetAt(100).m_CommandId, 5100);
 
-    EXPECT_FALSE(table.Toggle(5100));
-    EXPECT_FALSE(table.GetAt(100).m_Ticked);
+    EXPECT_TRUE(table.Toggle(5100));
+    EXPECT_TRUE(table.GetAt(100).m_Ticked);
+    EXPECT_FALSE(table.Toggle(5101));
     EXPECT_TRUE(table.Toggle(5099));
     EXPECT_TRUE(table.GetAt(99).m_Ticked);
     EXPECT_TRUE(table.IsTicked(5099));

@@ -271,8 +271,7 @@ TEST(ListOperations, RefreshStepsThroughTheMarkedRows)
     f.m_Ops.Mark(ListOperations::markNone);
     f.MarkRows({1, 2, 3});
     auto missing = f.m_Doc.DisplayedList()[2];
-    missing->m_pMediaInfo = std::make_unique<MediaProperties>();
-    missing->m_pMediaInfo->m_Duration = 7;
+    missing->m_Media.Edit().m_Duration = 7;
     QFile::remove(dir.filePath(u"2.mp4"_s));
     const QDateTime fileTime(QDate(2019, 5, 4), QTime(10, 30, 0));
     QFile touched(dir.filePath(u"3.mp4"_s));
@@ -297,10 +296,10 @@ TEST(ListOperations, RefreshStepsThroughTheMarkedRows)
     EXPECT_FALSE(f.m_Ops.RefreshStep(bits, record, &reader)) << "nothing left after the last row";
 
     const EntryList& rows = f.m_Doc.DisplayedList();
-    EXPECT_EQ(rows[0]->m_pMediaInfo, nullptr) << "unmarked rows are not touched";
+    EXPECT_FALSE(rows[0]->m_Media) << "unmarked rows are not touched";
     EXPECT_EQ(FormatListDate(rows[1]->m_Datum), u"14.07.2021 18.22.05"_s);
     EXPECT_EQ(rows[2]->m_Exists, 0);
-    EXPECT_EQ(rows[2]->m_pMediaInfo->m_Duration, 7) << "a missing file keeps its media properties";
+    EXPECT_EQ(rows[2]->m_Media->m_Duration, 7) << "a missing file keeps its media properties";
     EXPECT_EQ(FormatListDate(rows[3]->m_Datum), u"04.05.2019 10.30.00"_s);
     EXPECT_EQ(reader.m_Paths.size(), 2);
 }
@@ -319,9 +318,9 @@ TEST(ListOperations, RefreshCanStopHalfway)
     FakeMediaReader reader;
     EXPECT_TRUE(f.m_Ops.RefreshStep(ListOperations::mediaBit, record, &reader));
     // Cancelled here: the other rows stay as they were.
-    EXPECT_NE(f.m_Doc.DisplayedList()[0]->m_pMediaInfo, nullptr);
-    EXPECT_EQ(f.m_Doc.DisplayedList()[1]->m_pMediaInfo, nullptr);
-    EXPECT_EQ(f.m_Doc.DisplayedList()[2]->m_pMediaInfo, nullptr);
+    EXPECT_TRUE(f.m_Doc.DisplayedList()[0]->m_Media);
+    EXPECT_FALSE(f.m_Doc.DisplayedList()[1]->m_Media);
+    EXPECT_FALSE(f.m_Doc.DisplayedList()[2]->m_Media);
 }
 
 TEST(ListOperations, GetSelectedItemWalksTheMarkedRows)

@@ -49,12 +49,10 @@ TEST(ListSort, FileNamesIgnoreCaseAlsoBeyondAscii)
 TEST(ListSort, NumbersAndDatesPutMissingValuesFirst)
 {
     SortCase list;
-    list.Add(u"lang"_s).m_pMediaInfo = std::make_unique<MediaProperties>();
-    list.m_Entries[0]->m_pMediaInfo->m_Duration = 9000;
+    list.Add(u"lang"_s).m_Media.Edit().m_Duration = 9000;
     list.m_Entries[0]->m_Datum.m_dt = 45000.5;
     list.Add(u"ohne"_s);
-    list.Add(u"kurz"_s).m_pMediaInfo = std::make_unique<MediaProperties>();
-    list.m_Entries[2]->m_pMediaInfo->m_Duration = 10;
+    list.Add(u"kurz"_s).m_Media.Edit().m_Duration = 10;
     list.m_Entries[2]->m_Datum.m_dt = 30000.0;
     EXPECT_EQ(list.Names(3, true), (QStringList{u"ohne"_s, u"kurz"_s, u"lang"_s}));
     EXPECT_EQ(list.Names(4, true), (QStringList{u"ohne"_s, u"kurz"_s, u"lang"_s}));

@@ -166,6 +166,7 @@ struct ProjectCase
 {
     const char* name;
     QList<StoredEntry> entries;
+    bool writersForm = true; // the blocks are exactly what the writer writes for their records
 };
 
 QList<ProjectCase> ProjectCases()
@@ -187,6 +188,13 @@ QList<ProjectCase> ProjectCases()
                      {Ansi("K\xe4sekamera", u"Käsekamera"_s), Ansi("1920x1080", u"1920x1080"_s),
                       Ansi("12 \x80", u"12 €"_s)}},
                     {Ansi({}, {}), {WideLongForm(u"Länge"_s)}, {WideLongForm(u"11 deg"_s)}}}};
+    // Lists that recur are shared; one of 8-bit texts must still be written anew wherever it recurs.
+    const BlockSpec ansiNames = {
+        .records = {{Wide(u"Camera"_s),
+                     {Ansi("Hersteller", u"Hersteller"_s), Ansi("Kameramodell", u"Kameramodell"_s),
+                      Ansi("Belichtungszeit", u"Belichtungszeit"_s)},
+                     WideTexts({u"Panasonic"_s, u"GH5"_s, u"1/200"_s})}}};
+    const QList<StoredEntry> ansiRecurring(4, {ansiNames, {}});
     const BlockSpec longTexts = {.records = {{Wide(u"Lang"_s), WideTexts({u"a"_s, u"b"_s, u"c"_s, u"d"_s}),
                                               WideTexts({QString(127, u'x'), QString(128, u'y'),
                                                          QString(254, u'z'), QString(70000, u'ü')})}}};
@@ -215,9 +223,12 @@ QList<ProjectCase> ProjectCases()
     return {
         {"names recurring through the project", recurring},
         {"texts beyond Latin-1", {{beyondLatin1, GeoTrack(2)}}},
-        {"8-bit texts and long length forms of older writers", {{olderWriters, GeoTrack(1)}}},
+        {"8-bit texts and long length forms of older writers", {{olderWriters, GeoTrack(1)}}, false},
+        {"8-bit names recurring through the project", ansiRecurring, false},
         {"long texts", {{longTexts, {}}}},
-        {"other versions and counts", {{versions, negativeCount}, {zeroCountOtherVersion, GeoTrack(1)}}},
+        {"other versions and counts",
+         {{versions, negativeCount}, {zeroCountOtherVersion, GeoTrack(1)}},
+         false},
         {"empty texts and lists", {{emptyTexts, emptyTexts}}},
         {"a list of more than 65534 names", {{manyNames, {}}}},
         {"a track larger than the read buffer", {{CameraData(u"GH5"_s), GeoTrack(6000)}, {{}, GeoTrack(2)}}},
@@ -261,7 +272,20 @@ MetadataRecords Walked(const MetadataBlock& block)
 
 } // namespace
 
-TEST(MetadataBlock, StoredBlocksDecodeAsAnEagerReadDidAndSaveUnchanged)
+// The project as the writer writes the records of `entries`.
+QByteArray WrittenAnew(const EntryList& entries)
+{
+    EntryList anew(true);
+    for (const CatalogueEntry* entry : entries) {
+        auto copy = entry->Clone();
+        copy->m_Kameradaten.SetRecords(entry->m_Kameradaten.Records());
+        copy->m_Geodaten.SetRecords(entry->m_Geodaten.Records());
+        anew.Add(std::move(copy));
+    }
+    return WriteProjectBytes(anew);
+}
+
+TEST(MetadataBlock, StoredBlocksDecodeAsAnEagerReadDidAndSaveAsTheWriterWrites)
 {
     QTemporaryDir dir;
     for (const ProjectCase& projectCase : ProjectCases()) {
@@ -288,8 +312,9 @@ TEST(MetadataBlock, StoredBlocksDecodeAsAnEagerReadDidAndSaveUnchanged)
         const QString saved = dir.filePath(u"gespeichert.pkat"_s);
         ASSERT_TRUE(ProjectFile::Save(saved, entries, nullptr, error)) << error.toStdString();
         const QByteArray savedBytes = ReadFile(saved);
-        EXPECT_EQ(savedBytes.size(), bytes.size());
-        EXPECT_TRUE(savedBytes == bytes);
+        // Blocks in other forms (other versions, a negative count, 8-bit texts) are written anew.
+        EXPECT_TRUE(savedBytes == WrittenAnew(entries));
+        EXPECT_EQ(savedBytes == bytes, projectCase.writersForm);
     }
 }
 

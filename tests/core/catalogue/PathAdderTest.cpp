@@ -114,7 +114,7 @@ TEST(PathAdder, SingleFilesAndTheTypeTable)
     const CatalogueEntry& entry = *f.m_Doc.DisplayedList()[0];
     EXPECT_EQ(entry.m_Verzeichnis, dir.path() + u'/');
     EXPECT_EQ(entry.m_Typ, u"MPEG"_s);
-    EXPECT_EQ(entry.m_pMediaInfo, nullptr) << "nothing is read while adding";
+    EXPECT_FALSE(entry.m_Media) << "nothing is read while adding";
 }
 
 TEST(PathAdder, ProjectFileStopsTheList)
@@ -128,6 +128,31 @@ TEST(PathAdder, ProjectFileStopsTheList)
     EXPECT_EQ(f.m_ProjectToOpen, dir.filePath(u"Anderes.PKAT"_s));
     EXPECT_EQ(f.Paths(), QStringList({a}));
     EXPECT_FALSE(f.m_Panes.m_Log.contains(u"LUMIKAT_LISTE_CHANGE:-"_s)) << "announced by whoever opens it";
+}
+
+TEST(PathAdder, ProgressSeesEachFolderAndCanStopTheWalk)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a/1.avi", "b/2.avi", "c/3.avi"}) {
+        QDir().mkpath(QFileInfo(dir.filePath(QString::fromLatin1(name))).path());
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    }
+    AdderFixture f;
+    QStringList seen;
+    QList<int> counts;
+    f.m_Adder.SetProgress([&](const QString& folder, int added) {
+        seen.append(folder);
+        counts.append(added);
+        return seen.size() < 4; // "Abbrechen" when the second subfolder is asked for
+    });
+    const int added = f.Add({dir.path()});
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], dir.path());
+    EXPECT_EQ(seen[1], dir.path() + u'/');
+    EXPECT_EQ(counts[3], 1) << "the first subfolder was taken";
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 1) << "what was added stays";
+    EXPECT_TRUE(f.m_Panes.m_Log.contains(u"LUMIKAT_LISTE_CHANGE:-"_s));
 }
 
 TEST(PathAdder, DvdFolders)

@@ -19,8 +19,9 @@ ByteBuilder DefaultEntryBytes()
     return b.EmptyMetadata().EmptyMetadata();
 }
 
-// A version-3 media record (media version as given) with a recognisable value in every field.
-ByteBuilder& MediaRecord(ByteBuilder& b, qint32 version)
+// A media record of the version given with a recognisable value in every field; `ansiCodec` writes
+// the video codec as an 8-bit text, as older releases did.
+ByteBuilder& MediaRecordBytes(ByteBuilder& b, qint32 version, bool ansiCodec = false)
 {
     b.I32(version).I64(123456).WStr(u"mp4"_s);
     if (version >= 3)
@@ -30,7 +31,11 @@ ByteBuilder& MediaRecord(ByteBuilder& b, qint32 version)
         b.WStr(u"2020-03-15 12:00:00"_s);
     b.I32(1).I32(1).WStr(u"MPEG-4"_s).WStr(u"Base"_s).I64(61000).WStr(u"00:01:01"_s);
     b.I32(640).I32(480).I32(900000).WStr(u"4:3"_s).Dbl(25.0).WStr(u"VBR"_s);
-    b.WStr(u"AVC"_s).WStr(u"High"_s).WStr(u"CABAC"_s).WStr(u"info"_s).WStr(u"avc1"_s).I32(1525);
+    if (ansiCodec)
+        b.AStr("AVC");
+    else
+        b.WStr(u"AVC"_s);
+    b.WStr(u"High"_s).WStr(u"CABAC"_s).WStr(u"info"_s).WStr(u"avc1"_s).I32(1525);
     b.I32(128000).I32(44100).I32(2);
     return b.WStr(u"AAC"_s).WStr(u"4"_s).WStr(u"LC"_s).WStr(u"AAC LC"_s).WStr(u"ainfo"_s).WStr(u"mp4a"_s);
 }
@@ -46,7 +51,7 @@ ByteBuilder OldEntryBytes(qint32 version)
     if (version > 1)
         b.I32(0).Dbl(43905.5);
     if (version > 2)
-        MediaRecord(b.I32(1), 3);
+        MediaRecordBytes(b.I32(1), 3);
     if (version > 4)
         b.I32(1).I32(1).I32(1).I32(5).I32(9).WStr(u"Szene"_s);
     if (version > 5)
@@ -162,7 +167,7 @@ TEST(ProjectFileLayout, EveryOldEntryVersionLoadsWithDefaultsForWhatItLacks)
         EXPECT_EQ(e.m_Typ, u"avi"_s);
         EXPECT_EQ(e.m_Orte, u"Orte"_s);
         EXPECT_EQ(e.m_Datum.IsEmpty(), version < 2);
-        EXPECT_EQ(e.m_pMediaInfo != nullptr, version >= 3);
+        EXPECT_EQ(bool(e.m_Media), version >= 3);
         EXPECT_EQ(e.m_Szenen.size(), version >= 5 ? 1 : 0);
         EXPECT_EQ(e.m_Herkunft, version >= 6 ? 2 : 0);
         EXPECT_EQ(e.m_VolumeSerial, version >= 7 ? 0x1234u : 0u);
@@ -179,16 +184,48 @@ TEST(ProjectFileLayout, MediaVersionsLackFileNameAndModificationDate)
         SCOPED_TRACE(mediaVersion);
         ByteBuilder entry;
         entry.I32(9).WStr(u"/v/"_s).WStr(u"a.mp4"_s).WStr({}).WStr({}).WStr({}).I32(0).Dbl(1.0).I32(1);
-        MediaRecord(entry, mediaVersion);
+        MediaRecordBytes(entry, mediaVersion);
         entry.I32(1).I32(0).U8(0).I32(0).I32(0).EmptyMetadata().EmptyMetadata();
         EntryList entries(true);
         ASSERT_TRUE(ReadProjectBytes(ByteBuilder().I32(4).I32(1).Raw(entry.Data()).Data(), entries));
-        const MediaProperties& m = *entries[0]->m_pMediaInfo;
+        const MediaProperties& m = *entries[0]->m_Media;
         EXPECT_EQ(m.m_FileName, mediaVersion >= 3 ? u"clip"_s : QString());
         EXPECT_EQ(m.m_FileModifiedDate, mediaVersion >= 2 ? u"2020-03-15 12:00:00"_s : QString());
         EXPECT_EQ(m.m_AudioCodecId, u"mp4a"_s);
         EXPECT_EQ(m.m_FrameRate, 25.0);
         EXPECT_EQ(m.m_Duration, 61000);
+    }
+}
+
+TEST(ProjectFileLayout, MediaRecordsAreSavedAsTheWriterWritesThem)
+{
+    // A record kept as read is written back as it was only when the writer would write the same.
+    struct Case
+    {
+        const char* name;
+        qint32 version;
+        bool ansiCodec;
+    };
+    for (const Case& c : {Case{"version 1", 1, false}, Case{"version 2", 2, false},
+                          Case{"version 3", 3, false}, Case{"8-bit text", 3, true}}) {
+        SCOPED_TRACE(c.name);
+        ByteBuilder entry;
+        entry.I32(9).WStr(u"/v/"_s).WStr(u"a.mp4"_s).WStr({}).WStr({}).WStr({}).I32(0).Dbl(1.0).I32(1);
+        MediaRecordBytes(entry, c.version, c.ansiCodec);
+        entry.I32(1).I32(0).U8(0).I32(0).I32(0).EmptyMetadata().EmptyMetadata();
+        const QByteArray file = ByteBuilder().I32(4).I32(1).Raw(entry.Data()).Data();
+        EntryList entries(true);
+        ASSERT_TRUE(ReadProjectBytes(file, entries));
+        EXPECT_EQ(entries[0]->m_Media->m_VideoCodec, u"AVC"_s);
+
+        EntryList anew(true);
+        anew.Add(entries[0]->Clone());
+        anew[0]->m_Media.Set(*entries[0]->m_Media);
+        const QByteArray saved = WriteProjectBytes(entries);
+        EXPECT_EQ(saved, WriteProjectBytes(anew));
+        if (c.version == 3 && !c.ansiCodec) {
+            EXPECT_EQ(saved, file);
+        }
     }
 }
 
@@ -201,7 +238,7 @@ TEST(ProjectFileLayout, MediaFlagOtherThanOneMeansNoRecord)
             ByteBuilder().I32(4).I32(2).Raw(entry.Data()).Raw(DefaultEntryBytes().Data()).Data();
         EntryList entries(true);
         ASSERT_TRUE(ReadProjectBytes(file, entries)) << flag;
-        EXPECT_EQ(entries[0]->m_pMediaInfo, nullptr);
+        EXPECT_FALSE(entries[0]->m_Media);
         EXPECT_EQ(entries.GetSize(), 2);
     }
 }

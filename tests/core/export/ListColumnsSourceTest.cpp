@@ -15,9 +15,8 @@ TEST(ListColumnsSource, DefaultOrderShowsEveryColumnAsTheList)
     DocFixture f;
     f.AddNamedEntries(4);
     CatalogueEntry& entry = *f.m_Doc.DisplayedList().GetAt(2);
-    entry.m_pMediaInfo = std::make_unique<MediaProperties>();
-    entry.m_pMediaInfo->m_Width = 1920;
-    entry.m_pMediaInfo->m_FrameRate = 29.97;
+    entry.m_Media.Edit().m_Width = 1920;
+    entry.m_Media.Edit().m_FrameRate = 29.97;
 
     const ListColumnsSource source(f.m_Doc.DisplayedList(), &f.m_Doc);
     ASSERT_EQ(source.ColumnCount(), ListColumns::kCount);

@@ -76,7 +76,7 @@ TEST(DriveTable, RowsOfTheMountedVolumes)
     ASSERT_EQ(volume.size(), DriveTable::kColumnCount);
     EXPECT_EQ(volume[DriveTable::kLw], stick.path() + u'/');
     EXPECT_EQ(volume[DriveTable::kTyp], u"Festplatte"_s);
-    EXPECT_EQ(volume[DriveTable::kBus], u"unbekannt"_s);
+    EXPECT_EQ(volume[DriveTable::kBus], QString()) << "no sysfs to ask";
     EXPECT_EQ(volume[DriveTable::kName], u"STICK"_s);
     EXPECT_EQ(volume[DriveTable::kFilesystem], u"vfat"_s);
     bool isNumber = false;
@@ -89,11 +89,9 @@ TEST(DriveTable, RowsOfTheMountedVolumes)
     EXPECT_TRUE(volume[DriveTable::kGesamt].contains(u','));
     EXPECT_FALSE(volume[DriveTable::kFrei].isEmpty());
 
-    // Neither share nor empty drive can be read: their type and bus only.
-    EXPECT_EQ(rows[1],
-              QStringList({u"/mnt/filme/"_s, u"Netzlaufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
-    EXPECT_EQ(rows[2],
-              QStringList({missing + u'/', u"CD - Laufwerk"_s, u"unbekannt"_s, {}, {}, {}, {}, {}, {}, {}}));
+    // Neither share nor empty drive can be read: their type only.
+    EXPECT_EQ(rows[1], QStringList({u"/mnt/filme/"_s, u"Netzlaufwerk"_s, {}, {}, {}, {}, {}, {}, {}, {}}));
+    EXPECT_EQ(rows[2], QStringList({missing + u'/', u"CD - Laufwerk"_s, {}, {}, {}, {}, {}, {}, {}, {}}));
 }
 
 namespace {

@@ -94,9 +94,8 @@ protected:
         entry->m_Beschreibung = u"Hochzeit – Tanz"_s;
         entry->m_Personen = u"Jürgen"_s;
         entry->m_Datum = OleDate{36526.5, OleDate::valid}; // 1.1.2000, 12:00
-        entry->m_pMediaInfo = std::make_unique<MediaProperties>();
-        entry->m_pMediaInfo->m_Duration = 123456;
-        entry->m_pMediaInfo->m_VideoCodec = u"AVC"_s;
+        entry->m_Media.Edit().m_Duration = 123456;
+        entry->m_Media.Edit().m_VideoCodec = u"AVC"_s;
         entry->m_Szenen.append(Scene{1000, 2000, u"Anschnitt der Torte"_s});
         entry->m_Thumbnail = TestJpeg(Qt::darkCyan);
         return entry;
@@ -142,9 +141,9 @@ TEST_F(Clipboard, CopyingTwoRowsAndPastingThemGivesTwoIdenticalSelectedRows)
         EXPECT_NE(&Row(original), &Row(copy));
         EXPECT_EQ(Row(copy).m_Dateiname, Row(original).m_Dateiname);
         EXPECT_EQ(Row(copy).m_Verzeichnis, Row(original).m_Verzeichnis);
-        EXPECT_EQ(bool(Row(copy).m_pMediaInfo), bool(Row(original).m_pMediaInfo));
+        EXPECT_EQ(bool(Row(copy).m_Media), bool(Row(original).m_Media));
     }
-    EXPECT_EQ(Row(5).m_pMediaInfo->m_Duration, 1000);
+    EXPECT_EQ(Row(5).m_Media->m_Duration, 1000);
     EXPECT_EQ(Frame().Document().MasterList().GetSize(), 7);
     EXPECT_TRUE(Frame().Document().IsModified());
     EXPECT_TRUE(View().hasFocus());
@@ -301,8 +300,8 @@ TEST_F(Clipboard, DroppedRowsOfAnotherWindowArriveWholeWithoutRefresh)
         EXPECT_EQ(entry.m_Thumbnail, foreign[0]->m_Thumbnail);
         ASSERT_EQ(entry.m_Szenen.size(), 1);
         EXPECT_EQ(entry.m_Szenen[0].m_Beschreibung, u"Anschnitt der Torte"_s);
-        ASSERT_TRUE(entry.m_pMediaInfo);
-        EXPECT_EQ(entry.m_pMediaInfo->m_VideoCodec, u"AVC"_s);
+        ASSERT_TRUE(entry.m_Media);
+        EXPECT_EQ(entry.m_Media->m_VideoCodec, u"AVC"_s);
     }
     EXPECT_EQ(Row(6).m_Dateiname, u"Torte.mp4"_s);
     EXPECT_TRUE(Frame().Document().IsModified());

@@ -95,12 +95,12 @@ struct RefreshFixture : DocFixture
     bool Refreshed(int row)
     {
         CatalogueEntry& entry = Entry(row);
-        return entry.m_pMediaInfo && entry.m_Datum.ToDateTime() == Modified(row);
+        return entry.m_Media && entry.m_Datum.ToDateTime() == Modified(row);
     }
     bool Untouched(int row)
     {
         CatalogueEntry& entry = Entry(row);
-        return !entry.m_pMediaInfo && entry.m_Datum == OleDate{} && entry.m_Exists == 1;
+        return !entry.m_Media && entry.m_Datum == OleDate{} && entry.m_Exists == 1;
     }
 
     ProgressRecord Prepare()
@@ -152,10 +152,10 @@ TEST(ProgressDialog, RefreshesEveryMarkedRow)
 
     for (int row : {1, 2, 5}) {
         EXPECT_TRUE(fixture.Refreshed(row)) << "row " << row;
-        EXPECT_EQ(fixture.Entry(row).m_pMediaInfo->m_Width, 160) << "row " << row;
+        EXPECT_EQ(fixture.Entry(row).m_Media->m_Width, 160) << "row " << row;
     }
     EXPECT_EQ(fixture.Entry(4).m_Exists, 0) << "the deleted file";
-    EXPECT_FALSE(fixture.Entry(4).m_pMediaInfo);
+    EXPECT_FALSE(fixture.Entry(4).m_Media);
     for (int row : {0, 3})
         EXPECT_TRUE(fixture.Untouched(row)) << "unmarked row " << row;
     EXPECT_TRUE(fixture.m_Doc.IsModified());

@@ -52,6 +52,38 @@ TEST_F(FullScreenPlayer, PlaysThePanesEntryPausesOnSpaceAndClosesOnEsc)
     EXPECT_TRUE(checked);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FullScreenState(m_Player) == libvlc_Stopped; }));
     EXPECT_NE(State(), libvlc_Playing);
+    // The page stopped as its stop button does: play starts the file again.
+    ASSERT_TRUE(Controls().m_PlayPause->isEnabled());
+    EXPECT_TRUE(Controls().m_FullScreen->isEnabled());
+    Controls().m_PlayPause->click();
+    EXPECT_TRUE(WaitForState(libvlc_Playing));
+}
+
+TEST_F(FullScreenPlayer, OpenedFromThePageWithSeveralMarkedRowsPlaysThemAll)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000},
+                 {u"b.mp4"_s, u"video-only.mp4"_s, 1000},
+                 {u"c.mp4"_s, u"h264-aac.mp4"_s, 1000}});
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
+    MarkRows({0, 1, 2});
+    QStringList played;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FullScreenPlayerDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const VlcContext& context = m_Player.FullScreenContext();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString name = QFileInfo(context.Path()).fileName();
+                if (!name.isEmpty() && (played.isEmpty() || played.last() != name))
+                    played.append(name);
+                return played.size() == 3;
+            },
+            15000));
+        dialog->reject();
+    });
+    Controls().m_FullScreen->click();
+    EXPECT_EQ(played, (QStringList{u"a.mp4"_s, u"b.mp4"_s, u"c.mp4"_s}));
 }
 
 TEST_F(FullScreenPlayer, HidesTheBarAfterASecondWithoutAMoveOfMoreThanFourPixels)

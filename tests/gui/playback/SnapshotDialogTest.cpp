@@ -10,6 +10,7 @@
 #include "support/ButtonOf.h"
 
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +100,22 @@ TEST_F(Snapshot, WritesThePictureInTheFormatOfTheExtension)
         EXPECT_EQ(reader.format(), c.format);
         EXPECT_EQ(reader.size(), c.size);
     }
+}
+
+TEST(SnapshotFile, OffersOnlyFormatsThatCanBeWritten)
+{
+    const QStringList filters = SnapshotFile::SaveFilter().split(u";;"_s);
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_EQ(filters.last(), u"Alle Dateien (*)"_s);
+    QStringList offered;
+    for (const QString& filter : filters.mid(0, filters.size() - 1)) {
+        const QString extension = filter.section(u"(*."_s, 1).chopped(1);
+        EXPECT_TRUE(SnapshotFile::IsWritableFormat(u"bild."_s + extension)) << filter.toStdString();
+        offered.append(extension);
+    }
+    for (const QString& extension : {u"bmp"_s, u"jpg"_s, u"png"_s, u"tif"_s})
+        EXPECT_TRUE(offered.contains(extension)) << extension.toStdString();
+    EXPECT_EQ(offered.contains(u"gif"_s), QImageWriter::supportedImageFormats().contains("gif"));
 }
 
 TEST_F(Snapshot, FailsWithoutAPicture)

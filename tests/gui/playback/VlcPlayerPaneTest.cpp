@@ -86,6 +86,24 @@ TEST_F(VlcPlayerPane, PlaysTheChosenEntryToItsEnd)
     }
 }
 
+TEST_F(VlcPlayerPane, AClickOrSpaceOnTheOnlyMarkedRowLetsTheFilmPlayOn)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}, {u"b.mp4"_s, u"h264-aac.mp4"_s, 1000}});
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
+    QStringList started;
+    Controls().m_ShowPath = [&](const QString& path) {
+        started.append(QFileInfo(path).fileName());
+    };
+    ClickRow(0);
+    QTest::keyClick(&Frame().View(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(started.isEmpty()) << "the film started again";
+    EXPECT_NE(State(), libvlc_Stopped);
+    ClickRow(1);
+    EXPECT_EQ(started, QStringList{u"b.mp4"_s}) << "another row still plays at once";
+}
+
 TEST_F(VlcPlayerPane, SaysWhyAnEntryDoesNotPlayAndStaysUsable)
 {
     OpenProject({{u"1-fehlt.mp4"_s, QString(), 1000},
@@ -219,7 +237,7 @@ TEST_F(VlcPlayerPane, ShowsTheTitlesOfADvdFolder)
     CatalogueEntry& dvd = *Frame().Document().DisplayedList()[0];
     dvd.m_Verzeichnis = MediaFixture(u"dvd/VIDEO_TS/"_s);
     dvd.m_Dateiname.clear();
-    dvd.m_pMediaInfo.reset();
+    dvd.m_Media.Clear();
     ClickRow(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Controls().m_Titles->isVisible(); }, 10000));
     QStringList items;
@@ -333,7 +351,7 @@ TEST_F(VlcPlayerPane, ChoosingADvdTitleShowsItsProperties)
     controls.PlayFile(&dvd, dvd.GetFullPath(nullptr));
     ASSERT_TRUE(QTest::qWaitFor([&] { return controls.m_Titles->isVisible(); }));
     // The entry got its properties on the way.
-    ASSERT_NE(dvd.m_pMediaInfo, nullptr);
+    ASSERT_TRUE(dvd.m_Media);
     Q_EMIT controls.m_Titles->activated(2);
     ASSERT_EQ(broadcaster.entries, QList<CatalogueEntry*>{&dvd});
     // Title set 2 lasts one and a half seconds; the menu and title 1 are shorter.

@@ -85,7 +85,7 @@ TEST_F(PropertiesPaneTest, ReadsAnEntryWithoutPropertiesAndLeavesTheEntryAsItWas
     EXPECT_EQ(Value(5), u"1"_s);
     EXPECT_EQ(Value(20), u"160 Pixel"_s);
     EXPECT_EQ(Value(10), u"h264-aac.mp4"_s);
-    EXPECT_EQ(entry->m_pMediaInfo, nullptr);
+    EXPECT_FALSE(entry->m_Media);
 }
 
 // Entries without stored properties of each kind the pane meets, with and without the library.
@@ -129,9 +129,8 @@ TEST(PropertiesPaneRead, TemporaryReadOfEntriesWithoutProperties)
 TEST_F(PropertiesPaneTest, ShowsStoredPropertiesAndMetadataOfAnEntry)
 {
     auto entry = EntryOf(u"h264-aac.mp4"_s);
-    entry->m_pMediaInfo = std::make_unique<MediaProperties>();
-    entry->m_pMediaInfo->m_VideoCount = 1;
-    entry->m_pMediaInfo->m_Width = 720;
+    entry->m_Media.Edit().m_VideoCount = 1;
+    entry->m_Media.Edit().m_Width = 720;
     entry->m_Kameradaten.SetRecords({MetadataRecord{u"Camera"_s, {u"Make"_s}, {u"Sony"_s}}});
     entry->m_Geodaten.SetRecords({MetadataRecord{{}, {u"Breite"_s}, {u"48.1 N"_s}}});
     Announce(entry.get());
@@ -164,8 +163,7 @@ TEST_F(PropertiesPaneTest, ShowsStoredPropertiesAndMetadataOfAnEntry)
 TEST_F(PropertiesPaneTest, MissingFileShowsNothingAtAll)
 {
     auto entry = EntryOf(u"gibt-es-nicht.mp4"_s);
-    entry->m_pMediaInfo = std::make_unique<MediaProperties>();
-    entry->m_pMediaInfo->m_VideoCount = 1;
+    entry->m_Media.Edit().m_VideoCount = 1;
     entry->m_Kameradaten.SetRecords({MetadataRecord{u"Camera"_s, {u"Make"_s}, {u"Sony"_s}}});
     Announce(entry.get());
     EXPECT_FALSE(m_Pane.IsReading());
@@ -199,8 +197,7 @@ TEST_F(PropertiesPaneTest, ANewerAnnouncementWinsOverAReadStillRunning)
 {
     auto unread = EntryOf(u"h264-aac.mp4"_s);
     auto stored = EntryOf(u"audio-only.mp3"_s);
-    stored->m_pMediaInfo = std::make_unique<MediaProperties>();
-    stored->m_pMediaInfo->m_AudioCount = 3;
+    stored->m_Media.Edit().m_AudioCount = 3;
     Announce(unread.get());
     Announce(stored.get());
     // Give the first read every chance to finish and deliver.
@@ -212,8 +209,7 @@ TEST_F(PropertiesPaneTest, ANewerAnnouncementWinsOverAReadStillRunning)
 TEST_F(PropertiesPaneTest, ShowsTheDvdTitleThePlayerSends)
 {
     auto entry = EntryOf(u"h264-aac.mp4"_s);
-    entry->m_pMediaInfo = std::make_unique<MediaProperties>();
-    entry->m_pMediaInfo->m_VideoCount = 1;
+    entry->m_Media.Edit().m_VideoCount = 1;
     entry->m_Kameradaten.SetRecords({MetadataRecord{u"Camera"_s, {u"Make"_s}, {u"Sony"_s}}});
     Announce(entry.get());
 
@@ -285,7 +281,7 @@ TEST_F(PropertiesPaneInFrame, FollowsTheListsAnnouncements)
     ASSERT_TRUE(pane->isVisible());
 
     CatalogueEntry* entry = m_Frame->Document().DisplayedList()[0];
-    entry->m_pMediaInfo->m_DurationString = u"00:01:01.000"_s;
+    entry->m_Media.Edit().m_DurationString = u"00:01:01.000"_s;
     PaneMessageArgs args{entry, nullptr};
     m_Frame->BroadcastToPanes(PaneMessage::ListeToDlg, args);
     EXPECT_EQ(pane->Rows().Value(9), u"00:01:01.000"_s);

@@ -138,6 +138,32 @@ TEST_F(MakeThumbnails, FileWithoutPictureKeepsItsOldThumbnailAndTheRunGoesOn)
     EXPECT_TRUE(Frame().Document().IsModified());
 }
 
+TEST_F(MakeThumbnails, PicturesThatCannotBeMadeThumbnailsAreNamedOnceAtTheEnd)
+{
+    OpenProject({{u"a.mp4"_s, QString(), -1},
+                 {u"b.mp4"_s, QString(), -1},
+                 {u"c.mp4"_s, QString(), -1},
+                 {u"d.mp4"_s, QString(), -1}});
+    QList<CatalogueEntry*> entries;
+    for (int row = 0; row < 4; ++row)
+        entries.append(&Entry(row));
+    QSignalSpy created(Frame().Pane(kPaneThumbnails), &DockPane::PaneMessageReceived);
+    auto* dialog =
+        new MakeThumbnailsDialog(m_Player, Frame().Document(), m_Strings, entries, QSize(80, 45), &Frame());
+    dialog->show();
+    dialog->StoreThumbnail(0, {}, ThumbnailMaker::DrawError());
+    dialog->StoreThumbnail(1, {}, QString()); // played no picture: not reported
+    dialog->StoreThumbnail(2, {}, ThumbnailMaker::EncodeError());
+    dialog->StoreThumbnail(3, {}, ThumbnailMaker::DrawError());
+    EXPECT_EQ(created.size(), 4) << "the panes are told of every file";
+    BoxAnswerer answerer(u"OK"_s);
+    dialog->Finish();
+    ASSERT_EQ(answerer.m_Seen.size(), 1);
+    EXPECT_EQ(answerer.m_Seen[0].text, u"Fehler\n%1\n\nFehler bei graphics.DrawImage (1)\n%2\n%3"_s.arg(
+                                           Path(u"c.mp4"_s), Path(u"a.mp4"_s), Path(u"d.mp4"_s)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window() == nullptr; }));
+}
+
 TEST_F(MakeThumbnails, ShowsProgressAndTheFileInWork)
 {
     OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}, {u"b.mp4"_s, u"video-only.mp4"_s, 1000}});
@@ -262,7 +288,9 @@ TEST(ThumbnailMaker, EncodesAPictureFileAsJpeg)
     const QImage decoded = QImage::fromData(jpeg, "JPG");
     EXPECT_EQ(decoded.size(), QSize(120, 67));
     EXPECT_LT(std::abs(decoded.pixelColor(60, 30).green() - 200), 6);
-    EXPECT_TRUE(ThumbnailMaker::EncodeThumbnailJpeg(dir.filePath(u"fehlt.png"_s)).isEmpty());
+    QString error;
+    EXPECT_TRUE(ThumbnailMaker::EncodeThumbnailJpeg(dir.filePath(u"fehlt.png"_s), &error).isEmpty());
+    EXPECT_EQ(error, ThumbnailMaker::DrawError());
 }
 
 } // namespace
