@@ -89,6 +89,38 @@ QString VlcLibrary::Version() const
     return m_Loaded ? QString::fromUtf8(m_Functions.libvlc_get_version()) : QString();
 }
 
+QString VlcLibrary::VersionAndCompiler() const
+{
+    if (!m_Loaded || !m_PageContext.IsComplete())
+        return QString();
+    return u"%1 / %2"_s.arg(QString::fromUtf8(m_Functions.libvlc_get_version()),
+                            QString::fromUtf8(m_Functions.libvlc_get_compiler()));
+}
+
+QString VlcLibrary::FileVersion(const QString& folder, const QString& name)
+{
+    // The links ("libvlc.so.5") point to the file that carries the whole version.
+    const QString prefix = name + u".so."_s;
+    const QFileInfoList files = QDir(folder).entryInfoList({prefix + u'*'}, QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (file.isSymLink())
+            continue;
+        QStringList parts = file.fileName().mid(prefix.size()).split(u'.');
+        bool numbers = parts.size() <= 4;
+        for (const QString& part : std::as_const(parts)) {
+            bool ok = false;
+            part.toUInt(&ok);
+            numbers = numbers && ok;
+        }
+        if (!numbers)
+            continue;
+        while (parts.size() < 4)
+            parts.append(u"0"_s);
+        return parts.join(u',');
+    }
+    return QString();
+}
+
 void VlcLibrary::Unload()
 {
     m_PageContext.Destroy();

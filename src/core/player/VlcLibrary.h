@@ -44,6 +44,11 @@ public:
     // The folder of the library file that was loaded and the version it reports; empty without one.
     QString LoadedFolder() const;
     QString Version() const;
+    // "version / compiler" as the library reports them once its page player exists, else empty.
+    QString VersionAndCompiler() const;
+    // The version of the shared library `name` ("libvlc") in `folder`, read off its file's name
+    // ("libvlc.so.5.6.1" → "5,6,1,0"); empty when the folder holds no such file.
+    static QString FileVersion(const QString& folder, const QString& name);
     // The names of the table the loaded file lacks.
     const QStringList& MissingFunctions() const { return m_Missing; }
     const VlcFunctions& Functions() const { return m_Functions; }

@@ -54,8 +54,12 @@ ToolCommands::ToolCommands(const CommandContext& context, ExternalProgramList& p
         kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return WindowCommands::IsOnline(); });
     m_Ctx.m_Commands.Bind(kAbout, [this] { ShowAbout(); });
     m_PlayerLibrary = [player] {
-        return player && player->IsLoaded() ? PlayerLibraryInfo{player->LoadedFolder(), player->Version()}
-                                            : PlayerLibraryInfo{};
+        if (!player || !player->IsLoaded())
+            return PlayerLibraryInfo{};
+        const QString folder = player->LoadedFolder();
+        return PlayerLibraryInfo{folder, VlcLibrary::FileVersion(folder, u"libvlc"_s),
+                                 VlcLibrary::FileVersion(folder, u"libvlccore"_s),
+                                 player->VersionAndCompiler()};
     };
     connect(m_UpdateLink, &UpdateLink::CloseRequested, &m_Ctx.m_Window, &QWidget::close);
     BuildProgramMenu();

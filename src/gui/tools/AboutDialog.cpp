@@ -63,8 +63,17 @@ AboutDialog::AboutDialog(const Content& content, QWidget* parent)
     auto* playerFields = new QFormLayout(player);
     auto* folder = ReadOnlyField(found ? content.m_Player.m_Folder : kNotFound);
     playerFields->addRow(LabelFor(folder, u"Verzeichnis"_s, player), folder);
-    auto* playerVersion = ReadOnlyField(found ? content.m_Player.m_Version : kNotFound);
-    playerFields->addRow(LabelFor(playerVersion, u"Version"_s, player), playerVersion);
+    const std::pair<QString, QString> versions[] = {
+        {u"Version libvlc.so"_s, content.m_Player.m_LibraryVersion},
+        {u"Version libvlccore.so"_s, content.m_Player.m_CoreVersion},
+        {u"Version / Compiler"_s, content.m_Player.m_VersionCompiler.isEmpty()
+                                      ? u"0.0.0.0 / 0.0.0.0"_s
+                                      : content.m_Player.m_VersionCompiler},
+    };
+    for (const auto& [label, text] : versions) {
+        auto* field = ReadOnlyField(text);
+        playerFields->addRow(LabelFor(field, label, player), field);
+    }
 
     QPushButton* ok = AddOkButton(QString());
     ok->setAccessibleName(ok->text());

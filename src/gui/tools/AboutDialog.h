@@ -13,7 +13,9 @@ class QPushButton;
 struct PlayerLibraryInfo
 {
     QString m_Folder;
-    QString m_Version;
+    QString m_LibraryVersion;  // of the library's file, "5,6,1,0"
+    QString m_CoreVersion;     // of its core's file
+    QString m_VersionCompiler; // "version / compiler" as the library says; empty without a player
 };
 
 // The about box "Info über Lumikat": the program's version, its file and the project's file, and

@@ -6,6 +6,7 @@
 #include "core/platform/SettingsKeys.h"
 #include "core/playback/OverlayOptions.h"
 #include "core/player/VlcArgList.h"
+#include "support/TestFiles.h"
 #include "support/VlcTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,19 @@ TEST_F(VlcLibraryTest, AcceptsAsPlayerFolderOnlyOneWithBothFilesAndThePlugins)
         EXPECT_EQ(VlcLibrary::FindPlayerFolder(folder), c.accepted ? folder + u'/' : QString());
     }
     EXPECT_TRUE(VlcLibrary::FindPlayerFolder(m_Dir.filePath(u"gibt-es-nicht"_s)).isEmpty());
+}
+
+TEST(VlcLibrary, FileVersionIsReadOffTheLibrarysFileName)
+{
+    QTemporaryDir dir;
+    for (const char* name :
+         {"libvlc.so.5.6.1", "libvlccore.so.9.0.1.2.7", "libvlccore.so.9.x", "libfoo.so.1.2"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"libvlc.so.5.6.1"_s), dir.filePath(u"libvlc.so.5"_s)));
+    EXPECT_EQ(VlcLibrary::FileVersion(dir.path(), u"libvlc"_s), u"5,6,1,0"_s);
+    EXPECT_EQ(VlcLibrary::FileVersion(dir.path(), u"libvlccore"_s), QString())
+        << "more than four parts, or no numbers";
+    EXPECT_EQ(VlcLibrary::FileVersion(dir.filePath(u"fehlt"_s), u"libvlc"_s), QString());
 }
 
 TEST_F(VlcLibraryTest, HandsTheOverlayOptionsToTheContextsOnlyWhenTheNameIsShown)

@@ -244,14 +244,14 @@ TEST_F(ToolCommandsTest, AboutBoxShowsVersionPathsAndPlayerLibrary)
         const char* name;
         PlayerLibraryInfo player;
         QString folder;
-        QString version;
+        QStringList versions; // library, core, version / compiler
     };
     const Case cases[] = {
-        {"absent", {}, u"nicht gefunden"_s, u"nicht gefunden"_s},
+        {"absent", {}, u"nicht gefunden"_s, {QString(), QString(), u"0.0.0.0 / 0.0.0.0"_s}},
         {"found",
-         {u"/usr/lib/x86_64-linux-gnu"_s, u"3.0.18 Vetinari"_s},
+         {u"/usr/lib/x86_64-linux-gnu"_s, u"5,6,1,0"_s, u"9,0,1,0"_s, u"3.0.18 Vetinari / gcc 12"_s},
          u"/usr/lib/x86_64-linux-gnu"_s,
-         u"3.0.18 Vetinari"_s},
+         {u"5,6,1,0"_s, u"9,0,1,0"_s, u"3.0.18 Vetinari / gcc 12"_s}},
     };
     for (const Case& c : cases) {
         Frame().GetToolCommands().m_PlayerLibrary = [&c] {
@@ -275,7 +275,9 @@ TEST_F(ToolCommandsTest, AboutBoxShowsVersionPathsAndPlayerLibrary)
         EXPECT_EQ(shown.value(u"Programmdatei"_s), QApplication::applicationFilePath());
         EXPECT_EQ(shown.value(u"Projektdatei"_s), QString()) << "a project never saved";
         EXPECT_EQ(shown.value(u"Verzeichnis"_s), c.folder) << c.name;
-        EXPECT_EQ(shown.value(u"Version"_s), c.version) << c.name;
+        EXPECT_EQ(shown.value(u"Version libvlc.so"_s), c.versions[0]) << c.name;
+        EXPECT_EQ(shown.value(u"Version libvlccore.so"_s), c.versions[1]) << c.name;
+        EXPECT_EQ(shown.value(u"Version / Compiler"_s), c.versions[2]) << c.name;
     }
     EXPECT_EQ(AboutDialog::VersionText(u"0.1.0"_s).section(u' ', 0, 0), u"0,1,0,0"_s);
     EXPECT_TRUE(AboutDialog::VersionText(u"0.1.0"_s).endsWith(u"Bit  -  Debug)"_s) ||

@@ -293,7 +293,13 @@ TEST_F(VlcPlayerPane, AboutBoxNamesTheLoadedLibrary)
     const PlayerLibraryInfo info = Frame().GetToolCommands().m_PlayerLibrary();
     EXPECT_TRUE(QFileInfo::exists(info.m_Folder + QString::fromLatin1(VlcLibrary::kLibraryFile)))
         << info.m_Folder.toStdString();
-    EXPECT_TRUE(info.m_Version.startsWith(u"3."_s)) << info.m_Version.toStdString();
+    // Read off the files in that folder: "libvlc.so.5.6.1" and the like.
+    EXPECT_TRUE(info.m_LibraryVersion.startsWith(u"5,"_s)) << info.m_LibraryVersion.toStdString();
+    EXPECT_EQ(info.m_LibraryVersion.count(u','), 3);
+    EXPECT_TRUE(info.m_CoreVersion.startsWith(u"9,"_s)) << info.m_CoreVersion.toStdString();
+    // The player exists: the library says its version and compiler.
+    EXPECT_TRUE(info.m_VersionCompiler.startsWith(u"3."_s)) << info.m_VersionCompiler.toStdString();
+    EXPECT_TRUE(info.m_VersionCompiler.contains(u" / "_s));
 }
 
 TEST_F(VlcPlayerPane, PaneAndOverlayCommandsNeedACompleteLibrary)
