@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPicture = 401;
+constexpr int kPictureFrame = 3; // texts for a group
 constexpr int kAllgemeinLabel = 402;
 constexpr int kOptionenLabel = 403;
 constexpr int kSeite3Label = 428;
@@ -38,6 +39,7 @@ GroupTextsDialog::GroupTextsDialog(ProjectDocument& doc, QList<CatalogueEntry*> 
     CreateModeGroup();
     CreateButtons();
     CreateLayout();
+    ApplyRadioButtonLook(this);
     for (GroupTextsPage* page : std::as_const(m_Pages))
         page->Fill();
     m_Tabs->setCurrentWidget(m_Seite1);
@@ -52,6 +54,7 @@ void GroupTextsDialog::CreateBanner()
                      u"weißen Hintergrund."_s);
     m_Bild = new PictureLabel(this);
     m_Bild->SetAlignment(PictureLabel::AlignRight);
+    m_Bild->SetFrame(kPictureFrame);
     m_Bild->LoadPicture(kPicture);
 }
 

@@ -29,6 +29,7 @@ RemoveEntriesDialog::RemoveEntriesDialog(const QString& question, const StringTa
     setWindowTitle(u"Einträge aus der Liste entfernen / Originaldateien löschen"_s);
     CreateControls(question);
     CreateLayout();
+    ApplyCheckBoxLook(this);
     m_AlsoFiles->setFocus();
 }
 

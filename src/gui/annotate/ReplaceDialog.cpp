@@ -43,6 +43,7 @@ ReplaceDialog::ReplaceDialog(ProjectDocument& doc, QList<CatalogueEntry*> marked
                                                  {QString::number(m_Replace.EntryCount())}));
     CreateControls();
     CreateLayout();
+    ApplyCheckBoxLook(this);
     FillTextBoxes();
     connect(m_Area, &QComboBox::currentIndexChanged, this, &ReplaceDialog::FillTextBoxes);
     m_Area->setFocus();

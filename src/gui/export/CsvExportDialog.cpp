@@ -3,6 +3,7 @@
 #include "core/export/CsvWriter.h"
 #include "gui/export/TextLinesView.h"
 #include "gui/kit/MessageBoxes.h"
+#include "gui/kit/PictureLabel.h"
 #include "gui/kit/StringTable.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kDateinameLeer = 830;
 constexpr int kFertig = 832;
+constexpr int kPicture = 114;
+constexpr int kPictureFrame = 15; // the list into a CSV file
 
 } // namespace
 
@@ -76,6 +79,10 @@ void CsvExportDialog::CreateControls()
     connect(m_Export, &QPushButton::clicked, this, &CsvExportDialog::Export);
     m_Abbrechen = AddCancelButton(QString());
     m_Abbrechen->setAccessibleName(m_Abbrechen->text());
+    m_Bild = new PictureLabel(this);
+    m_Bild->SetAlignment(PictureLabel::AlignRight);
+    m_Bild->SetFrame(kPictureFrame);
+    m_Bild->LoadPicture(kPicture);
 }
 
 void CsvExportDialog::CreateLayout()
@@ -88,6 +95,7 @@ void CsvExportDialog::CreateLayout()
     grid->addWidget(m_MitUeberschrift, 2, 0, 1, 2);
     m_Einschluss->setMaximumWidth(m_Einschluss->fontMetrics().horizontalAdvance(u"MMMM"_s) + 12);
     grid->setColumnStretch(2, 1);
+    grid->addWidget(m_Bild, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
 
     auto* file = new QHBoxLayout;
     file->addWidget(LabelFor(m_Dateiname, u"Dateiname"_s, this));

@@ -5,6 +5,7 @@
 
 class StringTable;
 class TableSource;
+class PictureLabel;
 class TextLinesView;
 class QCheckBox;
 class QComboBox;
@@ -49,4 +50,5 @@ private:
     TextLinesView* m_Beispiel = nullptr;
     QPushButton* m_Export = nullptr;
     QPushButton* m_Abbrechen = nullptr;
+    PictureLabel* m_Bild = nullptr;
 };

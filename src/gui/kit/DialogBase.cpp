@@ -1,9 +1,13 @@
 #include "gui/kit/DialogBase.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +17,44 @@ DialogBase::DialogBase(QWidget* parent) : QDialog(parent)
     // Filled from the palette, so the dialog follows the current face colour and its changes.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+}
+
+namespace {
+
+// The pictures with the higher numbers are drawn for screens of more than 256 colours.
+bool RichColours()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !screen || screen->depth() > 8;
+}
+
+// A style sheet giving the indicator of `kind` ("QCheckBox", "QRadioButton") its two pictures.
+QString IndicatorLook(const QString& kind, int size, int unchecked, int checked)
+{
+    return u"%1::indicator { width: %2px; height: %2px; }"
+           u"%1::indicator:unchecked { image: url(:/pictures/%3.png); }"
+           u"%1::indicator:checked { image: url(:/pictures/%4.png); }"_s.arg(kind)
+               .arg(size)
+               .arg(unchecked)
+               .arg(checked);
+}
+
+} // namespace
+
+void DialogBase::ApplyCheckBoxLook(QWidget* within)
+{
+    const bool rich = RichColours();
+    const QString look = IndicatorLook(u"QCheckBox"_s, 13, rich ? 403 : 402, rich ? 405 : 404);
+    for (QCheckBox* box : within->findChildren<QCheckBox*>())
+        box->setStyleSheet(look);
+}
+
+void DialogBase::ApplyRadioButtonLook(QWidget* within)
+{
+    const bool rich = RichColours();
+    const QString look = IndicatorLook(u"QRadioButton"_s, 12, rich ? 407 : 406, rich ? 409 : 408);
+    for (QRadioButton* button : within->findChildren<QRadioButton*>())
+        button->setStyleSheet(look);
 }
 
 void DialogBase::AddToolTip(QWidget* control, const QString& text)

@@ -23,6 +23,10 @@ public:
     static void AddToolTip(QWidget* control, const QString& text);
     // The label beside a field; the field takes the label's text as its name for screen readers.
     static QLabel* LabelFor(QWidget* field, const QString& text, QWidget* parent);
+    // The program's pictures for the check boxes (13 × 13) or the radio buttons (12 × 12) within
+    // `within`; they stay check boxes and radio buttons to the keyboard and to screen readers.
+    static void ApplyCheckBoxLook(QWidget* within);
+    static void ApplyRadioButtonLook(QWidget* within);
 
 protected:
     // A push button of this dialog with its label and tool tip.

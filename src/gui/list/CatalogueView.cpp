@@ -426,7 +426,7 @@ void CatalogueView::mouseReleaseEvent(QMouseEvent* event)
 
 bool CatalogueView::AcceptsDrop(const QDropEvent& event) const
 {
-    return m_InsertData && !EntryDrag::ComesFromOwnWindow(event, *this) &&
+    return m_InsertData && !EntryDrag::ComesFromList(event.source(), *this) &&
            EntryDrag::CanInsert(*event.mimeData());
 }
 

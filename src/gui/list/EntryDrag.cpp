@@ -3,8 +3,8 @@
 #include "core/catalogue/EntryTransfer.h"
 
 #include <QDrag>
-#include <QDropEvent>
 #include <QMimeData>
+#include <QPixmap>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +34,8 @@ Qt::DropAction StartEntryDrag(QWidget* source, const QList<CatalogueEntry*>& ent
         return Qt::IgnoreAction;
     auto* drag = new QDrag(source);
     drag->setMimeData(data);
+    drag->setDragCursor(QPixmap(u":/pictures/128.png"_s), Qt::CopyAction);
+    drag->setDragCursor(QPixmap(u":/pictures/368.png"_s), Qt::IgnoreAction);
     return drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
@@ -43,13 +45,11 @@ bool CanInsert(const QMimeData& data)
            data.hasFormat(QString::fromLatin1(EntryTransfer::kUriListMime));
 }
 
-bool ComesFromOwnWindow(const QDropEvent& event, const QWidget& target)
+bool ComesFromList(const QObject* source, const QWidget& list)
 {
-    // Walked by parents rather than compared by window: a floating pane is a window of its own.
-    const QWidget* frame = target.window();
-    for (auto* widget = qobject_cast<const QWidget*>(event.source()); widget;
-         widget = widget->parentWidget()) {
-        if (widget == frame)
+    // The list drags from its viewport.
+    for (auto* widget = qobject_cast<const QWidget*>(source); widget; widget = widget->parentWidget()) {
+        if (widget == &list)
             return true;
     }
     return false;

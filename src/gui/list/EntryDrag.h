@@ -5,7 +5,7 @@
 
 class DriveProvider;
 class CatalogueEntry;
-class QDropEvent;
+class QObject;
 class QMimeData;
 class QWidget;
 
@@ -18,13 +18,14 @@ namespace EntryDrag {
 // of copied files is added, so that pasting there copies the files.
 QMimeData* MakeMimeData(const QList<CatalogueEntry*>& entries, DriveProvider* drives, bool forClipboard);
 
-// Drags `entries` out of `source` with the copy effect only; returns once the drag ended.
+// Drags `entries` out of `source` with the copy effect only, the pointer showing whether they can be
+// dropped where it is; returns once the drag ended.
 Qt::DropAction StartEntryDrag(QWidget* source, const QList<CatalogueEntry*>& entries, DriveProvider* drives);
 
 // Whether a drop may bring `data` into the catalogue: whole entries or file paths.
 bool CanInsert(const QMimeData& data);
-// Whether a drag over `target` started in its window or one of that window's panes: its rows would
-// only come back as copies.
-bool ComesFromOwnWindow(const QDropEvent& event, const QWidget& target);
+// Whether a drag started in `list` itself (`source` is the drag's source widget, null for another
+// program): its rows would only come back as copies. Rows dragged from a pane may be dropped.
+bool ComesFromList(const QObject* source, const QWidget& list);
 
 } // namespace EntryDrag

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kPicture = 401;
+constexpr int kPictureFrame = 5; // a document and a magnifier
 constexpr int kScopeProjectString = 398;
 constexpr int kScopeDisplayedString = 393;
 constexpr int kScopeMarkedString = 394;
@@ -51,6 +52,8 @@ SearchDialog::SearchDialog(ProjectDocument& doc, ListViewPort& view, Profile& pr
     QWidget* pageJoin = CreatePageJoinGroup();
     CreateButtons();
     CreateLayout(scopes, pageJoin);
+    ApplyCheckBoxLook(this);
+    ApplyRadioButtonLook(this);
 
     Reset();
     LoadSettings();
@@ -102,6 +105,7 @@ void SearchDialog::CreatePicture()
 {
     m_Bild = new PictureLabel(this);
     m_Bild->SetAlignment(PictureLabel::AlignRight);
+    m_Bild->SetFrame(kPictureFrame);
     m_Bild->LoadPicture(kPicture);
 }
 

@@ -1,7 +1,6 @@
 #include "gui/tools/AboutDialog.h"
 
 #include "core/tools/UpdateStartRecord.h"
-#include "gui/kit/IconSet.h"
 #include "gui/kit/PictureLabel.h"
 
 #include <QApplication>
@@ -10,7 +9,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNotFound = u"nicht gefunden"_s;
+constexpr int kPicture = 418;
 
 } // namespace
 
@@ -31,8 +30,7 @@ AboutDialog::AboutDialog(const Content& content, QWidget* parent)
     setWindowTitle(u"Info über Lumikat"_s);
 
     auto* bild = new PictureLabel(this);
-    bild->SetPicture(IconSet::Application().pixmap(64, 64).toImage());
-    bild->setFixedSize(72, 72);
+    bild->LoadPicture(kPicture);
 
     const QString versionLabel = u"Lumikat, Version:"_s;
     auto* version = ReadOnlyField(VersionText(QApplication::applicationVersion()));

@@ -174,11 +174,10 @@ TEST_F(GroupTextsDialogTest, ControlsNamesAndPicture)
     ASSERT_NE(bild, nullptr);
     EXPECT_FALSE(bild->IsEmpty());
     EXPECT_EQ(bild->PictureAlignment(), PictureLabel::AlignRight);
-    // Frame 3 of a strip, or the whole picture when it is none: some of it is always shown.
+    // Frame 3 of the strip of 32 × 32 frames.
     const QImage picture(u":/pictures/401.png"_s);
-    ASSERT_FALSE(picture.isNull());
-    const bool strip = picture.width() >= 4 * picture.height();
-    EXPECT_EQ(bild->Frame(), strip ? 3 : PictureLabel::kWholePicture);
+    ASSERT_EQ(picture.height(), 32);
+    EXPECT_EQ(bild->Frame(), 3);
     EXPECT_TRUE(picture.rect().contains(PictureLabel::SourceRect(picture.size(), bild->Frame())));
 
     // Tabs named by their captions, for the eye and for a screen reader.

@@ -10,13 +10,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -639,4 +643,49 @@ TEST(DialogBase, FillsItsBackgroundWithTheFaceColourAndKeepsLabelsAsNames)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), u"Übernehmen"_s);
     EXPECT_EQ(accessible->text(QAccessible::Description), u"Die Werte werden übernommen."_s);
+}
+
+TEST(DialogBase, CheckBoxesAndRadioButtonsShowTheProgramsPictures)
+{
+    DialogBase dialog;
+    auto* box = new QCheckBox(u"Auch die Dateien löschen"_s, &dialog);
+    auto* radio = new QRadioButton(u"Ersetzen"_s, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(radio);
+    DialogBase::ApplyCheckBoxLook(&dialog);
+    DialogBase::ApplyRadioButtonLook(&dialog);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    // Whether the picture's blue mark shows in the button's indicator.
+    const auto marked = [](QAbstractButton* button, QStyle::SubElement indicator) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        // Inside the picture's edge, where only the mark is blue.
+        const QRect area = button->style()->subElementRect(indicator, &option, button).adjusted(3, 3, -3, -3);
+        const QImage shot = button->grab().toImage();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.blue() > 170 && c.red() < 110 && c.green() < 150)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(box), static_cast<QAbstractButton*>(radio)}) {
+        const QStyle::SubElement indicator =
+            button == box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+        EXPECT_FALSE(marked(button, indicator)) << button->text().toStdString();
+        button->click();
+        ASSERT_TRUE(button->isChecked());
+        EXPECT_TRUE(marked(button, indicator)) << button->text().toStdString();
+        // Still what it was for the keyboard and for screen readers.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(accessible->role(), button == box ? QAccessible::CheckBox : QAccessible::RadioButton);
+        EXPECT_TRUE(accessible->state().checked);
+        EXPECT_EQ(accessible->text(QAccessible::Name), button->text());
+    }
 }

@@ -8,6 +8,7 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
+#include "gui/kit/DockPane.h"
 #include "gui/list/CatalogueView.h"
 #include "gui/list/EntryDrag.h"
 #include "gui/list/ListModel.h"
@@ -369,5 +370,25 @@ TEST_F(Clipboard, RowsAreDraggedOnlyBeyondTheDragZone)
         EXPECT_EQ(drags, c.dragsAfter);
         // A drag marks nothing anew.
         EXPECT_EQ(View().MarkedRows(), QList<qsizetype>{1});
+    }
+}
+
+TEST_F(Clipboard, RowsDraggedFromTheListItselfAreRefusedFromItsPanesTaken)
+{
+    OpenFive();
+    ShowFrame();
+    QWidget* thumbnails = Frame().Pane(kPaneThumbnails)->widget();
+    ASSERT_NE(thumbnails, nullptr);
+    EXPECT_TRUE(EntryDrag::ComesFromList(View().viewport(), View()));
+    EXPECT_TRUE(EntryDrag::ComesFromList(&View(), View()));
+    EXPECT_FALSE(EntryDrag::ComesFromList(thumbnails, View())) << "the thumbnail pane drags copies in";
+    EXPECT_FALSE(EntryDrag::ComesFromList(nullptr, View())) << "another program";
+}
+
+TEST(EntryDrag, TheDragCursorsAreThePrograms)
+{
+    for (const char* picture : {":/pictures/128.png", ":/pictures/368.png"}) {
+        const QPixmap cursor(QString::fromLatin1(picture));
+        EXPECT_EQ(cursor.size(), QSize(32, 32)) << picture;
     }
 }

@@ -176,11 +176,11 @@ TEST_F(SearchDialogTest, ControlsTextsAndToolTips)
     auto* picture = dialog->findChild<PictureLabel*>();
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->IsEmpty()) << "picture 401 is in the resources";
-    // Frame 5 of a strip of frames; the single picture of the resources is shown whole.
+    // Frame 5 of the strip of 32 × 32 frames.
     const QImage resource(u":/pictures/401.png"_s);
-    EXPECT_EQ(picture->Frame(), resource.width() >= 6 * resource.height() ? 5 : PictureLabel::kWholePicture);
-    EXPECT_TRUE(QRect(QPoint(0, 0), resource.size())
-                    .contains(PictureLabel::SourceRect(resource.size(), picture->Frame())));
+    EXPECT_EQ(picture->Frame(), 5);
+    EXPECT_EQ(PictureLabel::SourceRect(resource.size(), picture->Frame()), QRect(5 * 32, 0, 32, 32));
+    EXPECT_TRUE(resource.rect().contains(QRect(5 * 32, 0, 32, 32)));
     EXPECT_EQ(picture->PictureAlignment(), PictureLabel::AlignRight);
 
     EXPECT_NE(Group(*dialog, u"In welchen Projekten / Zeilen soll gesucht werden ?"_s), nullptr);
