@@ -14,6 +14,7 @@
 #include "gui/export/TextLinesView.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
+#include "gui/kit/PictureLabel.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,15 @@ TEST_F(CsvExportDialogTest, ControlsAreNamedByTheirLabels)
     ASSERT_EQ(separators->count(), 3);
     EXPECT_EQ(separators->itemText(1), u"Tabulator"_s);
     EXPECT_TRUE(separators->isEditable());
+
+    // The last frame of picture 114, at the right.
+    auto* picture = dialog.findChild<PictureLabel*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->IsEmpty());
+    EXPECT_EQ(picture->Frame(), 15);
+    EXPECT_EQ(picture->PictureAlignment(), PictureLabel::AlignRight);
+    const QImage strip(u":/pictures/114.png"_s);
+    EXPECT_TRUE(strip.rect().contains(PictureLabel::SourceRect(strip.size(), 15)));
 }
 
 TEST_F(CsvExportDialogTest, ExampleFollowsTheOptions)
