@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/catalogue/DecodedOnce.h"
 #include "core/catalogue/MediaProperties.h"
 #include "core/catalogue/StoredSlab.h"
 
-#include <atomic>
 #include <memory>
 #include <QByteArrayView>
 
@@ -18,12 +18,7 @@
 class MediaRecord
 {
 public:
-    MediaRecord() = default;
-    MediaRecord(const MediaRecord& other);
-    MediaRecord& operator=(const MediaRecord& other);
-    ~MediaRecord();
-
-    explicit operator bool() const { return !m_Stored.isEmpty() || Decoded(); }
+    explicit operator bool() const { return !m_Stored.isEmpty() || m_Decoded.Value(); }
     // The properties, decoded from the stored bytes on the first call; null when there are none.
     // Valid until the next non-const call.
     const MediaProperties* Get() const;
@@ -45,11 +40,7 @@ public:
     void SetStored(std::shared_ptr<const StoredSlab> slab, QByteArrayView bytes);
 
 private:
-    MediaProperties* Decoded() const { return m_Decoded.load(std::memory_order_acquire); }
-    void Reset(MediaProperties* properties);
-
     std::shared_ptr<const StoredSlab> m_Slab;
     QByteArrayView m_Stored;
-    // Owned; null until decoded or set.
-    mutable std::atomic<MediaProperties*> m_Decoded{nullptr};
+    DecodedOnce<MediaProperties> m_Decoded; // none until decoded or set
 };

@@ -2,7 +2,6 @@
 
 #include "core/catalogue/MetadataBlockFormat.h"
 
-#include <memory>
 #include <utility>
 
 namespace {
@@ -15,50 +14,18 @@ const MetadataRecords& NoRecords()
 
 } // namespace
 
-MetadataBlock::MetadataBlock(const MetadataBlock& other) : m_Kind(other.m_Kind), m_Stored(other.m_Stored)
-{
-    if (const MetadataRecords* records = other.Decoded())
-        m_Decoded.store(new MetadataRecords(*records), std::memory_order_relaxed);
-}
-
-MetadataBlock& MetadataBlock::operator=(const MetadataBlock& other)
-{
-    if (this != &other) {
-        const MetadataRecords* records = other.Decoded();
-        Reset(records ? new MetadataRecords(*records) : nullptr);
-        m_Kind = other.m_Kind;
-        m_Stored = other.m_Stored;
-    }
-    return *this;
-}
-
-MetadataBlock::~MetadataBlock()
-{
-    delete Decoded();
-}
-
-void MetadataBlock::Reset(MetadataRecords* records)
-{
-    delete m_Decoded.exchange(records, std::memory_order_acq_rel);
-}
-
 const MetadataRecords& MetadataBlock::Records() const
 {
-    if (const MetadataRecords* records = Decoded())
+    if (const MetadataRecords* records = m_Decoded.Value())
         return *records;
     if (m_Stored.IsEmpty())
         return NoRecords();
-    auto decoded = std::make_unique<MetadataRecords>(MetadataBlockFormat::Decode(m_Stored));
-    MetadataRecords* first = nullptr;
-    if (m_Decoded.compare_exchange_strong(first, decoded.get(), std::memory_order_acq_rel,
-                                          std::memory_order_acquire))
-        return *decoded.release();
-    return *first; // another thread decoded the block meanwhile
+    return m_Decoded.Get([this] { return MetadataBlockFormat::Decode(m_Stored); });
 }
 
 qsizetype MetadataBlock::RecordCount() const
 {
-    if (const MetadataRecords* records = Decoded())
+    if (const MetadataRecords* records = m_Decoded.Value())
         return records->size();
     return qsizetype(m_Stored.RecordCount());
 }
@@ -66,21 +33,21 @@ qsizetype MetadataBlock::RecordCount() const
 void MetadataBlock::SetRecords(MetadataRecords records)
 {
     m_Stored = StoredBlock();
-    Reset(new MetadataRecords(std::move(records)));
+    m_Decoded.Reset(new MetadataRecords(std::move(records)));
 }
 
 MetadataRecords& MetadataBlock::EditRecords()
 {
-    if (!Decoded())
-        Reset(new MetadataRecords(m_Stored.IsEmpty() ? MetadataRecords()
-                                                     : MetadataBlockFormat::Decode(m_Stored)));
+    if (!m_Decoded.Value())
+        m_Decoded.Reset(new MetadataRecords(m_Stored.IsEmpty() ? MetadataRecords()
+                                                               : MetadataBlockFormat::Decode(m_Stored)));
     m_Stored = StoredBlock();
-    return *Decoded();
+    return *m_Decoded.Value();
 }
 
 void MetadataBlock::SetStored(StoredBlock stored)
 {
-    if (Decoded()) // an exchange for every block of a project costs more than this test
-        Reset(nullptr);
+    if (m_Decoded.Value()) // an exchange for every block of a project costs more than this test
+        m_Decoded.Reset();
     m_Stored = std::move(stored);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/catalogue/DecodedOnce.h"
 #include "core/catalogue/MetadataRecord.h"
 #include "core/catalogue/StoredBlock.h"
-
-#include <atomic>
 
 // A block of metadata records: kind 1 holds camera data, kind 2 geo data (one record per GPS sample).
 //
@@ -26,9 +25,6 @@ public:
     };
 
     explicit MetadataBlock(qint32 kind) : m_Kind(kind) {}
-    MetadataBlock(const MetadataBlock& other);
-    MetadataBlock& operator=(const MetadataBlock& other);
-    ~MetadataBlock();
 
     qint32 Kind() const { return m_Kind; }
     // The records, decoded from the stored bytes on the first call.
@@ -48,11 +44,8 @@ public:
     void SetStored(StoredBlock stored);
 
 private:
-    MetadataRecords* Decoded() const { return m_Decoded.load(std::memory_order_acquire); }
-    void Reset(MetadataRecords* records);
-
     qint32 m_Kind;
     StoredBlock m_Stored;
-    // Owned; null until decoded, or until records are set on a block that was not read.
-    mutable std::atomic<MetadataRecords*> m_Decoded{nullptr};
+    // None until decoded, or until records are set on a block that was not read.
+    DecodedOnce<MetadataRecords> m_Decoded;
 };
