@@ -25,6 +25,7 @@ public:
         QStringList buttons;
         QString defaultButton;
         QWidget* parent = nullptr;
+        Qt::TextFormat format = Qt::AutoText;
     };
 
     explicit BoxAnswerer(QString button, std::function<void()> afterAnswer = {})
@@ -62,7 +63,7 @@ private:
 
     void AnswerBox(QMessageBox& box)
     {
-        Seen seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.parentWidget()};
+        Seen seen{box.windowTitle(), box.text(), box.icon(), {}, {}, box.parentWidget(), box.textFormat()};
         if (box.defaultButton())
             seen.defaultButton = box.defaultButton()->text();
         QAbstractButton* answer = nullptr;

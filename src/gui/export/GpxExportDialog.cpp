@@ -67,6 +67,7 @@ void GpxExportDialog::CreateControls()
     // The path of the file being written, and the count of rows done.
     m_Ausgabedatei = new QLabel(this);
     m_Ausgabedatei->setTextFormat(Qt::PlainText);
+    m_Ausgabedatei->setTextFormat(Qt::PlainText);
     m_Ausgabedatei->setAccessibleName(u"Ausgabedatei"_s);
     m_Progress = new QProgressBar(this);
     m_Progress->setTextVisible(false);

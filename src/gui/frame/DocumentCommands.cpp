@@ -42,6 +42,7 @@ DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&con
     m_AskSaveChanges = [this](const QString& title) {
         QMessageBox box(QMessageBox::Warning, u"Lumikat"_s, u"Änderungen in „%1“ speichern?"_s.arg(title),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &m_Ctx.m_Window);
+        box.setTextFormat(Qt::PlainText); // texts name files and projects
         box.button(QMessageBox::Yes)->setText(u"Ja"_s);
         box.button(QMessageBox::No)->setText(u"Nein"_s);
         box.button(QMessageBox::Cancel)->setText(u"Abbrechen"_s);

@@ -9,6 +9,9 @@ StatusIndicators::StatusIndicators(QStatusBar& bar, const QString& idlePrompt)
     : QObject(&bar), m_IdlePrompt(idlePrompt), m_Prompt(new QLabel(idlePrompt, &bar)),
       m_Path(new QLabel(&bar))
 {
+    // The prompts of the programs come from the settings, the path from the project.
+    m_Prompt->setTextFormat(Qt::PlainText);
+    m_Path->setTextFormat(Qt::PlainText);
     m_Prompt->setObjectName(u"Bereitschaft"_s);
     m_Prompt->setMinimumWidth(80);
     m_Path->setObjectName(u"Bereich 1"_s);

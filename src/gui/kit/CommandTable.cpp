@@ -1,5 +1,6 @@
 #include "gui/kit/CommandTable.h"
 
+#include "gui/kit/PlainText.h"
 #include "gui/kit/StringTable.h"
 
 #include <QAction>
@@ -56,8 +57,8 @@ QAction* CommandTable::MakeAction(int id, Command& command)
     action->setData(id);
     action->setStatusTip(command.m_Prompt);
     // A tool tip shows the title; a control showing only its picture is named by it too.
-    action->setToolTip(command.m_Title.isEmpty() ? StringTable::WithoutMnemonic(command.m_Label)
-                                                 : command.m_Title);
+    action->setToolTip(PlainText::ToolTip(
+        command.m_Title.isEmpty() ? StringTable::WithoutMnemonic(command.m_Label) : command.m_Title));
     action->setCheckable(command.m_Kind == Kind::CheckBox || command.m_Kind == Kind::Radio);
     action->setIconVisibleInMenu(true);
     connect(action, &QAction::triggered, this, [this, id] { OnTriggered(id); });

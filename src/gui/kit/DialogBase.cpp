@@ -1,5 +1,7 @@
 #include "gui/kit/DialogBase.h"
 
+#include "gui/kit/PlainText.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -60,7 +62,7 @@ void DialogBase::ApplyRadioButtonLook(QWidget* within)
 void DialogBase::AddToolTip(QWidget* control, const QString& text)
 {
     // Qt reports an empty accessible description as the tool tip, so setting the tip is enough.
-    control->setToolTip(text);
+    control->setToolTip(PlainText::ToolTip(text));
 }
 
 QLabel* DialogBase::LabelFor(QWidget* field, const QString& text, QWidget* parent)

@@ -31,6 +31,7 @@ void MessageBoxUserMessages::ShowMessage(const QString& text)
 void MessageBoxUserMessages::ShowBox(const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, Title(), text, QMessageBox::Ok, m_Parent);
+    box.setTextFormat(Qt::PlainText); // texts name files and projects
     box.button(QMessageBox::Ok)->setText(u"OK"_s);
     box.exec();
 }

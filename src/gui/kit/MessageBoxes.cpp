@@ -12,6 +12,7 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QSt
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText); // texts name files and projects
     const std::pair<QMessageBox::StandardButton, QString> names[] = {{QMessageBox::Ok, u"OK"_s},
                                                                      {QMessageBox::Cancel, u"Abbrechen"_s},
                                                                      {QMessageBox::Yes, u"Ja"_s},

@@ -16,6 +16,7 @@ ProgressPanel::ProgressPanel(QWidget* parent)
     m_Line2->setObjectName(u"line2"_s);
     // Long paths are cut off instead of widening the dialog.
     m_Line2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_Line1->setTextFormat(Qt::PlainText);
     m_Line2->setTextFormat(Qt::PlainText);
     m_Bar->setObjectName(u"progress"_s);
     m_Bar->setTextVisible(false);

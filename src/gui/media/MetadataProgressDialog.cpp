@@ -101,6 +101,7 @@ bool MetadataProgressDialog::AskCancel()
 {
     QMessageBox box(QMessageBox::Question, MessageBoxUserMessages::Title(), MetadataRefresh::CancelQuestion(),
                     QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText); // texts name files and projects
     box.button(QMessageBox::Yes)->setText(u"Ja"_s);
     box.button(QMessageBox::No)->setText(u"Nein"_s);
     box.setDefaultButton(QMessageBox::No);

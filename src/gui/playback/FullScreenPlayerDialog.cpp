@@ -39,6 +39,7 @@ FullScreenPlayerDialog::FullScreenPlayerDialog(const PlayerServices& services, C
                                u"Das Vollbildfenster schließen"_s, this);
     connect(m_Close, &QToolButton::clicked, this, &FullScreenPlayerDialog::reject);
     m_FileName = new QLabel(this);
+    m_FileName->setTextFormat(Qt::PlainText);
     m_FileName->setAccessibleName(u"Dateiname"_s);
     m_Controls->m_ShowPath = [this](const QString& path) {
         m_FileName->setText(path);

@@ -120,6 +120,7 @@ void SystemPlayerPane::CreateControls()
     m_Position->setPageStep(10000);
     m_Time = new QLabel;
     m_Message = new QLabel;
+    m_Message->setTextFormat(Qt::PlainText); // names files
     m_Message->setWordWrap(true);
     m_Message->setContentsMargins(4, 2, 4, 0);
     m_Message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

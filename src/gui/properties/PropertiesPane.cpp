@@ -3,6 +3,7 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/MediaProperties.h"
 #include "core/catalogue/MediaReader.h"
+#include "gui/kit/PlainText.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ void SyncRows(QStandardItem* parent, const QList<PropertyRow>& rows)
             name->setData(row.m_Group, kGroupRole);
         }
         // A value too long for the pane can still be read whole.
-        parent->child(i, 1)->setToolTip(row.m_Value);
+        parent->child(i, 1)->setToolTip(PlainText::ToolTip(row.m_Value));
         SyncRows(parent->child(i, 0), row.m_Rows);
     }
 }

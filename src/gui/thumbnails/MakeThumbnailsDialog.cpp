@@ -67,6 +67,7 @@ void MakeThumbnailsDialog::CreateControls()
     m_Bar->setTextVisible(false);
     m_Progress = new QLabel(this);
     m_FileName = new QLabel(this);
+    m_FileName->setTextFormat(Qt::PlainText);
     m_FileName->setWordWrap(true);
     m_FileName->setMinimumWidth(320);
     m_Bar->setAccessibleName(Caption());

@@ -1,6 +1,7 @@
 #include "gui/tools/ProgramListEditor.h"
 
 #include "core/tools/ExternalProgramList.h"
+#include "gui/kit/PlainText.h"
 #include "gui/tools/ProgramPathDelegate.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ QPushButton* ProgramListEditor::MakeButton(const QString& text, const QString& t
 {
     auto* button = new QPushButton(text, this);
     button->setAccessibleName(text);
-    button->setToolTip(toolTip);
+    button->setToolTip(PlainText::ToolTip(toolTip));
     button->setAutoDefault(false);
     return button;
 }

@@ -160,6 +160,23 @@ TEST_F(PropertiesPaneTest, ShowsStoredPropertiesAndMetadataOfAnEntry)
     EXPECT_EQ(grid->model()->rowCount(kamera), 0);
 }
 
+TEST_F(PropertiesPaneTest, AValueThatLooksLikeMarkupIsShownAsText)
+{
+    // Set by exiftool -Make=... on a photo; as rich text its tool tip would read /dev/zero for ever.
+    const QString hostile = u"<img src=\"/dev/zero\">"_s;
+    auto entry = EntryOf(u"h264-aac.mp4"_s);
+    entry->m_Media.Edit().m_VideoCount = 1;
+    entry->m_Kameradaten.SetRecords({MetadataRecord{u"Camera"_s, {u"Make"_s}, {hostile}}});
+    Announce(entry.get());
+    QTreeView* grid = m_Pane.Grid();
+    const QModelIndex kamera = grid->model()->index(PropertyRows::kKameradaten, 0);
+    const QModelIndex value = grid->model()->index(0, 1, grid->model()->index(0, 0, kamera));
+    EXPECT_EQ(value.data().toString(), hostile);
+    const QString tip = value.data(Qt::ToolTipRole).toString();
+    EXPECT_FALSE(tip.contains(u"<img"_s)) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(hostile.toHtmlEscaped()));
+}
+
 TEST_F(PropertiesPaneTest, MissingFileShowsNothingAtAll)
 {
     auto entry = EntryOf(u"gibt-es-nicht.mp4"_s);
