@@ -90,9 +90,10 @@ bool OpenProject(ProjectDocument& doc, const QString& path)
 
 bool LockProject(ProjectLock& lock)
 {
-    if (lock.Lock() != ProjectLock::Result::InUse)
+    const ProjectLock::Result result = lock.Lock();
+    if (result == ProjectLock::Result::Taken || result == ProjectLock::Result::NotPossible)
         return true;
-    PrintError(lock.InUseMessage());
+    PrintError(lock.Message(result));
     return false;
 }
 

@@ -49,9 +49,10 @@ bool ProjectDocument::OnOpenDocument(const QString& path, QString& error)
 bool ProjectDocument::OnSaveDocument(const QString& path, QString& error)
 {
     ProjectLock lock(path);
-    if (lock.Lock() == ProjectLock::Result::InUse) {
+    if (const ProjectLock::Result result = lock.Lock();
+        result == ProjectLock::Result::InUse || result == ProjectLock::Result::Unusable) {
         error = u"Die Datei „%1“ kann nicht gespeichert werden.\n%2"_s.arg(QDir::toNativeSeparators(path),
-                                                                           lock.InUseMessage());
+                                                                           lock.Message(result));
         return false;
     }
     return SaveLocked(path, error);

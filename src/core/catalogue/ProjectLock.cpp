@@ -1,5 +1,7 @@
 #include "core/catalogue/ProjectLock.h"
 
+#include "core/platform/FileKinds.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,6 +29,12 @@ QString ProjectLock::LockPath(const QString& projectPath)
 
 ProjectLock::Result ProjectLock::Lock(int waitMs)
 {
+    // The lock file is read to name its holder: a FIFO there would block that read for ever, a link
+    // to /dev/zero would never end, and a link or a folder is no lock of ours either.
+    const FileKinds::Kind kind = FileKinds::KindOfEntry(m_File.fileName());
+    if (kind != FileKinds::Kind::Missing && kind != FileKinds::Kind::Regular &&
+        kind != FileKinds::Kind::Unknown)
+        return Result::Unusable;
     Result result = TryLock(waitMs);
     qint64 pid = 0;
     QString host;
@@ -44,6 +52,12 @@ ProjectLock::Result ProjectLock::TryLock(int waitMs)
     if (m_File.tryLock(waitMs))
         return Result::Taken;
     return m_File.error() == QLockFile::LockFailedError ? Result::InUse : Result::NotPossible;
+}
+
+QString ProjectLock::UnusableMessage() const
+{
+    return u"Das Projekt „%1“ kann nicht gesperrt werden: %2 Bitte die Sperrdatei entfernen."_s.arg(
+        QDir::toNativeSeparators(m_ProjectPath), FileKinds::NonRegularEntryMessage(m_File.fileName()));
 }
 
 QString ProjectLock::InUseMessage() const

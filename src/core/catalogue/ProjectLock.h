@@ -15,6 +15,7 @@ public:
         Taken,
         InUse,       // another program holds it and did not let go in time
         NotPossible, // the lock file cannot be made (read-only folder, full disk): saving fails on its own
+        Unusable,    // something other than a regular file lies in its place (a FIFO, a link, a folder)
     };
 
     // How long Lock waits for another holder to finish.
@@ -31,6 +32,13 @@ public:
     static QString LockPath(const QString& projectPath);
     // Why Lock gave InUse, naming the holder where the lock file tells it.
     QString InUseMessage() const;
+    // Why Lock gave Unusable, naming the lock file.
+    QString UnusableMessage() const;
+    // The message for a result other than Taken and NotPossible.
+    QString Message(Result result) const
+    {
+        return result == Result::Unusable ? UnusableMessage() : InUseMessage();
+    }
 
 private:
     Result TryLock(int waitMs);

@@ -43,6 +43,8 @@ QString KindText(Kind kind)
         return u"ein blockorientiertes Gerät"_s;
     case Kind::Socket:
         return u"ein Socket"_s;
+    case Kind::SymbolicLink:
+        return u"eine symbolische Verknüpfung"_s;
     default:
         return u"eine besondere Datei"_s;
     }
@@ -58,6 +60,16 @@ Kind KindOf(const QString& path)
     struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0)
         return KindOfMode(info.st_mode);
+    return errno == ENOENT ? Kind::Missing : Kind::Unknown;
+}
+
+Kind KindOfEntry(const QString& path)
+{
+    if (path.isEmpty())
+        return Kind::Missing;
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
+        return S_ISLNK(info.st_mode) ? Kind::SymbolicLink : KindOfMode(info.st_mode);
     return errno == ENOENT ? Kind::Missing : Kind::Unknown;
 }
 
@@ -93,6 +105,12 @@ QString NonRegularFileMessage(const QString& path)
 {
     return u"„%1“ ist keine gewöhnliche Datei, sondern %2."_s.arg(QDir::toNativeSeparators(path),
                                                                   KindText(KindOf(path)));
+}
+
+QString NonRegularEntryMessage(const QString& path)
+{
+    return u"„%1“ ist keine gewöhnliche Datei, sondern %2."_s.arg(QDir::toNativeSeparators(path),
+                                                                  KindText(KindOfEntry(path)));
 }
 
 } // namespace FileKinds

@@ -18,10 +18,13 @@ enum class Kind
     BlockDevice,
     Socket,
     Other,
-    Unknown, // the path could not be examined (no permission, a loop of links, ...)
+    Unknown,      // the path could not be examined (no permission, a loop of links, ...)
+    SymbolicLink, // only from KindOfEntry
 };
 
 Kind KindOf(const QString& path);
+// What the path itself is, a symbolic link not followed: for files that must never lead elsewhere.
+Kind KindOfEntry(const QString& path);
 
 // True unless the path exists and is something other than a regular file. A path that cannot be
 // examined counts as fine here: opening it fails on its own and says why.
@@ -29,6 +32,8 @@ bool IsRegularFileOrMissing(const QString& path);
 
 // "„/dev/null“ ist keine gewöhnliche Datei, sondern ein zeichenorientiertes Gerät."
 QString NonRegularFileMessage(const QString& path);
+// The same for what KindOfEntry says of the path.
+QString NonRegularEntryMessage(const QString& path);
 
 // Reads a folder as the system lists it. Returns why it cannot be opened, in the system's words
 // ("Permission denied", "File name too long"), or nothing when it can: a listing that fails looks

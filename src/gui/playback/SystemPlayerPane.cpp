@@ -1,6 +1,7 @@
 #include "gui/playback/SystemPlayerPane.h"
 
 #include "core/catalogue/CatalogueEntry.h"
+#include "core/platform/FileKinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -225,8 +226,13 @@ void SystemPlayerPane::LoadCurrentEntry()
         ShowMessage(u"Die Datei wurde nicht gefunden:\n"_s + path);
         return;
     }
-    if (!file.isFile()) {
+    if (file.isDir()) {
         ShowMessage(u"Ein Ordner kann hier nicht wiedergegeben werden:\n"_s + path);
+        return;
+    }
+    if (!file.isFile()) { // a FIFO or a device would never end
+        ShowMessage(u"Die Datei kann nicht wiedergegeben werden.\n"_s +
+                    FileKinds::NonRegularFileMessage(path));
         return;
     }
     if (file.size() == 0) {

@@ -5,6 +5,7 @@
 #include "core/catalogue/ProjectLock.h"
 #include "support/TestFiles.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -112,4 +114,51 @@ TEST(ProjectLock, WindowSaveWaitsForTheHolder)
     ASSERT_TRUE(f.m_Doc.OnSaveDocument(project, error)) << error.toStdString();
     EXPECT_NE(ReadAll(project), saved);
     EXPECT_FALSE(f.m_Doc.IsModified());
+}
+
+// Something planted in the lock file's place is named and refused at once: a FIFO would block the
+// read of the holder's name for ever, a link to /dev/zero would be read without end.
+TEST(ProjectLock, AnythingButARegularLockFileIsRefusedAtOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const QString&)> plant;
+        QString kind;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         u"eine benannte Pipe (FIFO)"_s},
+        {"a link to /dev/zero", [](const QString& path) { return QFile::link(u"/dev/zero"_s, path); },
+         u"eine symbolische Verknüpfung"_s},
+        {"a link to a file",
+         [](const QString& path) {
+             WriteAll(path + u"-ziel"_s, "1\n");
+             return QFile::link(path + u"-ziel"_s, path);
+         },
+         u"eine symbolische Verknüpfung"_s},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }, u"ein Verzeichnis"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString project = dir.filePath(u"p.pkat"_s);
+        DocFixture f;
+        f.AddNamedEntries(1);
+        QString error;
+        ASSERT_TRUE(f.m_Doc.OnSaveDocument(project, error)) << error.toStdString();
+        const QByteArray saved = ReadAll(project);
+        ASSERT_TRUE(c.plant(project + u".lock"_s));
+
+        ProjectLock lock(project);
+        EXPECT_EQ(lock.Lock(0), ProjectLock::Result::Unusable);
+        EXPECT_EQ(lock.UnusableMessage(),
+                  u"Das Projekt „%1“ kann nicht gesperrt werden: „%1.lock“ ist keine "
+                  u"gewöhnliche Datei, sondern %2. Bitte die Sperrdatei entfernen."_s.arg(project, c.kind));
+        f.AddNamedEntries(1);
+        EXPECT_FALSE(f.m_Doc.OnSaveDocument(project, error));
+        EXPECT_TRUE(error.endsWith(lock.UnusableMessage())) << error.toStdString();
+        EXPECT_EQ(ReadAll(project), saved);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +198,10 @@ TEST_F(SystemPlayerPaneTest, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsa
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write(QByteArray(4096, 'x'));
     text.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.mp4"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, dir.filePath(u"null.mp4"_s)));
+    const QString notRegular =
+        u"Die Datei kann nicht wiedergegeben werden.\n„%1“ ist keine gewöhnliche Datei, "_s;
     struct Case
     {
         QString m_Folder;
@@ -208,6 +213,8 @@ TEST_F(SystemPlayerPaneTest, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsa
         {dir.path() + u'/', u"text.mp4"_s, u"Die Datei kann nicht wiedergegeben werden.\n"_s},
         {dir.path() + u'/', u"leer.mp4"_s, u"Die Datei ist leer:\n"_s},
         {kMediaDir + u"dvd/"_s, QString(), u"Ein Ordner kann hier nicht wiedergegeben werden:\n"_s},
+        {dir.path() + u'/', u"pipe.mp4"_s, notRegular + u"sondern eine benannte Pipe (FIFO)."_s},
+        {dir.path() + u'/', u"null.mp4"_s, notRegular + u"sondern ein zeichenorientiertes Gerät."_s},
     };
     ShowPane();
     for (const Case& c : cases) {
@@ -216,7 +223,7 @@ TEST_F(SystemPlayerPaneTest, FilesThatDoNotPlayAreReportedInThePaneWhichStaysUsa
         const QString path = entry.GetFullPath(nullptr);
         Announce(&entry);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Pane->Message().isEmpty(); }, 10000));
-        EXPECT_EQ(m_Pane->Message(), c.m_Reason + path);
+        EXPECT_EQ(m_Pane->Message(), c.m_Reason.contains(u"%1"_s) ? c.m_Reason.arg(path) : c.m_Reason + path);
         EXPECT_EQ(Request(PositionRequest::getPosition, -1), -1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Playing(*m_Pane); }, 5000));
 
