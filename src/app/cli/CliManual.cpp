@@ -126,13 +126,15 @@ constexpr Item kCommands[] = {
       u"1 eigener Film, 2 aus dem Internet, 3 gekaufter Film; all when absent); --umdrehen reverses "
       u"the result."}},
     {u"metadata",
-     {u"Liest mit ExifTool die Kameradaten (--camera) oder GPS-Spuren (--geo) jedes Eintrags, hängt "
-      u"sie an den Eintrag der Datei an, aus der sie stammen, speichert das Projekt und gibt eine "
-      u"Zusammenfassung aus. ExifTool bekommt nur reguläre Dateien; fehlende Dateien, Ordner "
+     {u"Liest mit ExifTool die Kameradaten (--camera) oder GPS-Spuren (--geo) jedes Eintrags, ersetzt "
+      u"damit die Datensätze jedes Eintrags, zu dem ExifTool etwas sagt (die anderen behalten ihre), "
+      u"speichert das Projekt und gibt eine Zusammenfassung aus. ExifTool bekommt nur reguläre Dateien; "
+      u"fehlende Dateien, Ordner "
       u"(DVD-Einträge), Geräte und FIFOs werden auf der Standardfehlerausgabe genannt und "
       u"ausgelassen. Die Meldungen von ExifTool erscheinen nur, wenn etwas misslang.",
-      u"Reads camera data (--camera) or GPS tracks (--geo) of every entry with ExifTool, appends the "
-      u"records to the entry of the file they came from, saves the project and prints a summary. "
+      u"Reads camera data (--camera) or GPS tracks (--geo) of every entry with ExifTool, replaces the "
+      u"records of every entry ExifTool answered for (the others keep theirs), saves the project and "
+      u"prints a summary. "
       u"ExifTool gets regular files only: missing files, folders (DVD entries), devices and FIFOs are "
       u"named on standard error and left out. ExifTool's own messages are shown only when something "
       u"failed."}},

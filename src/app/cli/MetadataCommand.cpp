@@ -40,9 +40,6 @@ int Metadata(const QStringList& args)
     if (!OpenProject(doc, project))
         return loadFailed;
     QList<CatalogueEntry*> entries(doc.MasterList().begin(), doc.MasterList().end());
-    QList<qsizetype> before;
-    for (const CatalogueEntry* entry : entries)
-        before.append(RecordCount(*entry, mode));
 
     ErrorOutput messages;
     const QString title =
@@ -52,18 +49,18 @@ int Metadata(const QStringList& args)
         return toolFailed;
 
     qsizetype gotRecords = 0;
-    qsizetype added = 0;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const qsizetype grown = RecordCount(*entries.at(i), mode) - before.at(i);
-        added += grown;
-        gotRecords += grown > 0 ? 1 : 0;
+    qsizetype read = 0;
+    for (const CatalogueEntry* entry : progress.AnsweredEntries()) {
+        const qsizetype count = RecordCount(*entry, mode);
+        read += count;
+        gotRecords += count > 0 ? 1 : 0;
     }
     if (!SaveProject(doc, project))
         return writeFailed;
-    PrintOut(u"%1 von %2 Einträgen mit %3: %4 Datensätze hinzugefügt.\n"_s.arg(gotRecords)
+    PrintOut(u"%1 von %2 Einträgen mit %3: %4 Datensätze gelesen.\n"_s.arg(gotRecords)
                  .arg(entries.size())
                  .arg(mode == MetadataRefresh::kamera ? u"Kameradaten"_s : u"Geodaten"_s)
-                 .arg(added));
+                 .arg(read));
     return ok;
 }
 

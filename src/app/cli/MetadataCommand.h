@@ -5,8 +5,8 @@
 namespace Cli {
 
 // `lumikat-cli metadata PROJEKT.pkat --camera|--geo`: reads camera or geo data with ExifTool for
-// every entry of the project, appends the records to the entries, saves the project and prints how
-// many entries got records.
+// every entry of the project, replaces the records of the entries it answered for, saves the project
+// and prints how many entries have records.
 int Metadata(const QStringList& args);
 
 } // namespace Cli

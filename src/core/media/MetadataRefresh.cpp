@@ -215,8 +215,17 @@ MetadataRefresh::OutputWalk MetadataRefresh::BeginWalk(const QString& title)
 {
     m_Line1 = title;
     m_Done = 0;
+    m_Answered.clear();
     Q_EMIT Changed();
     return OutputWalk{};
+}
+
+void MetadataRefresh::Answered(CatalogueEntry& entry, MetadataBlock CatalogueEntry::*block)
+{
+    if (!m_Answered.contains(&entry)) {
+        m_Answered.insert(&entry);
+        (entry.*block).SetRecords({});
+    }
 }
 
 bool MetadataRefresh::EnterFile(const QString& name, const Output& output, const char* method,
@@ -245,13 +254,16 @@ void MetadataRefresh::KameradatenAktualisieren(const Output& output)
             if (!EnterFile(line.mid(kCameraHeader.size()), output, "KameradatenAktualisieren", walk, index))
                 return;
             entry = index < 0 ? nullptr : m_Entries.at(index);
-            if (entry)
+            if (entry) {
+                Answered(*entry, &CatalogueEntry::m_Kameradaten);
                 record.m_RealNames = RealNames(index);
+            }
             ++i;
             continue;
         }
         if (!entry && single >= 0) {
             entry = m_Entries.at(single);
+            Answered(*entry, &CatalogueEntry::m_Kameradaten);
             record.m_RealNames = RealNames(single);
         }
         const qsizetype after = SkipRepeats(lines, i);
@@ -313,6 +325,8 @@ void MetadataRefresh::GeodatenAktualisieren(const Output& output)
             if (!EnterFile(*name, output, "GeodatenAktualisieren", walk, index))
                 return;
             entry = index < 0 ? nullptr : m_Entries.at(index);
+            if (entry)
+                Answered(*entry, &CatalogueEntry::m_Geodaten);
             continue;
         }
         const qsizetype after = SkipRepeats(lines, i);

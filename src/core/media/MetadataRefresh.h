@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class DriveProvider;
 class CatalogueEntry;
+class MetadataBlock;
 class UserMessages;
 class MetadataBlock;
 
@@ -62,9 +64,12 @@ public:
     // ReadOutput and Parse on the calling thread, for callers without a dialog.
     bool Run();
 
-    // Parsers of the two modes.
+    // Parsers of the two modes. The records of every entry ExifTool answered for are replaced by what
+    // it says now; the other entries keep theirs.
     void KameradatenAktualisieren(const Output& output);
     void GeodatenAktualisieren(const Output& output);
+    // The entries the last parse replaced the records of.
+    const QSet<const CatalogueEntry*>& AnsweredEntries() const { return m_Answered; }
 
     // Progress announced while ExifTool's output is read.
     void OnHeaderRead(const QString& name, int counter);
@@ -112,6 +117,9 @@ private:
         qsizetype m_Next = 0;
         int m_Files = 0;
     };
+    // The records of `block` of an entry ExifTool answered for are replaced by what it says now; the
+    // first answer of a walk empties them.
+    void Answered(CatalogueEntry& entry, MetadataBlock CatalogueEntry::*block);
     // Shows the processing step `title` and starts a walk at the first line.
     OutputWalk BeginWalk(const QString& title);
     // At the header of file `name`: false when the walk ends there (after a cancel, or past the last
@@ -145,6 +153,7 @@ private:
     QStringList m_Given;
     QStringList m_HeaderNames;
     std::atomic_bool m_Running = false;
+    QSet<const CatalogueEntry*> m_Answered;
     std::atomic_bool m_Cancel = false;
     UserMessages& m_Messages;
     DriveProvider* m_Drives;

@@ -60,7 +60,7 @@ TEST(CliMetadata, GeoThenCameraAreSaved)
     ProjectFolder f;
     CliResult result = f.Run({u"metadata"_s, f.Project(), u"--geo"_s});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out, u"2 von 3 Einträgen mit Geodaten: 5 Datensätze hinzugefügt.\n"_s);
+    EXPECT_EQ(result.out, u"2 von 3 Einträgen mit Geodaten: 5 Datensätze gelesen.\n"_s);
     EXPECT_EQ(result.err, QString()) << "ExifTool's count of files read is no news when all went well";
     EXPECT_EQ(f.Counts(),
               (QStringList{u"gps-track.mov=0/4"_s, u"gps.jpg=0/1"_s, u"Überraschung äöü.mp4=0/0"_s}));
@@ -72,11 +72,11 @@ TEST(CliMetadata, GeoThenCameraAreSaved)
     for (const QString& count : f.Counts())
         EXPECT_FALSE(count.contains(u"=0/"_s)) << count.toStdString();
 
-    // A second geo run appends the same points again.
+    // A second geo run replaces the points: the track keeps its four.
     result = f.Run({u"metadata"_s, f.Project(), u"--geo"_s});
-    EXPECT_EQ(result.out, u"2 von 3 Einträgen mit Geodaten: 5 Datensätze hinzugefügt.\n"_s);
+    EXPECT_EQ(result.out, u"2 von 3 Einträgen mit Geodaten: 5 Datensätze gelesen.\n"_s);
     const QStringList counts = f.Counts();
-    EXPECT_TRUE(counts.first().startsWith(u"gps-track.mov="_s) && counts.first().endsWith(u"/8"_s))
+    EXPECT_TRUE(counts.first().startsWith(u"gps-track.mov="_s) && counts.first().endsWith(u"/4"_s))
         << counts.join(u' ').toStdString();
 }
 
@@ -163,7 +163,7 @@ TEST(CliMetadata, RecordsLandOnTheEntryOfTheirFile)
 
     const CliResult geo = RunCli({u"metadata"_s, project, u"--geo"_s}, path(u"config"_s));
     ASSERT_EQ(geo.exitCode, 0) << geo.err.toStdString();
-    EXPECT_EQ(geo.out, u"3 von 7 Einträgen mit Geodaten: 3 Datensätze hinzugefügt.\n"_s);
+    EXPECT_EQ(geo.out, u"3 von 7 Einträgen mit Geodaten: 3 Datensätze gelesen.\n"_s);
     EXPECT_EQ(geo.err, u"Folgende Dateien wurden nicht an ExifTool übergeben:\n„"_s + files[0] +
                            u"“ wurde nicht gefunden.\n„"_s + files[2] +
                            u"“ wurde nicht gefunden.\n„/dev/zero“ ist keine gewöhnliche Datei, sondern ein "

@@ -208,21 +208,28 @@ TEST_P(ExifToolParse, Records)
 INSTANTIATE_TEST_SUITE_P(Cases, ExifToolParse, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
-TEST(ExifToolParse, AppendsToWhatTheEntryHeld)
+// A refresh run twice must not double the records: what ExifTool says of a file replaces what its
+// entry held; an entry it said nothing of keeps its records.
+TEST(ExifToolParse, ReplacesTheRecordsOfEveryEntryExifToolAnswered)
 {
-    EntrySet entries({u"/v/a.mp4"_s});
-    entries[0].m_Geodaten.EditRecords().append(MetadataRecord{u""_s, {u"alt"_s}, {u"1"_s}});
-    entries[0].m_Kameradaten.EditRecords().append(MetadataRecord{u"Alt"_s, {u"n"_s}, {u"w"_s}});
+    EntrySet entries({u"/v/a.mp4"_s, u"/v/b.mp4"_s});
+    for (int i = 0; i < 2; ++i) {
+        entries[i].m_Geodaten.EditRecords().append(MetadataRecord{u""_s, {u"alt"_s}, {u"1"_s}});
+        entries[i].m_Kameradaten.EditRecords().append(MetadataRecord{u"Alt"_s, {u"n"_s}, {u"w"_s}});
+    }
     RecordingUserMessages messages;
-    MetadataRefresh camera(1, u"Titel"_s, messages, nullptr);
-    ASSERT_TRUE(camera.Open(entries.Pointers()));
-    camera.Parse({{u"---- Camera ----"_s, u"Modell : X"_s}, 0});
-    MetadataRefresh geo(2, u"Titel"_s, messages, nullptr);
-    ASSERT_TRUE(geo.Open(entries.Pointers()));
-    for (int run = 0; run < 2; ++run)
-        geo.Parse({{u"*** /v/a.mp4 ***"_s, kPoint}, 1});
-    EXPECT_EQ(entries[0].GeoCount(), 3);
-    EXPECT_EQ(RecordsText(entries[0].m_Kameradaten), u"Alt{n=w} Camera{Modell=X}"_s);
+    for (int run = 0; run < 2; ++run) {
+        MetadataRefresh camera(1, u"Titel"_s, messages, nullptr);
+        ASSERT_TRUE(camera.Open(entries.Pointers()));
+        camera.Parse({{u"======== /v/a.mp4"_s, u"---- Camera ----"_s, u"Modell : X"_s}, 1});
+        MetadataRefresh geo(2, u"Titel"_s, messages, nullptr);
+        ASSERT_TRUE(geo.Open(entries.Pointers()));
+        geo.Parse({{u"*** /v/a.mp4 ***"_s, kPoint, kPoint2}, 1});
+    }
+    EXPECT_EQ(entries[0].GeoCount(), 2);
+    EXPECT_EQ(RecordsText(entries[0].m_Kameradaten), u"Camera{Modell=X}"_s);
+    EXPECT_EQ(entries[1].GeoCount(), 1) << "not answered for: kept";
+    EXPECT_EQ(RecordsText(entries[1].m_Kameradaten), u"Alt{n=w}"_s);
     EXPECT_TRUE(messages.m_Messages.isEmpty()) << messages.m_Messages.join(u'\n').toStdString();
 }
 

@@ -100,9 +100,9 @@ TEST(ExifToolRun, GeoTrackGivesEveryPoint)
     EXPECT_EQ(points[3].m_Werte.mid(0, 3), (QStringList{u"48.117800 N"_s, u" 11.517667 E"_s, u" 548 m"_s}));
     EXPECT_TRUE(run.m_Entries[1].m_Geodaten.Records().isEmpty());
 
-    // A second run appends the same points again.
+    // A second run replaces them: the track keeps its four points.
     ASSERT_TRUE(run.Run());
-    EXPECT_EQ(run.m_Entries[0].GeoCount(), 8);
+    EXPECT_EQ(run.m_Entries[0].GeoCount(), 4);
 }
 
 TEST(ExifToolRun, GeoOfSinglePictures)
