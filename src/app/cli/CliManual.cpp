@@ -63,7 +63,8 @@ constexpr Item kCommands[] = {
       u"Projekt wird angelegt; eine Projektdatei unter den Pfaden beendet die Liste.\n"
       u"Pfade, die es nicht gibt, Ordner, die sich nicht öffnen lassen, und Namen, die kein gültiges "
       u"UTF-8 sind, werden auf der Standardfehlerausgabe genannt und übergangen; der Rest wird "
-      u"hinzugefügt. Gibt „N Einträge hinzugefügt.“ aus.",
+      u"hinzugefügt. Gibt „N Einträge hinzugefügt.“ aus und, wenn Dateien nicht angehakter Typen "
+      u"übergangen wurden, eine Zeile, die sie nach Typ zählt.",
       u"Adds files and folders as a drop onto the list does: a single file is always taken, of several "
       u"files and of walked folders only those of ticked file types (the table \"Datentypen\" of the "
       u"settings); a DVD video folder becomes one entry while \"DVD\" is ticked. --types ticks exactly "
@@ -71,7 +72,8 @@ constexpr Item kCommands[] = {
       u"ends the list.\n"
       u"Paths that do not exist, folders that cannot be opened and names that are not valid UTF-8 are "
       u"named on standard error and passed over; the rest is added. Prints \"N Einträge "
-      u"hinzugefügt.\""}},
+      u"hinzugefügt.\" and, when files of types not ticked were passed over, one line counting them "
+      u"by type."}},
     {u"list",
      {u"Eine Zeile je Eintrag, in der Reihenfolge des Hinzufügens, mit den dreizehn Spalten der Liste "
       u"durch Tabulatoren getrennt: Dateiname, Verzeichnis, Typ, Spieldauer, Datum, Verhältnis, "

@@ -22,17 +22,21 @@ struct DefaultRow
     bool m_Ticked;
 };
 
-constexpr std::array<DefaultRow, 19> kDefaultRows{{
+// MKV to OGV are the containers of today's cameras, telephones and the web; a table stored before
+// they were here gets them at its end (AppendMissingDefaults).
+constexpr std::array<DefaultRow, 24> kDefaultRows{{
     {u"AVI", u"", u"", false, true},  {u"DVD", u"DVD", u"DVD Verzeichnis", false, false},
     {u"FLV", u"", u"", false, true},  {u"MOV", u"", u"", false, true},
     {u"MP4", u"", u"", false, true},  {u"MPG", u"MPG;MPEG", u"", false, true},
     {u"MTS", u"", u"", false, true},  {u"WMV", u"", u"", false, true},
-    {u"M4V", u"", u"", false, true},  {u"", u"", u"", true, false},
-    {u"MP3", u"", u"", false, false}, {u"WAV", u"", u"", false, false},
-    {u"WMA", u"", u"", false, false}, {u"", u"", u"", true, false},
-    {u"BMP", u"", u"", false, false}, {u"GIF", u"", u"", false, false},
-    {u"ICO", u"", u"", false, false}, {u"JPG", u"", u"", false, false},
-    {u"PNG", u"", u"", false, false},
+    {u"M4V", u"", u"", false, true},  {u"MKV", u"", u"", false, true},
+    {u"WEBM", u"", u"", false, true}, {u"M2TS", u"", u"", false, true},
+    {u"3GP", u"", u"", false, true},  {u"OGV", u"", u"", false, true},
+    {u"", u"", u"", true, false},     {u"MP3", u"", u"", false, false},
+    {u"WAV", u"", u"", false, false}, {u"WMA", u"", u"", false, false},
+    {u"", u"", u"", true, false},     {u"BMP", u"", u"", false, false},
+    {u"GIF", u"", u"", false, false}, {u"ICO", u"", u"", false, false},
+    {u"JPG", u"", u"", false, false}, {u"PNG", u"", u"", false, false},
 }};
 
 bool IsSet(const QString& field)

@@ -18,7 +18,7 @@ public:
     static constexpr int kFirstCommandId = 5000;
     static constexpr int kLastCommandId = 32775;
 
-    // The 19 rows used when the profile holds none and by the dialog's "Standard".
+    // The 24 rows used when the profile holds none and by the dialog's "Standard".
     static FileTypeTable DefaultTable();
 
     qsizetype GetSize() const { return m_Rows.size(); }

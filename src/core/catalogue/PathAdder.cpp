@@ -33,6 +33,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {
     m_Added = 0;
     m_Skipped.clear();
+    m_PassedOver.clear();
     m_Stopped = false;
     for (const QString& path : paths) {
         if (!GoOn(path))
@@ -53,9 +54,11 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
         if (info.isDir()) {
             m_VisitedFolders.clear();
             WalkFolder(WithSlash(path));
-        } else if (paths.size() == 1 || m_Types.IsTypeAccepted(info.suffix())) {
+        } else if (paths.size() == 1) {
             m_Operations.AddFileEntry(path);
             ++m_Added;
+        } else {
+            TakeFile(path, info.suffix());
         }
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
@@ -122,13 +125,35 @@ void PathAdder::WalkFolder(const QString& folder)
     for (const QFileInfo& info : listing) {
         if (m_Stopped)
             return;
-        if (info.isDir()) {
+        if (info.isDir())
             WalkFolder(folder + info.fileName() + u'/');
-        } else if (m_Types.IsTypeAccepted(info.suffix())) {
-            m_Operations.AddFileEntry(folder + info.fileName());
-            ++m_Added;
-        }
+        else
+            TakeFile(folder + info.fileName(), info.suffix());
     }
+}
+
+void PathAdder::TakeFile(const QString& path, const QString& suffix)
+{
+    if (m_Types.IsTypeAccepted(suffix)) {
+        m_Operations.AddFileEntry(path);
+        ++m_Added;
+    } else {
+        ++m_PassedOver[suffix.isEmpty() ? u"ohne Endung"_s : suffix.toUpper()];
+    }
+}
+
+QString PathAdder::PassedOverTypes() const
+{
+    int files = 0;
+    QStringList types;
+    for (auto it = m_PassedOver.cbegin(); it != m_PassedOver.cend(); ++it) {
+        files += it.value();
+        types.append(u"%1 (%2)"_s.arg(it.key()).arg(it.value()));
+    }
+    if (files == 0)
+        return {};
+    return u"%1 übersprungen – Dateityp nicht ausgewählt: %2"_s.arg(
+        files == 1 ? u"1 Datei"_s : u"%1 Dateien"_s.arg(files), types.join(u", "_s));
 }
 
 QString PathAdder::UndecodableText(const QString& path)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QFileInfoList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ public:
     // that cannot be opened (no permission, too deep for a path) and names that are not UTF-8, which
     // would make entries that never find their file. The rest was added.
     const QStringList& Skipped() const { return m_Skipped; }
+    // The files the last AddPaths passed over because their type is not ticked, in one line:
+    // "9 Dateien übersprungen – Dateityp nicht ausgewählt: MKV (9)"; empty when there were none.
+    QString PassedOverTypes() const;
 
     // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
     // ".IFO" files, and more than the menu's own), else 0 or less.
@@ -38,6 +42,8 @@ public:
 
 private:
     void WalkFolder(const QString& folder);
+    // Adds the file when its type is ticked, else counts it as passed over.
+    void TakeFile(const QString& path, const QString& suffix);
     static QString UndecodableText(const QString& path);
 
     ProjectDocument& m_Doc;
@@ -50,4 +56,5 @@ private:
     bool m_Stopped = false;
     int m_Added = 0;
     QStringList m_Skipped;
+    QMap<QString, int> m_PassedOver; // by upper-case type
 };

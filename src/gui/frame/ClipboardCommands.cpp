@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -25,6 +26,7 @@ namespace {
 
 // Enough lines to say what happened without a box taller than the screen.
 constexpr qsizetype kMaxMessageLines = 20;
+constexpr int kPassedOverShownMs = 30000;
 
 QString SkippedMessage(const QStringList& skipped)
 {
@@ -160,6 +162,9 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
         adder.AddPaths(paths, project);
     }
     m_Ctx.m_View.setFocus();
+    // Where the user looks after a drop, without a box for every folder of mixed files.
+    if (const QString passedOver = adder.PassedOverTypes(); !passedOver.isEmpty())
+        m_Ctx.m_Window.statusBar()->showMessage(passedOver, kPassedOverShownMs);
     const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
     // Opening a project and refreshing the new rows run dialogs: not inside a drop.
     QMetaObject::invokeMethod(

@@ -44,7 +44,8 @@ TEST(CliCatalogue, AddAndList)
     const QString project = f.Path(u"neu.pkat"_s);
     CliResult result = f.Run({u"add"_s, project, f.Path(u"Filme"_s)});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out, u"2 Einträge hinzugefügt.\n"_s);
+    EXPECT_EQ(result.out,
+              u"2 Einträge hinzugefügt.\n1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)\n"_s);
 
     QStringList lines = f.ListLines(project);
     ASSERT_EQ(lines.size(), 2);
@@ -80,9 +81,11 @@ TEST(CliCatalogue, TypesComeFromTheSettingsOrTheOption)
     ini.close();
 
     const QString project = f.Path(u"p.pkat"_s);
-    EXPECT_EQ(f.Run({u"add"_s, project, f.Path(u"Filme"_s)}).out, u"1 Einträge hinzugefügt.\n"_s);
+    EXPECT_EQ(
+        f.Run({u"add"_s, project, f.Path(u"Filme"_s)}).out,
+        u"1 Einträge hinzugefügt.\n2 Dateien übersprungen – Dateityp nicht ausgewählt: MOV (1), MP4 (1)\n"_s);
     EXPECT_EQ(f.Run({u"add"_s, project, f.Path(u"Filme"_s), u"--types"_s, u"MOV,MP4"_s}).out,
-              u"2 Einträge hinzugefügt.\n"_s);
+              u"2 Einträge hinzugefügt.\n1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)\n"_s);
     const QStringList lines = f.ListLines(project);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[2].startsWith(u"notiz.txt\t"_s));

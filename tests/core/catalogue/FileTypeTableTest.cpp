@@ -84,14 +84,32 @@ TEST_F(FileTypenTest, EmptyProfileGivesTheDefaultTable)
     FileTypeTable expected;
     FileTypeRow dvd = Row(u"DVD"_s, u"DVD"_s, false);
     dvd.m_Tooltip = u"DVD Verzeichnis"_s;
-    for (const FileTypeRow& row :
-         {Row(u"AVI"_s), dvd, Row(u"FLV"_s), Row(u"MOV"_s), Row(u"MP4"_s), Row(u"MPG"_s, u"MPG;MPEG"_s),
-          Row(u"MTS"_s), Row(u"WMV"_s), Row(u"M4V"_s), Separator(), Row(u"MP3"_s, {}, false),
-          Row(u"WAV"_s, {}, false), Row(u"WMA"_s, {}, false), Separator(), Row(u"BMP"_s, {}, false),
-          Row(u"GIF"_s, {}, false), Row(u"ICO"_s, {}, false), Row(u"JPG"_s, {}, false),
-          Row(u"PNG"_s, {}, false)})
+    for (const FileTypeRow& row : {Row(u"AVI"_s),
+                                   dvd,
+                                   Row(u"FLV"_s),
+                                   Row(u"MOV"_s),
+                                   Row(u"MP4"_s),
+                                   Row(u"MPG"_s, u"MPG;MPEG"_s),
+                                   Row(u"MTS"_s),
+                                   Row(u"WMV"_s),
+                                   Row(u"M4V"_s),
+                                   Row(u"MKV"_s),
+                                   Row(u"WEBM"_s),
+                                   Row(u"M2TS"_s),
+                                   Row(u"3GP"_s),
+                                   Row(u"OGV"_s),
+                                   Separator(),
+                                   Row(u"MP3"_s, {}, false),
+                                   Row(u"WAV"_s, {}, false),
+                                   Row(u"WMA"_s, {}, false),
+                                   Separator(),
+                                   Row(u"BMP"_s, {}, false),
+                                   Row(u"GIF"_s, {}, false),
+                                   Row(u"ICO"_s, {}, false),
+                                   Row(u"JPG"_s, {}, false),
+                                   Row(u"PNG"_s, {}, false)})
         expected.Add(row);
-    ASSERT_EQ(expected.GetSize(), 19);
+    ASSERT_EQ(expected.GetSize(), 24);
     EXPECT_EQ(FileTypeTable::DefaultTable(), expected);
 
     const Profile profile(IniPath());
@@ -296,9 +314,9 @@ TEST_F(FileTypenTest, DeletedDefaultRowComesBackWhenTheDialogOpens)
     // Opening the dialog again.
     copy = current;
     EXPECT_TRUE(copy.AppendMissingDefaults()) << "the table must be applied at once";
-    ASSERT_EQ(copy.GetSize(), 19);
-    EXPECT_EQ(copy.GetAt(18), Row(u"WMV"_s)) << "appended at the end, ticked";
-    EXPECT_EQ(MenuTexts(copy).mid(0, 18), MenuTexts(current));
+    ASSERT_EQ(copy.GetSize(), 24);
+    EXPECT_EQ(copy.GetAt(23), Row(u"WMV"_s)) << "appended at the end, ticked";
+    EXPECT_EQ(MenuTexts(copy).mid(0, 23), MenuTexts(current));
     EXPECT_FALSE(copy.AppendMissingDefaults());
 }
 
@@ -306,10 +324,10 @@ TEST(FileTypen, AppendMissingDefaultsComparesIgnoringCase)
 {
     FileTypeTable copy = FileTypeTable::DefaultTable();
     copy.ElementAt(0).m_MenuText = u"avi"_s;
-    copy.RemoveRows({9, 13}); // both separators
+    copy.RemoveRows({14, 18}); // both separators
     EXPECT_TRUE(copy.AppendMissingDefaults());
-    ASSERT_EQ(copy.GetSize(), 18) << "one separator row stands for both";
-    EXPECT_TRUE(copy.GetAt(17).m_Separator);
+    ASSERT_EQ(copy.GetSize(), 23) << "one separator row stands for both";
+    EXPECT_TRUE(copy.GetAt(22).m_Separator);
     EXPECT_EQ(copy.GetAt(0).m_MenuText, u"avi"_s);
 }
 
@@ -330,7 +348,7 @@ TEST(FileTypen, NewDeleteAndStandard)
     EXPECT_EQ(copy.GetSize(), 3);
 
     copy = FileTypeTable::DefaultTable();
-    EXPECT_EQ(copy.GetSize(), 19);
+    EXPECT_EQ(copy.GetSize(), 24);
 }
 
 TEST(FileTypen, MoveSelectedRows)

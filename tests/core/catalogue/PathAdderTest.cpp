@@ -117,6 +117,22 @@ TEST(PathAdder, SingleFilesAndTheTypeTable)
     EXPECT_FALSE(entry.m_Media) << "nothing is read while adding";
 }
 
+TEST(PathAdder, TodaysVideoContainersAreTakenAndPassedOverTypesCounted)
+{
+    QTemporaryDir dir;
+    for (const char* name :
+         {"a.mkv", "b.webm", "c.M2TS", "d.3gp", "e.ogv", "f.mp4", "g.txt", "h.TXT", "i.jpg", "ohne"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    AdderFixture f;
+    EXPECT_EQ(f.Add({dir.path()}), 6);
+    EXPECT_EQ(f.m_Adder.PassedOverTypes(),
+              u"4 Dateien übersprungen – Dateityp nicht ausgewählt: JPG (1), TXT (2), ohne Endung (1)"_s);
+    EXPECT_EQ(f.Add({dir.filePath(u"a.mkv"_s)}), 1);
+    EXPECT_EQ(f.m_Adder.PassedOverTypes(), QString()) << "counted per run";
+    EXPECT_EQ(f.Add({dir.filePath(u"g.txt"_s), dir.filePath(u"f.mp4"_s)}), 1);
+    EXPECT_EQ(f.m_Adder.PassedOverTypes(), u"1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)"_s);
+}
+
 TEST(PathAdder, ProjectFileStopsTheList)
 {
     QTemporaryDir dir;

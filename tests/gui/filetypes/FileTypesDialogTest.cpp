@@ -142,6 +142,8 @@ protected:
     FileTypeTable m_Current = FileTypeTable::DefaultTable();
 };
 
+const int kDefaults = int(FileTypeTable::DefaultTable().GetSize());
+
 } // namespace
 
 // --- opening ---------------------------------------------------------------------------------------
@@ -155,8 +157,8 @@ TEST_F(DlgDatentypenTest, OpeningACompleteTableShowsItWithoutApplying)
 
     auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), u"Datentypen"_s);
-    EXPECT_EQ(List(*dialog)->model()->rowCount(), 20);
-    EXPECT_EQ(Cell(*dialog, 19, Anzeigetext).data().toString(), u"MKV"_s);
+    EXPECT_EQ(List(*dialog)->model()->rowCount(), kDefaults + 1);
+    EXPECT_EQ(Cell(*dialog, kDefaults, Anzeigetext).data().toString(), u"MKV"_s);
     EXPECT_EQ(SelectedRows(*dialog), QList<int>{0});
     EXPECT_FALSE(dialog->TableChanged());
     EXPECT_FALSE(ProfileHoldsATable());
@@ -180,12 +182,12 @@ TEST_F(DlgDatentypenTest, OpeningAppendsMissingDefaultsAndAppliesThemEvenWhenCan
     Click(*dialog, u"Abbrechen"_s);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 
-    ASSERT_EQ(m_Current.GetSize(), 19);
-    const FileTypeRow& wmv = m_Current.GetAt(18);
+    ASSERT_EQ(m_Current.GetSize(), 24);
+    const FileTypeRow& wmv = m_Current.GetAt(23);
     EXPECT_EQ(wmv.m_MenuText, u"WMV"_s);
     EXPECT_TRUE(wmv.m_Ticked);
     EXPECT_TRUE(wmv.m_Active);
-    EXPECT_EQ(m_Current.GetAt(17).m_MenuText, u"AVI"_s) << "saving upper-cases the applied table";
+    EXPECT_EQ(m_Current.GetAt(22).m_MenuText, u"AVI"_s) << "saving upper-cases the applied table";
     EXPECT_EQ(StoredTable(), m_Current);
 }
 
@@ -197,17 +199,18 @@ TEST_F(DlgDatentypenTest, NeuAppendsATickedRowAndSelectsOnlyIt)
     SelectByClicks(*dialog, {0, 2});
     Click(*dialog, u"Neu"_s);
 
-    EXPECT_EQ(List(*dialog)->model()->rowCount(), 20);
-    EXPECT_EQ(SelectedRows(*dialog), QList<int>{19});
-    EXPECT_TRUE(IsChecked(*dialog, 19, Aktiv));
-    EXPECT_FALSE(IsChecked(*dialog, 19, Trennstrich));
-    EXPECT_TRUE(Cell(*dialog, 19, Anzeigetext).data().toString().isEmpty());
+    EXPECT_EQ(List(*dialog)->model()->rowCount(), kDefaults + 1);
+    EXPECT_EQ(SelectedRows(*dialog), QList<int>{kDefaults});
+    EXPECT_TRUE(IsChecked(*dialog, kDefaults, Aktiv));
+    EXPECT_FALSE(IsChecked(*dialog, kDefaults, Trennstrich));
+    EXPECT_TRUE(Cell(*dialog, kDefaults, Anzeigetext).data().toString().isEmpty());
     const QRect shown = List(*dialog)->viewport()->rect();
-    EXPECT_TRUE(shown.intersects(List(*dialog)->visualRect(Cell(*dialog, 19, 0)))) << "scrolled into view";
+    EXPECT_TRUE(shown.intersects(List(*dialog)->visualRect(Cell(*dialog, kDefaults, 0))))
+        << "scrolled into view";
 
     Click(*dialog, u"OK"_s);
-    ASSERT_EQ(m_Current.GetSize(), 20);
-    EXPECT_TRUE(m_Current.GetAt(19).m_Ticked);
+    ASSERT_EQ(m_Current.GetSize(), kDefaults + 1);
+    EXPECT_TRUE(m_Current.GetAt(kDefaults).m_Ticked);
 }
 
 TEST_F(DlgDatentypenTest, LoeschenRemovesEverySelectedRowAndLeavesNoneSelected)
@@ -221,7 +224,7 @@ TEST_F(DlgDatentypenTest, LoeschenRemovesEverySelectedRowAndLeavesNoneSelected)
     Click(*dialog, u"Löschen"_s);
     Click(*dialog, u"OK"_s);
     const QStringList texts = MenuTexts(m_Current);
-    EXPECT_EQ(texts.size(), 16);
+    EXPECT_EQ(texts.size(), kDefaults - 3);
     EXPECT_EQ(texts.mid(0, 3), (QStringList{u"AVI"_s, u"FLV"_s, u"MPG"_s}));
 }
 
@@ -245,7 +248,12 @@ TEST_F(DlgDatentypenTest, AufAndAbMoveTheSelectedRowsAndTheSelectionAndScroll)
          {0, 1, 2},
          -1},
         {"down", u"Ab", {0, 2}, {u"DVD"_s, u"AVI"_s, u"MOV"_s, u"FLV"_s, u"MP4"_s}, {1, 3}, 1},
-        {"down, block at the bottom", u"Ab", {17, 18}, {u"JPG"_s, u"PNG"_s}, {17, 18}, 1},
+        {"down, block at the bottom",
+         u"Ab",
+         {kDefaults - 2, kDefaults - 1},
+         {u"JPG"_s, u"PNG"_s},
+         {kDefaults - 2, kDefaults - 1},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
@@ -277,7 +285,7 @@ TEST_F(DlgDatentypenTest, StandardRestoresTheDefaultTableAndSelectsTheFirstRow)
     ClickCell(*dialog, 3, Aktiv);
     Click(*dialog, u"Standard"_s);
 
-    EXPECT_EQ(List(*dialog)->model()->rowCount(), 19);
+    EXPECT_EQ(List(*dialog)->model()->rowCount(), kDefaults);
     EXPECT_EQ(SelectedRows(*dialog), QList<int>{0});
     Click(*dialog, u"OK"_s);
     EXPECT_EQ(m_Current, FileTypeTable::DefaultTable());
@@ -395,11 +403,11 @@ TEST_F(DlgDatentypenTest, KeysEditAndToggleTheCurrentCell)
     QPushButton* neu = Button(*dialog, u"Neu"_s);
     neu->setFocus();
     QTest::keyClick(neu, Qt::Key_Return);
-    EXPECT_EQ(list->model()->rowCount(), 20);
+    EXPECT_EQ(list->model()->rowCount(), kDefaults + 1);
     EXPECT_TRUE(dialog->isVisible());
 
     Click(*dialog, u"OK"_s);
-    EXPECT_EQ(m_Current.GetSize(), 20);
+    EXPECT_EQ(m_Current.GetSize(), kDefaults + 1);
     EXPECT_EQ(m_Current.GetAt(1).m_Extensions, u"VOB;IFO"_s);
     EXPECT_FALSE(m_Current.GetAt(1).m_Active);
 }
@@ -432,7 +440,7 @@ TEST_F(DlgDatentypenTest, OkAppliesAndSavesTheWorkingCopy)
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(dialog->TableChanged());
-    ASSERT_EQ(m_Current.GetSize(), 20);
+    ASSERT_EQ(m_Current.GetSize(), kDefaults + 1);
     EXPECT_FALSE(m_Current.GetAt(10).m_Active);
     EXPECT_EQ(StoredTable(), m_Current);
 }

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -195,6 +196,9 @@ TEST_F(Clipboard, PastingAFileManagersFolderWalksIt)
     added.sort();
     EXPECT_EQ(added, (QStringList{u"Dünen.mp4"_s, u"Strand.mp4"_s}));
     EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{5, 6}));
+    // The file of a type not ticked is counted where the user looks.
+    EXPECT_EQ(Frame().statusBar()->currentMessage(),
+              u"1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)"_s);
     // The new rows are refreshed: their dates come from their files.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Row(5).m_Datum.m_status == OleDate::valid; }));
     WaitForQuiet();
