@@ -101,7 +101,8 @@ void BM_ShowOnlyMarkedThenShowAll(benchmark::State& state)
 }
 BENCHMARK(BM_ShowOnlyMarkedThenShowAll)->Unit(benchmark::kMillisecond);
 
-void BM_ExistenceTest(benchmark::State& state)
+// 100,000 files in 100 folders, made once.
+const QString& HundredThousandFiles()
 {
     static QTemporaryDir dir;
     static bool made = false;
@@ -112,14 +113,43 @@ void BM_ExistenceTest(benchmark::State& state)
             Touch(u"%1/%2/clip%3.mp4"_s.arg(dir.path()).arg(i % 100).arg(i));
         made = true;
     }
+    static const QString path = dir.path();
+    return path;
+}
+
+void BM_ExistenceTest(benchmark::State& state)
+{
     ProjectDocument doc(SystemDrives(), nullptr);
     PlainListView view;
-    FillDocument(doc, view, dir.path(), 100'000);
+    FillDocument(doc, view, HundredThousandFiles(), 100'000);
     ListOperations operations(doc, view);
     for (auto _ : state)
         operations.ExistenceTest();
 }
 BENCHMARK(BM_ExistenceTest)->Unit(benchmark::kMillisecond);
+
+// A folder of 100,000 files dropped on a project of 100,000 entries: of other files (0), or of the
+// same files, which are all passed over as already there (1). Both stay linear: one hash of the
+// project's paths.
+void BM_AddFolderToALargeProject(benchmark::State& state)
+{
+    const QString& files = HundredThousandFiles();
+    FileTypeTable types = FileTypeTable::DefaultTable();
+    qsizetype added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProjectDocument doc(SystemDrives(), nullptr);
+        PlainListView view;
+        FillDocument(doc, view, state.range(0) ? files : u"/nirgends"_s, 100'000);
+        ListOperations operations(doc, view);
+        PathAdder adder(doc, operations, types);
+        QString project;
+        state.ResumeTiming();
+        added = adder.AddPaths({files}, project);
+    }
+    state.counters["added"] = double(added);
+}
+BENCHMARK(BM_AddFolderToALargeProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -91,8 +91,8 @@ int Add(const QStringList& arguments)
     if (!SaveProject(doc, project))
         return writeFailed;
     PrintOut(u"%1 Einträge hinzugefügt.\n"_s.arg(added));
-    if (const QString passedOver = adder.PassedOverTypes(); !passedOver.isEmpty())
-        PrintOut(passedOver + u'\n');
+    for (const QString& note : adder.Notes())
+        PrintOut(note + u'\n');
     return ok;
 }
 

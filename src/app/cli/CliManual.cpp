@@ -63,8 +63,9 @@ constexpr Item kCommands[] = {
       u"Projekt wird angelegt; eine Projektdatei unter den Pfaden beendet die Liste.\n"
       u"Pfade, die es nicht gibt, Ordner, die sich nicht öffnen lassen, und Namen, die kein gültiges "
       u"UTF-8 sind, werden auf der Standardfehlerausgabe genannt und übergangen; der Rest wird "
-      u"hinzugefügt. Gibt „N Einträge hinzugefügt.“ aus und, wenn Dateien nicht angehakter Typen "
-      u"übergangen wurden, eine Zeile, die sie nach Typ zählt.",
+      u"hinzugefügt. Was das Projekt schon hat, wird nicht noch einmal aufgenommen. Gibt „N Einträge "
+      u"hinzugefügt.“ aus und je eine Zeile für die Dateien, die schon im Projekt waren, und für die "
+      u"nicht angehakter Typen, nach Typ gezählt.",
       u"Adds files and folders as a drop onto the list does: a single file is always taken, of several "
       u"files and of walked folders only those of ticked file types (the table \"Datentypen\" of the "
       u"settings); a DVD video folder becomes one entry while \"DVD\" is ticked. --types ticks exactly "
@@ -72,8 +73,8 @@ constexpr Item kCommands[] = {
       u"ends the list.\n"
       u"Paths that do not exist, folders that cannot be opened and names that are not valid UTF-8 are "
       u"named on standard error and passed over; the rest is added. Prints \"N Einträge "
-      u"hinzugefügt.\" and, when files of types not ticked were passed over, one line counting them "
-      u"by type."}},
+      u"hinzugefügt.\" and a line each for the files already in the project, which are not added "
+      u"again, and for those of types not ticked, counted by type."}},
     {u"list",
      {u"Eine Zeile je Eintrag, in der Reihenfolge des Hinzufügens, mit den dreizehn Spalten der Liste "
       u"durch Tabulatoren getrennt: Dateiname, Verzeichnis, Typ, Spieldauer, Datum, Verhältnis, "

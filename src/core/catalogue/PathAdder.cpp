@@ -34,7 +34,13 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
     m_Added = 0;
     m_Skipped.clear();
     m_PassedOver.clear();
+    m_AlreadyThere = 0;
     m_Stopped = false;
+    // One hash of what is there, so that a run stays linear in the project and in what it adds.
+    m_Known.clear();
+    m_Known.reserve(m_Doc.MasterList().GetSize());
+    for (CatalogueEntry* entry : m_Doc.MasterList())
+        m_Known.insert(entry->GetFullPath(&m_Doc));
     for (const QString& path : paths) {
         if (!GoOn(path))
             break;
@@ -55,8 +61,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
             m_VisitedFolders.clear();
             WalkFolder(WithSlash(path));
         } else if (paths.size() == 1) {
-            m_Operations.AddFileEntry(path);
-            ++m_Added;
+            AddNew(path, false);
         } else {
             TakeFile(path, info.suffix());
         }
@@ -117,9 +122,8 @@ void PathAdder::WalkFolder(const QString& folder)
     // The folder is listed once; a DVD folder holds only files and becomes one entry.
     const QFileInfoList listing = ListFolder(folder);
     if (!listing.isEmpty() && DvdTitleSetCount(listing) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
-        m_Operations.AddDvdEntry(folder);
-        ++m_Added;
-        m_Doc.Broadcast(PaneMessage::ListeChange);
+        if (AddNew(folder, true))
+            m_Doc.Broadcast(PaneMessage::ListeChange);
         return;
     }
     for (const QFileInfo& info : listing) {
@@ -134,12 +138,38 @@ void PathAdder::WalkFolder(const QString& folder)
 
 void PathAdder::TakeFile(const QString& path, const QString& suffix)
 {
-    if (m_Types.IsTypeAccepted(suffix)) {
-        m_Operations.AddFileEntry(path);
-        ++m_Added;
-    } else {
+    if (m_Types.IsTypeAccepted(suffix))
+        AddNew(path, false);
+    else
         ++m_PassedOver[suffix.isEmpty() ? u"ohne Endung"_s : suffix.toUpper()];
+}
+
+bool PathAdder::AddNew(const QString& path, bool dvdFolder)
+{
+    if (m_Known.contains(path)) {
+        ++m_AlreadyThere;
+        return false;
     }
+    m_Known.insert(path);
+    if (dvdFolder)
+        m_Operations.AddDvdEntry(path);
+    else
+        m_Operations.AddFileEntry(path);
+    ++m_Added;
+    return true;
+}
+
+QStringList PathAdder::Notes() const
+{
+    QStringList notes;
+    if (m_AlreadyThere == 1)
+        notes.append(u"1 Datei war schon im Projekt und wurde nicht noch einmal aufgenommen."_s);
+    else if (m_AlreadyThere > 1)
+        notes.append(u"%1 Dateien waren schon im Projekt und wurden nicht noch einmal aufgenommen."_s.arg(
+            m_AlreadyThere));
+    if (const QString passedOver = PassedOverTypes(); !passedOver.isEmpty())
+        notes.append(passedOver);
+    return notes;
 }
 
 QString PathAdder::PassedOverTypes() const

@@ -17,8 +17,9 @@ class PathAdder
 public:
     PathAdder(ProjectDocument& doc, ListOperations& operations, const FileTypeTable& types);
 
-    // Adds the paths in their order and returns how many entries were made. A project file among
-    // them stops the work: its path is left in `projectToOpen` for the caller to open, and the
+    // Adds the paths in their order and returns how many entries were made. A file or DVD folder whose
+    // path is already in the project (or came up before in the same run) is not added again. A project file
+    // among them stops the work: its path is left in `projectToOpen` for the caller to open, and the
     // announcement of the changed list is then the caller's. Otherwise the list change is announced.
     int AddPaths(const QStringList& paths, QString& projectToOpen);
     // Called with each path and folder before it is taken and the number of entries made so far;
@@ -31,9 +32,10 @@ public:
     // that cannot be opened (no permission, too deep for a path) and names that are not UTF-8, which
     // would make entries that never find their file. The rest was added.
     const QStringList& Skipped() const { return m_Skipped; }
-    // The files the last AddPaths passed over because their type is not ticked, in one line:
-    // "9 Dateien übersprungen – Dateityp nicht ausgewählt: MKV (9)"; empty when there were none.
-    QString PassedOverTypes() const;
+    // What the last AddPaths passed over without a fault, a line each: the files already in the
+    // project ("3 Dateien waren schon im Projekt …") and those whose type is not ticked ("9 Dateien
+    // übersprungen – Dateityp nicht ausgewählt: MKV (9)"). Empty when there were none.
+    QStringList Notes() const;
 
     // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
     // ".IFO" files, and more than the menu's own), else 0 or less.
@@ -44,6 +46,9 @@ private:
     void WalkFolder(const QString& folder);
     // Adds the file when its type is ticked, else counts it as passed over.
     void TakeFile(const QString& path, const QString& suffix);
+    // Adds an entry for `path` unless the project has one; true when it was added.
+    bool AddNew(const QString& path, bool dvdFolder);
+    QString PassedOverTypes() const;
     static QString UndecodableText(const QString& path);
 
     ProjectDocument& m_Doc;
@@ -57,4 +62,6 @@ private:
     int m_Added = 0;
     QStringList m_Skipped;
     QMap<QString, int> m_PassedOver; // by upper-case type
+    QSet<QString> m_Known;           // the full paths of the project's entries
+    int m_AlreadyThere = 0;
 };

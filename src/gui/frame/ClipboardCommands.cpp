@@ -26,7 +26,7 @@ namespace {
 
 // Enough lines to say what happened without a box taller than the screen.
 constexpr qsizetype kMaxMessageLines = 20;
-constexpr int kPassedOverShownMs = 30000;
+constexpr int kNotesShownMs = 30000;
 
 QString SkippedMessage(const QStringList& skipped)
 {
@@ -163,8 +163,8 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
     }
     m_Ctx.m_View.setFocus();
     // Where the user looks after a drop, without a box for every folder of mixed files.
-    if (const QString passedOver = adder.PassedOverTypes(); !passedOver.isEmpty())
-        m_Ctx.m_Window.statusBar()->showMessage(passedOver, kPassedOverShownMs);
+    if (const QStringList notes = adder.Notes(); !notes.isEmpty())
+        m_Ctx.m_Window.statusBar()->showMessage(notes.join(u"  ·  "_s), kNotesShownMs);
     const QString skipped = adder.Skipped().isEmpty() ? QString() : SkippedMessage(adder.Skipped());
     // Opening a project and refreshing the new rows run dialogs: not inside a drop.
     QMetaObject::invokeMethod(

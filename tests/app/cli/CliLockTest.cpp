@@ -78,9 +78,10 @@ TEST(CliLock, ChangingCommandsWaitForTheHolderThenChangeNothing)
     EXPECT_EQ(f.EntryCount(), 1);
 
     held.Unlock();
+    Touch(f.Path(u"Filme/b.mp4"_s));
     const CliResult result = f.Run({u"add"_s, f.Project(), f.Path(u"Filme"_s)});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(f.EntryCount(), 2);
+    EXPECT_EQ(f.EntryCount(), 2) << "b.mp4 added, a.mp4 was there";
     EXPECT_FALSE(QFile::exists(f.Project() + u".lock"_s)) << "the lock goes with the command";
 }
 

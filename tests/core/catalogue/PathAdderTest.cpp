@@ -107,9 +107,8 @@ TEST(PathAdder, SingleFilesAndTheTypeTable)
     EXPECT_EQ(f.Add({mpeg, mp3}), 1) << "two files: only ticked types";
     EXPECT_EQ(f.Add({mp3}), 1) << "a single file is always taken";
     EXPECT_EQ(f.Add({mp3, mp3}), 0);
-    EXPECT_EQ(f.Add({mpeg}), 1) << "the same file again is a new entry";
-    EXPECT_EQ(f.Paths(), QStringList({mpeg, mpeg, mp3}));
-    EXPECT_EQ(f.m_View.MarkedCount(), 3) << "every new row is marked";
+    EXPECT_EQ(f.Paths(), QStringList({mpeg, mp3}));
+    EXPECT_EQ(f.m_View.MarkedCount(), 2) << "every new row is marked";
     EXPECT_TRUE(f.m_Doc.IsModified());
     const CatalogueEntry& entry = *f.m_Doc.DisplayedList()[0];
     EXPECT_EQ(entry.m_Verzeichnis, dir.path() + u'/');
@@ -125,12 +124,42 @@ TEST(PathAdder, TodaysVideoContainersAreTakenAndPassedOverTypesCounted)
         Touch(dir.filePath(QString::fromLatin1(name)));
     AdderFixture f;
     EXPECT_EQ(f.Add({dir.path()}), 6);
-    EXPECT_EQ(f.m_Adder.PassedOverTypes(),
-              u"4 Dateien übersprungen – Dateityp nicht ausgewählt: JPG (1), TXT (2), ohne Endung (1)"_s);
-    EXPECT_EQ(f.Add({dir.filePath(u"a.mkv"_s)}), 1);
-    EXPECT_EQ(f.m_Adder.PassedOverTypes(), QString()) << "counted per run";
-    EXPECT_EQ(f.Add({dir.filePath(u"g.txt"_s), dir.filePath(u"f.mp4"_s)}), 1);
-    EXPECT_EQ(f.m_Adder.PassedOverTypes(), u"1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)"_s);
+    EXPECT_EQ(
+        f.m_Adder.Notes(),
+        QStringList{
+            u"4 Dateien übersprungen – Dateityp nicht ausgewählt: JPG (1), TXT (2), ohne Endung (1)"_s});
+    QFile::remove(dir.filePath(u"f.mp4"_s));
+    Touch(dir.filePath(u"f2.mp4"_s));
+    EXPECT_EQ(f.Add({dir.filePath(u"g.txt"_s), dir.filePath(u"f2.mp4"_s)}), 1);
+    EXPECT_EQ(f.m_Adder.Notes(), QStringList{u"1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)"_s})
+        << "counted per run";
+}
+
+// Dropping a folder again must not double the catalogue: what the project has is passed over and
+// counted, also a DVD folder and a file met twice in one drop.
+TEST(PathAdder, WhatTheProjectHasIsNotAddedAgain)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"Urlaub/a.mp4", "Urlaub/b.mp4", "Urlaub/Tag 2/c.mp4"}) {
+        QDir().mkpath(QFileInfo(dir.filePath(QString::fromLatin1(name))).path());
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    }
+    QDir().mkpath(dir.filePath(u"Urlaub/DVD"_s));
+    MakeDvdFolder(dir.filePath(u"Urlaub/DVD"_s));
+    const QString folder = dir.filePath(u"Urlaub"_s);
+    AdderFixture f;
+    EXPECT_EQ(f.Add({folder}), 4);
+    EXPECT_TRUE(f.m_Adder.Notes().isEmpty());
+
+    Touch(dir.filePath(u"Urlaub/d.mp4"_s));
+    EXPECT_EQ(f.Add({folder, dir.filePath(u"Urlaub/Tag 2"_s)}), 1) << "only the new file";
+    EXPECT_EQ(f.m_Adder.Notes(),
+              QStringList{u"5 Dateien waren schon im Projekt und wurden nicht noch einmal aufgenommen."_s});
+    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 5);
+
+    EXPECT_EQ(f.Add({dir.filePath(u"Urlaub/a.mp4"_s)}), 0);
+    EXPECT_EQ(f.m_Adder.Notes(),
+              QStringList{u"1 Datei war schon im Projekt und wurde nicht noch einmal aufgenommen."_s});
 }
 
 TEST(PathAdder, ProjectFileStopsTheList)
@@ -248,8 +277,8 @@ TEST(PathAdder, PassedOverPathsAreReported)
     ASSERT_FALSE(deep.isEmpty());
 
     AdderFixture f;
-    EXPECT_EQ(f.Add({root, root + u"/fehlt.avi"_s, root + u"/gut.avi"_s}), 2);
-    EXPECT_EQ(f.Paths(), QStringList({root + u"/gut.avi"_s, root + u"/gut.avi"_s}));
+    EXPECT_EQ(f.Add({root, root + u"/fehlt.avi"_s, root + u"/gut.avi"_s}), 1) << "gut.avi once";
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/gut.avi"_s}));
     QStringList skipped = f.m_Adder.Skipped();
     skipped.sort();
     EXPECT_EQ(skipped,
