@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QStatusBar>
@@ -28,11 +29,25 @@ namespace {
 constexpr qsizetype kMaxMessageLines = 20;
 constexpr int kNotesShownMs = 30000;
 
+// A line no longer than this keeps a box quick to lay out, however long a pasted path was.
+constexpr qsizetype kMaxLineLength = 240;
+
+QString ShortLine(const QString& line)
+{
+    if (line.size() <= kMaxLineLength)
+        return line;
+    return line.left(kMaxLineLength / 2) + u'…' + line.right(kMaxLineLength / 2 - 1);
+}
+
 QString SkippedMessage(const QStringList& skipped)
 {
-    QString text = skipped.mid(0, kMaxMessageLines).join(u'\n');
+    QStringList lines;
+    for (const QString& line : skipped.mid(0, kMaxMessageLines))
+        lines.append(ShortLine(line));
+    QString text = lines.join(u'\n');
     if (skipped.size() > kMaxMessageLines)
-        text += u"\n… und %1 weitere."_s.arg(skipped.size() - kMaxMessageLines);
+        text += u"\n… und %1 weitere."_s.arg(
+            QLocale(QLocale::German).toString(skipped.size() - kMaxMessageLines));
     return text;
 }
 

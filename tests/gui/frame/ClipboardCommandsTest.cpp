@@ -396,3 +396,32 @@ TEST(EntryDrag, TheDragCursorsAreThePrograms)
         EXPECT_EQ(cursor.size(), QSize(32, 32)) << picture;
     }
 }
+
+// A pasted path of megabytes must not freeze the window laying out its message: every line is cut
+// in the middle, and a long list ends in a count.
+TEST_F(Clipboard, PathsPassedOverAreNamedInShortLines)
+{
+    OpenFive();
+    ShowFrame();
+    QList<QUrl> urls{QUrl::fromLocalFile(Path(QString(100'000, u'x')))};
+    for (int i = 0; i < 1'024; ++i)
+        urls.append(QUrl::fromLocalFile(Path(u"fehlt-%1.mp4"_s.arg(i))));
+    QMimeData data;
+    data.setUrls(urls);
+    BoxAnswerer answerer(u"OK"_s);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(View().viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.m_Seen.isEmpty(); }));
+    const QStringList lines = answerer.m_Seen.first().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 21);
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 240) << line.left(80).toStdString();
+    EXPECT_TRUE(lines.first().contains(u"…"_s));
+    EXPECT_TRUE(lines.first().endsWith(u"xxx“ gibt es nicht; übergangen."_s)) << lines.first().toStdString();
+    EXPECT_EQ(lines.last(), u"… und 1.005 weitere."_s);
+    WaitForQuiet();
+}
