@@ -108,8 +108,11 @@ for ((run = 0; run < REPEAT; ++run)); do
 done
 CRAFTED_LOAD_PEAK=$("$BUILD/bench/bench_project_peak" "$CRAFTED" | sed -n 's/^peak_bytes=//p')
 CRAFTED_RESAVE_PEAK=$(peak_of "$CLI" resave "$CRAFTED" "$WORK/crafted.saved.pkat")
-if cmp -s "$CRAFTED" "$WORK/crafted.saved.pkat"; then CRAFTED_TRIP=identical; else CRAFTED_TRIP=DIFFERENT; fi
-rm -f "$WORK/crafted.saved.pkat"
+# Its texts are 8-bit, as older releases wrote them: saving writes them as the writer does, so the
+# saved copy must save again to the same bytes.
+"$CLI" resave "$WORK/crafted.saved.pkat" "$WORK/crafted.again.pkat"
+if cmp -s "$WORK/crafted.saved.pkat" "$WORK/crafted.again.pkat"; then CRAFTED_TRIP=stable; else CRAFTED_TRIP=UNSTABLE; fi
+rm -f "$WORK/crafted.saved.pkat" "$WORK/crafted.again.pkat"
 CRAFTED_DUMP_PEAK=$(peak_of "$CLI" dump "$CRAFTED")
 
 verdict() { if awk "BEGIN { exit !($1) }"; then echo met; else echo MISSED; fi; }
@@ -119,7 +122,7 @@ row() { printf '%-34s %10s %-3s %-28s %s\n' "$@"; }
 
 echo
 printf 'Project file: %s bytes (%s MB), saved copy %s\n' "$SIZE" "$(mb "$SIZE")" "$ROUND_TRIP"
-printf 'Crafted file: %s bytes (%s MB), saved copy %s\n\n' "$CRAFTED_SIZE" "$(mb "$CRAFTED_SIZE")" "$CRAFTED_TRIP"
+printf 'Crafted file: %s bytes (%s MB), saved copy saved again %s\n\n' "$CRAFTED_SIZE" "$(mb "$CRAFTED_SIZE")" "$CRAFTED_TRIP"
 row measure value "" target result
 row "cat FILE > /dev/null" "$CAT_S" s
 row "cp FILE copy + fdatasync copy" "$CP_SYNC_S" s

@@ -92,14 +92,19 @@ void ArchiveWriter::WriteLatin1String(QByteArrayView text)
     m_Used += 4 + length * 2;
 }
 
-void ArchiveWriter::WriteStringList(const QStringList& list)
+void ArchiveWriter::WriteListCount(qsizetype count)
 {
-    if (list.size() < 0xFFFF) {
-        WriteWord(quint16(list.size()));
+    if (count < 0xFFFF) {
+        WriteWord(quint16(count));
     } else {
         WriteWord(0xFFFF);
-        WriteUInt32(quint32(list.size()));
+        WriteUInt32(quint32(count));
     }
+}
+
+void ArchiveWriter::WriteStringList(const QStringList& list)
+{
+    WriteListCount(list.size());
     for (const QString& text : list)
         WriteString(text);
 }

@@ -24,6 +24,8 @@ public:
     void WriteDouble(double value);
     void WriteString(const QString& text);
     void WriteStringList(const QStringList& list);
+    // The element count that heads a string list.
+    void WriteListCount(qsizetype count);
     void WriteBytes(const QByteArray& bytes) { Put(bytes.constData(), bytes.size()); }
     void WriteRaw(const char* data, qsizetype size) { Put(data, size); }
     // The same bytes as WriteString(QString::fromLatin1(text)).

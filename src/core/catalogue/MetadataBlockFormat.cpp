@@ -3,6 +3,7 @@
 #include "core/catalogue/ArchiveReader.h"
 #include "core/catalogue/ArchiveWriter.h"
 #include "core/catalogue/MetadataBlock.h"
+#include "core/catalogue/MetadataReader.h"
 
 #include <QtEndian>
 
@@ -90,8 +91,11 @@ QByteArrayView Read(ArchiveReader& in)
 
 void Write(ArchiveWriter& out, const MetadataBlock& block)
 {
-    if (!block.Stored().IsEmpty() && block.Stored().IsWriterForm()) {
-        block.Stored().WriteTo(out);
+    if (!block.Stored().IsEmpty()) {
+        if (block.Stored().IsWriterForm())
+            block.Stored().WriteTo(out);
+        else
+            WriteAnew(out, block);
         return;
     }
     const MetadataRecords& records = block.Records();
@@ -103,6 +107,25 @@ void Write(ArchiveWriter& out, const MetadataBlock& block)
         out.WriteString(record.m_Gruppe);
         out.WriteStringList(record.m_Namen);
         out.WriteStringList(record.m_Werte);
+    }
+}
+
+void WriteAnew(ArchiveWriter& out, const MetadataBlock& block)
+{
+    // Text by text, so that a block of millions of texts needs no more memory than its bytes.
+    out.WriteInt32(1);
+    out.WriteInt32(1);
+    out.WriteInt64(block.RecordCount());
+    MetadataReader reader(block);
+    while (reader.NextRecord()) {
+        out.WriteInt32(1);
+        out.WriteString(reader.Group());
+        for (int list = 0; list < 2; ++list) {
+            const qsizetype count = reader.NextList();
+            out.WriteListCount(count);
+            for (qsizetype i = 0; i < count; ++i)
+                out.WriteString(reader.NextText());
+        }
     }
 }
 

@@ -15,8 +15,11 @@ namespace MetadataBlockFormat {
 // of the data fails the reader where decoding would have failed. Valid until the next read; empty when
 // the reader failed.
 QByteArrayView Read(ArchiveReader& in);
-// The stored bytes when the block has them, else the block encoded from its records.
+// The stored bytes when the block has them in the writer's form, else the block encoded as the writer
+// writes it.
 void Write(ArchiveWriter& out, const MetadataBlock& block);
+// A stored block in the writer's form, walked text by text without decoding it into records.
+void WriteAnew(ArchiveWriter& out, const MetadataBlock& block);
 
 MetadataRecords Decode(const StoredBlock& stored);
 

@@ -20,6 +20,77 @@ constexpr qsizetype kMaxNumber = 10; // a 64-bit number in groups of 7 bits
 constexpr qsizetype kFirstBuffer = 64 * 1024;
 constexpr qsizetype kMaxKeptBuffer = 1024 * 1024;
 
+// Whether `block` is exactly what the writer writes for the records it holds: versions 1, every text
+// wide and every length and count in the shortest form that holds it. Walks the block without making
+// anything, however many texts it holds.
+bool IsWriterForm(QByteArrayView block)
+{
+    const auto* p = reinterpret_cast<const uchar*>(block.data());
+    const uchar* const end = p + block.size();
+    const auto take = [&](qsizetype bytes) {
+        if (end - p < bytes)
+            return false;
+        p += bytes;
+        return true;
+    };
+    const auto text = [&] {
+        if (end - p < 4 || p[0] != 0xFF || p[1] != 0xFE || p[2] != 0xFF)
+            return false;
+        p += 3;
+        quint64 length = *p++;
+        if (length == 0xFF) {
+            if (end - p < 2)
+                return false;
+            length = qFromLittleEndian<quint16>(p);
+            p += 2;
+            if (length == 0xFFFF) {
+                if (end - p < 4)
+                    return false;
+                length = qFromLittleEndian<quint32>(p);
+                p += 4;
+                if (length < 0xFFFE || length == 0xFFFFFFFFu)
+                    return false;
+            } else if (length < 0xFF || length > 0xFFFD) {
+                return false;
+            }
+        }
+        return length <= quint64(end - p) / 2 && take(qsizetype(length) * 2);
+    };
+    const auto list = [&] {
+        if (end - p < 2)
+            return false;
+        quint64 count = qFromLittleEndian<quint16>(p);
+        p += 2;
+        if (count == 0xFFFF) {
+            if (end - p < 4)
+                return false;
+            count = qFromLittleEndian<quint32>(p);
+            p += 4;
+            if (count < 0xFFFF)
+                return false;
+        }
+        for (quint64 i = 0; i < count; ++i) {
+            if (!text())
+                return false;
+        }
+        return true;
+    };
+    if (end - p < kHeaderBytes || qFromLittleEndian<qint32>(p) != 1 || qFromLittleEndian<qint32>(p + 4) != 1)
+        return false;
+    const qint64 count = qFromLittleEndian<qint64>(p + kCountOffset);
+    p += kHeaderBytes;
+    if (count < 0)
+        return false;
+    for (qint64 i = 0; i < count; ++i) {
+        if (end - p < 4 || qFromLittleEndian<qint32>(p) != 1)
+            return false;
+        p += 4;
+        if (!text() || !list() || !list())
+            return false;
+    }
+    return p == end;
+}
+
 // The header the writer puts before no records.
 bool IsWrittenEmpty(QByteArrayView block)
 {
@@ -48,8 +119,7 @@ StoredBlock MetadataPacker::Pack(QByteArrayView block)
     if (PackBlock() && m_In == m_InEnd)
         return Packed();
     // Lengths or counts in their longer forms: kept as they are, written straight into the slab, as
-    // such a block may be large. Whether the writer would write them so is not worth finding out for
-    // such rare blocks: saving writes them anew.
+    // such a block may be large.
     const qsizetype rest = block.size() - kHeaderBytes;
     char number[kMaxNumber];
     const qsizetype numberSize = PutNumber(number, quint64(rest)) - number;
@@ -61,7 +131,7 @@ StoredBlock MetadataPacker::Pack(QByteArrayView block)
     *out++ = StoredBlock::opBytes;
     std::memcpy(out, number, size_t(numberSize));
     std::memcpy(out + numberSize, block.data() + kHeaderBytes, size_t(rest));
-    return StoredBlock(m_Arena.Slab(), place, size, false);
+    return StoredBlock(m_Arena.Slab(), place, size, IsWriterForm(block));
 }
 
 StoredBlock MetadataPacker::Packed()
