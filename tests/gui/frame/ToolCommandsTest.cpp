@@ -8,6 +8,7 @@
 #include "gui/frame/WindowCommands.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
+#include "gui/kit/PictureLabel.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/tools/ProgramListEditor.h"
 #include "gui/tools/ProgramsDialog.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -334,6 +336,12 @@ TEST_F(ToolCommandsTest, DialogsNameTheirControlsAndWorkByKeyboard)
     SetProgramme({MakeProgramm(u"/opt/p"_s, u"P"_s)});
     ProgramsDialog programme(Frame().Programme(), m_Strings, &Frame());
     AboutDialog about(AboutDialog::Content{u"/opt/lumikat/lumikat"_s, {}, {}, {}}, &Frame());
+    // Its own picture 418 at the left, not the program's icon.
+    const auto* picture = about.findChild<PictureLabel*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->IsEmpty());
+    EXPECT_EQ(picture->PictureAlignment(), PictureLabel::AlignLeft);
+    EXPECT_EQ(QImage(u":/pictures/418.png"_s).size(), QSize(32, 32));
     for (const QDialog* dialog : {static_cast<QDialog*>(&programme), static_cast<QDialog*>(&about)}) {
         const std::string title = dialog->windowTitle().toStdString();
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
