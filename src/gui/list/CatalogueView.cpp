@@ -82,6 +82,10 @@ qsizetype CatalogueView::MarkedCount() const
 
 void CatalogueView::SetRowCount(qsizetype rows)
 {
+    // Rows appended at the end (a drop, a paste) leave the list unsorted: no column shows an arrow, and
+    // the next click on a header sorts from A.
+    if (rows > m_Model->RowCount() && m_Model->RowCount() > 0)
+        ClearSortIndicator();
     m_Model->SetRowCount(rows);
     if (m_Anchor >= rows)
         m_Anchor = -1;
@@ -173,6 +177,12 @@ void CatalogueView::Sort(int column, bool ascending)
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
     QApplication::restoreOverrideCursor();
+}
+
+void CatalogueView::ClearSortIndicator()
+{
+    m_SortColumn = -1;
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 }
 
 void CatalogueView::OnHeaderClicked(int column)

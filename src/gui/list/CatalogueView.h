@@ -59,6 +59,7 @@ public:
     std::function<void()> m_ChooseShownEntries;
     // Sorts the displayed list by a column; the same entries stay marked.
     void Sort(int column, bool ascending);
+    // The column the rows are sorted by; -1 once rows were appended after the last sort.
     int SortColumn() const { return m_SortColumn; }
     bool SortAscending() const { return m_SortAscending; }
 
@@ -98,6 +99,7 @@ protected:
 
 private:
     void SetUpHeader();
+    void ClearSortIndicator();
     void OnHeaderClicked(int column);
     // The user's marking: a plain click marks only the row, Ctrl toggles it, Shift marks the range
     // from the anchor row.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
@@ -196,6 +197,12 @@ TEST_F(Clipboard, PastingAFileManagersFolderWalksIt)
     added.sort();
     EXPECT_EQ(added, (QStringList{u"Dünen.mp4"_s, u"Strand.mp4"_s}));
     EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{5, 6}));
+    // Appended rows leave the list unsorted: no arrow, and a click on "Dateiname" sorts from A.
+    EXPECT_EQ(View().SortColumn(), -1);
+    EXPECT_EQ(View().horizontalHeader()->sortIndicatorSection(), -1);
+    Q_EMIT View().horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(View().SortColumn(), 0);
+    EXPECT_TRUE(View().SortAscending());
     // The file of a type not ticked is counted where the user looks.
     EXPECT_EQ(Frame().statusBar()->currentMessage(),
               u"1 Datei übersprungen – Dateityp nicht ausgewählt: TXT (1)"_s);
