@@ -182,7 +182,7 @@ void VlcPlayerControls::PlayFile(CatalogueEntry* entry, const QString& path)
     m_Context.Stop();
     m_Context.SetVideoWindow(m_Video->VideoWindow());
     fn.libvlc_set_fullscreen(m_Context.Player(), m_FullScreenVariant ? 1 : 0);
-    m_Video->SetMessage({});
+    m_Video->Clear();
     m_Context.Open(path);
     ShowRate(fn.libvlc_media_player_get_rate(m_Context.Player()));
     m_Volume->blockSignals(true);
@@ -234,7 +234,7 @@ void VlcPlayerControls::ShowNoFile(const QString& reason)
     m_Duration = 0;
     m_CurrentTime = 0;
     m_Time->clear();
-    m_Video->SetMessage(reason);
+    m_Video->Clear(reason);
 }
 
 void VlcPlayerControls::EnableControls(bool on)

@@ -30,6 +30,13 @@ void VlcVideoWidget::SetMessage(const QString& message)
     update();
 }
 
+void VlcVideoWidget::Clear(const QString& message)
+{
+    SetMessage(message);
+    // The library leaves its last picture in the window when it stops or plays sound only.
+    update();
+}
+
 void VlcVideoWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -15,6 +15,8 @@ public:
     quintptr VideoWindow();
     // The note shown (and read to screen readers) while no picture is drawn; empty for none.
     void SetMessage(const QString& message);
+    // The same, and the area painted anew whatever it showed: for when nothing plays in it.
+    void Clear(const QString& message = {});
     const QString& Message() const { return m_Message; }
 
 protected:

@@ -366,3 +366,41 @@ TEST_F(VlcPlayerPane, ChoosingADvdTitleShowsItsProperties)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paint events of a widget.
+struct PaintCounter : QObject
+{
+    int m_Paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The library leaves its last picture in the window: when nothing plays there any more, or a sound
+// file starts, the pane paints the area anew.
+TEST_F(VlcPlayerPane, TheVideoAreaIsPaintedAnewWhenNothingPlaysThere)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000},
+                 {u"b.mp4"_s, u"video-only.mp4"_s, 1000},
+                 {u"c.mp3"_s, u"audio-only.mp3"_s, 1044}});
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
+    PaintCounter counter;
+    Controls().m_Video->installEventFilter(&counter);
+    const auto paintedAfter = [&](const std::function<void()>& action) {
+        QCoreApplication::processEvents();
+        counter.m_Paints = 0;
+        action();
+        return QTest::qWaitFor([&] { return counter.m_Paints > 0; }, 2000);
+    };
+    EXPECT_TRUE(paintedAfter([&] { MarkRows({0, 1}); })) << "several rows: nothing plays";
+    EXPECT_TRUE(Controls().m_Video->Message().isEmpty());
+    EXPECT_TRUE(paintedAfter([&] { ClickRow(2); })) << "a sound file starts";
+    Controls().m_Video->removeEventFilter(&counter);
+}
+
+} // namespace
