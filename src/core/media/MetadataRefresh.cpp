@@ -220,6 +220,18 @@ MetadataRefresh::OutputWalk MetadataRefresh::BeginWalk(const QString& title)
     return OutputWalk{};
 }
 
+QString MetadataRefresh::FoundText() const
+{
+    qsizetype found = 0;
+    for (const CatalogueEntry* entry : m_Answered) {
+        const MetadataBlock& block = m_Mode == kamera ? entry->m_Kameradaten : entry->m_Geodaten;
+        found += block.IsEmpty() ? 0 : 1;
+    }
+    return u"%1 für %2 von %3 Einträgen gefunden"_s.arg(m_Mode == kamera ? u"Kameradaten"_s : u"Geodaten"_s)
+        .arg(found)
+        .arg(m_Entries.size());
+}
+
 void MetadataRefresh::Answered(CatalogueEntry& entry, MetadataBlock CatalogueEntry::*block)
 {
     if (!m_Answered.contains(&entry)) {

@@ -70,6 +70,8 @@ public:
     void GeodatenAktualisieren(const Output& output);
     // The entries the last parse replaced the records of.
     const QSet<const CatalogueEntry*>& AnsweredEntries() const { return m_Answered; }
+    // What the last parse found, in one line: "Geodaten für 2 von 54 Einträgen gefunden".
+    QString FoundText() const;
 
     // Progress announced while ExifTool's output is read.
     void OnHeaderRead(const QString& name, int counter);

@@ -29,9 +29,17 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
+
+namespace {
+
+// How long the status bar says what a camera or geo refresh found.
+constexpr int kFoundShownMs = 30000;
+
+} // namespace
 
 ViewCommands::ViewCommands(const CommandContext& context, const Services& services)
     : QObject(&context.m_Window), m_Ctx(context), m_Services(services)
@@ -281,7 +289,8 @@ void ViewCommands::RefreshMetadata(int mode)
         doc.SetModifiedFlag();
     const QString title = m_Ctx.m_Strings.Str(mode == MetadataRefresh::kamera ? 852 : 853);
     MetadataProgressDialog dialog(mode, title, entries, &doc, m_Ctx.m_Messages, &m_Ctx.m_Window);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted && !entries.isEmpty())
+        m_Ctx.m_Window.statusBar()->showMessage(dialog.Progress().FoundText(), kFoundShownMs);
     doc.Broadcast(PaneMessage::ListeToDlg, current);
     m_Ctx.m_View.RedrawAll();
     m_Ctx.m_View.FitColumnWidths();

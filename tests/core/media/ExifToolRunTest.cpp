@@ -103,6 +103,7 @@ TEST(ExifToolRun, GeoTrackGivesEveryPoint)
     // A second run replaces them: the track keeps its four points.
     ASSERT_TRUE(run.Run());
     EXPECT_EQ(run.m_Entries[0].GeoCount(), 4);
+    EXPECT_EQ(run.m_Progress.FoundText(), u"Geodaten für 1 von 2 Einträgen gefunden"_s);
 }
 
 TEST(ExifToolRun, GeoOfSinglePictures)
