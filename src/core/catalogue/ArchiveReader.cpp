@@ -298,7 +298,7 @@ void ArchiveReader::ReadStringInto(QString& text)
 #endif
 }
 
-void ArchiveReader::SkipString()
+bool ArchiveReader::SkipString()
 {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     // The writer's form of a short text: wide marker and a one-byte length.
@@ -308,19 +308,20 @@ void ArchiveReader::SkipString()
         if (header[0] == 0xFF && header[1] == 0xFE && header[2] == 0xFF && header[3] < 0xFF &&
             m_End - m_Pos >= bytes) {
             m_Pos += bytes;
-            return;
+            return true;
         }
     }
 #endif
     bool wide = false;
     const qint64 length = ReadStringLength(wide);
     if (length == 0 || !CanHold(length, wide ? 2 : 1))
-        return;
+        return false;
     const qint64 bytes = wide ? length * 2 : length;
     if (m_End - m_Pos >= bytes)
         m_Pos += bytes;
     else
         Skip(bytes);
+    return false;
 }
 
 void ArchiveReader::SkipStringList()

@@ -52,8 +52,10 @@ public:
     void ReadStringInto(QString& text);
     // The element count that heads a string list.
     qint64 ReadListCount();
-    // Pass over a text or a string list with the same length checks as reading it.
-    void SkipString();
+    // Pass over a text or a string list with the same length checks as reading it. SkipString answers
+    // whether the text had the writer's form of a short text (wide marker, one-byte length) and lay in
+    // the buffer whole.
+    bool SkipString();
     void SkipStringList();
 
     // The bytes of everything read between BeginCapture() and EndCapture(), valid until the next read;

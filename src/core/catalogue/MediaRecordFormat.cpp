@@ -71,21 +71,6 @@ template <typename Text> void ReadFields(ArchiveReader& in, qint32 version, M& m
     });
 }
 
-// Passes over a text; true when it has the form the writer gives a short text (wide marker, one-byte
-// length) and lies wholly in the reader's buffer.
-bool SkipText(ArchiveReader& in)
-{
-    const QByteArrayView buffered = in.Buffered();
-    const auto* header = reinterpret_cast<const uchar*>(buffered.data());
-    if (buffered.size() >= 4 && header[0] == 0xFF && header[1] == 0xFE && header[2] == 0xFF &&
-        header[3] < 0xFF && buffered.size() >= 4 + 2 * qsizetype(header[3])) {
-        in.Skip(4 + 2 * qint64(header[3]));
-        return true;
-    }
-    in.SkipString();
-    return false;
-}
-
 // Passes over the fields of a record of the writer's version; true when every text is in the form the
 // writer gives it, so that writing the record anew would give the same bytes.
 bool SkipFields(ArchiveReader& in)
@@ -94,7 +79,7 @@ bool SkipFields(ArchiveReader& in)
     ForEachField(kVersion, [&](auto member) {
         using T = MemberType<decltype(member)>;
         if constexpr (std::is_same_v<T, QString>)
-            writerForm = SkipText(in) && writerForm;
+            writerForm = in.SkipString() && writerForm;
         else
             in.Skip(sizeof(T));
     });

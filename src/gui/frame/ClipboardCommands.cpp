@@ -32,18 +32,19 @@ constexpr int kNotesShownMs = 30000;
 // A line no longer than this keeps a box quick to lay out, however long a pasted path was.
 constexpr qsizetype kMaxLineLength = 240;
 
-QString ShortLine(const QString& line)
+// `text` with its middle cut out when it is longer than head + 1 + tail characters.
+QString MiddleCut(const QString& text, qsizetype head, qsizetype tail)
 {
-    if (line.size() <= kMaxLineLength)
-        return line;
-    return line.left(kMaxLineLength / 2) + u'…' + line.right(kMaxLineLength / 2 - 1);
+    if (text.size() <= head + 1 + tail)
+        return text;
+    return text.left(head) + u'…' + text.right(tail);
 }
 
 QString SkippedMessage(const QStringList& skipped)
 {
     QStringList lines;
     for (const QString& line : skipped.mid(0, kMaxMessageLines))
-        lines.append(ShortLine(line));
+        lines.append(MiddleCut(line, kMaxLineLength / 2, kMaxLineLength / 2 - 1));
     QString text = lines.join(u'\n');
     if (skipped.size() > kMaxMessageLines)
         text += u"\n… und %1 weitere."_s.arg(
@@ -169,9 +170,7 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
         BusyProgress progress(&m_Ctx.m_Window, u"Dateien hinzufügen"_s);
         adder.SetProgress([&progress](const QString& folder, int added) {
             // A deep folder keeps its start and its own name.
-            QString where = QDir::toNativeSeparators(folder);
-            if (where.size() > 90)
-                where = where.left(30) + u'…' + where.right(59);
+            const QString where = MiddleCut(QDir::toNativeSeparators(folder), 30, 59);
             return progress.Tick(u"%1 Einträge aufgenommen, durchsucht wird:\n%2"_s.arg(added).arg(where));
         });
         adder.AddPaths(paths, project);
