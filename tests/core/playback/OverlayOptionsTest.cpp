@@ -2,6 +2,7 @@
 #include "core/playback/OverlayOptions.h"
 
 #include "core/platform/Profile.h"
+#include "support/ChangedOverlayOptions.h"
 
 #include <clocale>
 #include <cstdio>
@@ -32,27 +33,10 @@ const QStringList kDefaultOptions = {
     u"--freetype-shadow-distance=0.200000"_s,
 };
 
-// Every option changed: pure red text in bold, green background, blue outline, a grey shadow.
+// Every option changed (see ChangedOverlayOptions).
 OverlayOptions ChangedOptions()
 {
-    OverlayOptions o;
-    o.m_DisplayTime = 1500;
-    o.m_Position = 10;
-    o.m_Font = u"DejaVu Sans"_s;
-    o.m_RelFontSize = 6;
-    o.m_Opacity = 128;
-    o.m_Color = 0x0000FF;
-    o.m_Bold = true;
-    o.m_BackgroundOpacity = 64;
-    o.m_BackgroundColor = 0x00FF00;
-    o.m_OutlineOpacity = 192;
-    o.m_OutlineColor = 0xFF0000;
-    o.m_OutlineThickness = 6;
-    o.m_ShadowOpacity = 255;
-    o.m_ShadowColor = 0x332211;
-    o.m_ShadowAngle = 135;
-    o.m_ShadowDistance = 55;
-    return o;
+    return ChangedOverlayOptions(u"DejaVu Sans"_s);
 }
 
 const QStringList kChangedOptions = {

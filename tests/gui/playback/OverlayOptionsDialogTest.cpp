@@ -7,6 +7,7 @@
 #include "core/platform/Profile.h"
 #include "gui/playback/OverlayOptionsDialog.h"
 #include "gui/playback/TickLabelSlider.h"
+#include "support/ChangedOverlayOptions.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -21,27 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every option away from its default: red bold text, green background, blue outline, grey shadow.
+// Every option away from its default, in a font that is not installed: kept as stored.
 OverlayOptions ChangedOptions()
 {
-    OverlayOptions o;
-    o.m_DisplayTime = 1500;
-    o.m_Position = 10;
-    o.m_Font = u"Nirgendwo Sans"_s; // not installed: kept as stored
-    o.m_RelFontSize = 6;
-    o.m_Opacity = 128;
-    o.m_Color = 0x0000FF;
-    o.m_Bold = true;
-    o.m_BackgroundOpacity = 64;
-    o.m_BackgroundColor = 0x00FF00;
-    o.m_OutlineOpacity = 192;
-    o.m_OutlineColor = 0xFF0000;
-    o.m_OutlineThickness = 6;
-    o.m_ShadowOpacity = 255;
-    o.m_ShadowColor = 0x332211;
-    o.m_ShadowAngle = 135;
-    o.m_ShadowDistance = 55;
-    return o;
+    return ChangedOverlayOptions(u"Nirgendwo Sans"_s);
 }
 
 class OverlayOptionsDialogTest : public ::testing::Test
