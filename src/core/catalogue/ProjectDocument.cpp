@@ -1,7 +1,6 @@
 #include "core/catalogue/ProjectDocument.h"
 
 #include "core/catalogue/ProjectFile.h"
-#include "core/catalogue/ProjectLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +29,9 @@ void ProjectDocument::Reset()
     m_MasterList.RemoveAll();
     m_PathName.clear();
     m_Modified = false;
+    m_ReadOnly = false;
+    m_Lock.reset();
+    m_Stamp = {};
 }
 
 void ProjectDocument::OnNewDocument()
@@ -39,23 +41,53 @@ void ProjectDocument::OnNewDocument()
 
 bool ProjectDocument::OnOpenDocument(const QString& path, QString& error)
 {
+    return OnOpenDocument(path, error, nullptr, false);
+}
+
+bool ProjectDocument::OnOpenDocument(const QString& path, QString& error, std::unique_ptr<ProjectLock> lock,
+                                     bool readOnly)
+{
     Reset();
+    // Stamped before reading: a change while it is read shows as a change before the next save.
+    const ProjectFileStamp stamp = ProjectFileStamp::Of(path);
     if (!ProjectFile::Load(path, m_MasterList, error))
         return false;
     m_PathName = path;
+    m_Stamp = stamp;
+    m_ReadOnly = readOnly;
+    if (m_KeepsLocks)
+        m_Lock = std::move(lock);
     return true;
+}
+
+bool ProjectDocument::HoldsLockOf(const QString& path) const
+{
+    return m_Lock && m_Lock->FilePath() == ProjectLock::LockPath(path);
 }
 
 bool ProjectDocument::OnSaveDocument(const QString& path, QString& error)
 {
-    ProjectLock lock(path);
-    if (const ProjectLock::Result result = lock.Lock();
-        result == ProjectLock::Result::InUse || result == ProjectLock::Result::Unusable) {
+    const auto refuse = [&](const QString& reason) {
         error = u"Die Datei „%1“ kann nicht gespeichert werden.\n%2"_s.arg(QDir::toNativeSeparators(path),
-                                                                           lock.Message(result));
+                                                                           reason);
         return false;
-    }
-    return SaveLocked(path, error);
+    };
+    if (HoldsLockOf(path))
+        return SaveLocked(path, error);
+    if (m_ReadOnly && ProjectLock::LockPath(path) == ProjectLock::LockPath(m_PathName))
+        return refuse(u"Das Projekt ist nur zum Lesen geöffnet. Bitte mit »Speichern unter …« in einer "
+                      u"anderen Datei speichern."_s);
+    auto lock = std::make_unique<ProjectLock>(path);
+    const ProjectLock::Result result = lock->Lock();
+    if (result == ProjectLock::Result::InUse || result == ProjectLock::Result::Unusable)
+        return refuse(lock->Message(result));
+    if (!SaveLocked(path, error))
+        return false;
+    // Saved under a new name: that file is the project now, and the old one is let go.
+    m_ReadOnly = false;
+    if (m_KeepsLocks)
+        m_Lock = result == ProjectLock::Result::Taken ? std::move(lock) : nullptr;
+    return true;
 }
 
 bool ProjectDocument::SaveLocked(const QString& path, QString& error)
@@ -65,12 +97,23 @@ bool ProjectDocument::SaveLocked(const QString& path, QString& error)
         return false;
     m_PathName = path;
     m_Modified = false;
+    m_Stamp = ProjectFileStamp::Of(path);
     return true;
+}
+
+bool ProjectDocument::ChangedOnDisk(const QString& path) const
+{
+    if (path != m_PathName || m_Stamp.IsEmpty())
+        return false;
+    const ProjectFileStamp now = ProjectFileStamp::Of(path);
+    return !now.IsEmpty() && now != m_Stamp;
 }
 
 QString ProjectDocument::GetTitle() const
 {
-    const QString title = m_PathName.isEmpty() ? u"Lumikat"_s : QFileInfo(m_PathName).fileName();
+    QString title = m_PathName.isEmpty() ? u"Lumikat"_s : QFileInfo(m_PathName).fileName();
+    if (m_ReadOnly)
+        title += u" [Nur lesen]"_s;
     return m_Modified ? title + u" (*)"_s : title;
 }
 

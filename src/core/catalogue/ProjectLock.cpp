@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -60,15 +61,23 @@ QString ProjectLock::UnusableMessage() const
         QDir::toNativeSeparators(m_ProjectPath), FileKinds::NonRegularEntryMessage(m_File.fileName()));
 }
 
-QString ProjectLock::InUseMessage() const
+QString ProjectLock::HolderText() const
 {
     qint64 pid = 0;
     QString host;
     QString program;
-    QString holder;
-    if (m_File.getLockInfo(&pid, &host, &program))
-        holder = u" (%1, Prozess %2)"_s.arg(program.isEmpty() ? u"unbekanntes Programm"_s : program,
-                                            QString::number(pid));
+    if (!m_File.getLockInfo(&pid, &host, &program))
+        return {};
+    if (program.isEmpty())
+        program = u"unbekanntes Programm"_s;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName())
+        program += u" auf „%1“"_s.arg(host);
+    return u" (%1, Prozess %2)"_s.arg(program, QString::number(pid));
+}
+
+QString ProjectLock::InUseMessage() const
+{
+    const QString holder = HolderText();
     return u"Das Projekt „%1“ wird gerade von einem anderen Programm geändert%2. Bitte warten, bis es "
            u"fertig ist, und es dann noch einmal versuchen.\nSperrdatei: „%3“"_s.arg(
                QDir::toNativeSeparators(m_ProjectPath), holder, QDir::toNativeSeparators(m_File.fileName()));

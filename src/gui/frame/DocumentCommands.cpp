@@ -23,7 +23,23 @@ using namespace CommandIds;
 
 namespace {
 
-const QString kFilter = u"Lumikat Files (*.pkat)"_s;
+const QString kFilter = u"Lumikat-Projekte (*.pkat)"_s;
+
+// A warning with the given buttons, the last one for Esc; returns the index of the one chosen, -1 when
+// the box was closed otherwise.
+int AskWithButtons(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton)
+{
+    QMessageBox box(QMessageBox::Warning, u"Lumikat"_s, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText); // texts name files, programs and hosts
+    QList<QPushButton*> pushButtons;
+    for (const QString& label : buttons)
+        pushButtons.append(box.addButton(label, label == buttons.last() ? QMessageBox::RejectRole
+                                                                        : QMessageBox::AcceptRole));
+    box.setDefaultButton(pushButtons.at(defaultButton));
+    box.setEscapeButton(pushButtons.constLast());
+    box.exec();
+    return int(pushButtons.indexOf(box.clickedButton()));
+}
 
 } // namespace
 
@@ -49,10 +65,27 @@ DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&con
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec();
     };
+    m_AskReadOnly = [this](const QString& message) {
+        return AskWithButtons(&m_Ctx.m_Window, message, {u"Nur lesen"_s, u"Abbrechen"_s}, 0) == 0;
+    };
+    m_AskChangedFile = [this](const QString& message) {
+        switch (AskWithButtons(&m_Ctx.m_Window, message,
+                               {u"Trotzdem speichern"_s, u"Speichern unter …"_s, u"Abbrechen"_s},
+                               1)) { // Enter keeps both versions
+        case 0:
+            return ChangedFileAnswer::SaveAnyway;
+        case 1:
+            return ChangedFileAnswer::SaveAs;
+        default:
+            return ChangedFileAnswer::Cancel;
+        }
+    };
+    m_Ctx.m_Doc.KeepLocks();
 
     m_Ctx.m_Commands.Bind(kFileNew, [this] { NewProject(); });
     m_Ctx.m_Commands.Bind(kFileOpen, [this] { ChooseAndOpen(); });
-    m_Ctx.m_Commands.Bind(kFileSave, [this] { Save(); });
+    m_Ctx.m_Commands.Bind(
+        kFileSave, [this] { Save(); }, [this] { return !m_Ctx.m_Doc.IsReadOnly(); });
     m_Ctx.m_Commands.Bind(kFileSaveAs, [this] { SaveAs(); });
     m_Ctx.m_Commands.Bind(kFileClose, [this] { NewProject(); });
     m_Recent.Load(m_Ctx.m_Profile);
@@ -98,15 +131,47 @@ void DocumentCommands::ChooseAndOpen()
         OpenProject(path, false);
 }
 
+std::unique_ptr<ProjectLock> DocumentCommands::LockForOpening(const QString& path, bool& readOnly,
+                                                              bool& cancelled)
+{
+    readOnly = false;
+    cancelled = false;
+    // Opening the project that is open here again: its lock passes on.
+    if (m_Ctx.m_Doc.HoldsLockOf(path))
+        m_Ctx.m_Doc.ReleaseLock();
+    auto lock = std::make_unique<ProjectLock>(path);
+    const ProjectLock::Result result = lock->Lock(0);
+    if (result == ProjectLock::Result::Taken)
+        return lock;
+    if (result == ProjectLock::Result::NotPossible)
+        return nullptr; // a read-only folder or medium: saving there says why on its own
+    const QString name = QDir::toNativeSeparators(path);
+    const QString why = result == ProjectLock::Result::InUse
+                            ? u"Das Projekt „%1“ ist bereits in einem anderen Programm geöffnet%2."_s.arg(
+                                  name, lock->HolderText())
+                            : lock->UnusableMessage();
+    if (m_AskReadOnly(why + u"\n\nEs kann nur zum Lesen geöffnet werden; Änderungen lassen sich dann mit "
+                            u"»Speichern unter …« in einer anderen Datei sichern."_s))
+        readOnly = true;
+    else
+        cancelled = true;
+    return nullptr;
+}
+
 bool DocumentCommands::OpenProject(const QString& path, bool ask)
 {
     if (ask && !SaveModified())
+        return false;
+    bool readOnly = false;
+    bool cancelled = false;
+    std::unique_ptr<ProjectLock> lock = LockForOpening(path, readOnly, cancelled);
+    if (cancelled)
         return false;
     ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::ResetDlg);
     m_Ctx.m_View.SetRowCount(0);
     QString error;
-    const bool opened = doc.OnOpenDocument(path, error);
+    const bool opened = doc.OnOpenDocument(path, error, std::move(lock), readOnly);
     if (opened) {
         m_Recent.Add(path);
     } else {
@@ -128,7 +193,21 @@ void DocumentCommands::AfterOpen()
 bool DocumentCommands::Save()
 {
     const QString path = m_Ctx.m_Doc.GetPathName();
-    return path.isEmpty() ? SaveAs() : SaveTo(path);
+    if (path.isEmpty() || m_Ctx.m_Doc.IsReadOnly())
+        return SaveAs();
+    if (m_Ctx.m_Doc.ChangedOnDisk(path)) {
+        switch (m_AskChangedFile(u"Die Projektdatei wurde seit dem Öffnen geändert.\n„%1“\n\nBeim "
+                                 u"Speichern gehen die Änderungen des anderen Programms verloren."_s.arg(
+                                     QDir::toNativeSeparators(path)))) {
+        case ChangedFileAnswer::SaveAnyway:
+            break;
+        case ChangedFileAnswer::SaveAs:
+            return SaveAs();
+        case ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
+    return SaveTo(path);
 }
 
 bool DocumentCommands::SaveAs()

@@ -3,13 +3,18 @@
 #include "gui/frame/CommandContext.h"
 #include "gui/frame/RecentFiles.h"
 
+#include "core/catalogue/ProjectLock.h"
+
+#include <memory>
 #include <QObject>
 #include <QString>
 
 
 // The project's commands: new, open, save, save as, close and the recent files. Every way of
 // leaving a project with unsaved changes asks first; a project that cannot be read or written is
-// reported and nothing is lost.
+// reported and nothing is lost. The window keeps an opened project's lock until it closes it: a
+// project another program has open is offered read-only, and a file something else wrote since it
+// was loaded is not overwritten without asking.
 class DocumentCommands : public QObject
 {
     Q_OBJECT
@@ -34,9 +39,22 @@ public:
     std::function<QString(const QString& suggestion)> m_AskSavePath;
     // The save question; returns QMessageBox::Yes, No or Cancel.
     std::function<int(const QString& title)> m_AskSaveChanges;
+    // Another program has the project: true opens it read-only, false cancels the opening.
+    std::function<bool(const QString& message)> m_AskReadOnly;
+    // The file was changed since it was loaded: what to do instead of simply saving.
+    enum class ChangedFileAnswer
+    {
+        SaveAnyway,
+        SaveAs,
+        Cancel,
+    };
+    std::function<ChangedFileAnswer(const QString& message)> m_AskChangedFile;
 
 private:
     void ChooseAndOpen();
+    // Takes the lock of the project at `path` for opening it; null with `readOnly` set when the user
+    // chose to read a project another program holds, null with `cancelled` when he did not.
+    std::unique_ptr<ProjectLock> LockForOpening(const QString& path, bool& readOnly, bool& cancelled);
     bool SaveTo(const QString& path);
     void AfterOpen();
     void UpdateRecentFiles();

@@ -79,6 +79,20 @@ TEST(ProjectLock, LocksLeftByEndedProgramsAreTakenOver)
     }
 }
 
+// A lock written on another machine sharing the disk cannot be checked for a live holder: it is kept
+// and its machine named.
+TEST(ProjectLock, ALockOfAnotherMachineIsKeptAndNamed)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(u"p.pkat"_s);
+    WriteAll(project + u".lock"_s, QByteArray::number(EndedProcessId()) + "\nLumikat\nlaptop-im-keller\n");
+    ProjectLock lock(project);
+    EXPECT_EQ(lock.Lock(0), ProjectLock::Result::InUse);
+    EXPECT_TRUE(lock.HolderText().startsWith(u" (Lumikat auf „laptop-im-keller“, Prozess "_s))
+        << lock.HolderText().toStdString();
+    EXPECT_TRUE(QFile::exists(project + u".lock"_s));
+}
+
 TEST(ProjectLock, NoLockFileWhereNothingCanBeWritten)
 {
     QTemporaryDir dir;
