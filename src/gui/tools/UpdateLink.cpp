@@ -1,6 +1,5 @@
 #include "gui/tools/UpdateLink.h"
 
-#include "core/tools/ExternalProgramLaunch.h"
 #include "core/tools/UpdateMessageReader.h"
 
 #include <QCoreApplication>
@@ -65,17 +64,15 @@ UpdateLink::StartResult UpdateLink::Start(const QString& updateProgram, UpdateSt
     if (!QFile::copy(updateProgram, copy))
         return StartResult::CopyFailed;
 
-    ExternalProgramLaunch launch;
-    launch.m_Program = copy;
-    launch.m_Arguments = {ServerName()};
-    launch.m_WorkingDirectory = folder.path();
-    qint64 pid = 0;
-    if (launch.Start(&pid) != ExternalProgramLaunch::Result::Started)
+    auto process = std::make_unique<ChildProcess>();
+    if (!process->Start(copy, {ServerName()}, folder.path()))
         return StartResult::StartFailed; // the folder goes with `folder`
 
     folder.setAutoRemove(false);
     m_DeleteTimer.stop();
-    m_Check = UpdateRequestCheck(pid, copy, QDir::tempPath());
+    m_Check = UpdateRequestCheck(process->ProcessId(), copy, QDir::tempPath());
+    m_Process = std::move(process);
+    connect(m_Process.get(), &ChildProcess::Ended, this, &UpdateLink::OnProgramEnded);
     record.m_Folder = folder.path() + u'/';
     m_Record = UpdateMessage{UpdateMessage::kStartRecord, record.ToBytes()}.Encode();
     return StartResult::Started;
@@ -87,7 +84,7 @@ void UpdateLink::OnNewConnection()
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         const qint64 peer = UpdateRequestCheck::PeerProcessId(socket->socketDescriptor());
         // The start record goes to the started process only: it names this program's paths.
-        if (m_Record.isEmpty() || !m_Check.IsPartner(peer)) {
+        if (m_Record.isEmpty() || !IsPartner(peer)) {
             Q_EMIT RequestRefused();
             socket->abort();
             socket->deleteLater();
@@ -114,7 +111,7 @@ void UpdateLink::OnNewConnection()
 void UpdateLink::Handle(QLocalSocket* socket, const UpdateMessage& message)
 {
     const qint64 peer = UpdateRequestCheck::PeerProcessId(socket->socketDescriptor());
-    switch (m_Check.Check(peer, message)) {
+    switch (m_Check.Check(IsPartner(peer) ? peer : -1, message)) {
     case UpdateRequestCheck::Verdict::Refused:
         Q_EMIT RequestRefused();
         socket->abort();
@@ -146,4 +143,16 @@ void UpdateLink::TryDelete()
     if (const QString folder = m_Check.FolderToRemove(); !folder.isEmpty())
         QDir().rmdir(folder);
     Q_EMIT UpdateFileDeleted(deleted);
+}
+
+void UpdateLink::OnProgramEnded()
+{
+    m_DeleteTimer.stop();
+    // What the copy left in its folder goes too: the folder was made for it alone.
+    if (const QString folder = m_Check.FolderToRemove(); !folder.isEmpty())
+        QDir(folder).removeRecursively();
+    else
+        QFile::remove(m_Check.UpdateFile());
+    m_Check = UpdateRequestCheck(-1, m_Check.UpdateFile(), QDir::tempPath());
+    Q_EMIT UpdateProgramEnded();
 }

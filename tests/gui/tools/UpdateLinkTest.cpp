@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@ protected:
         ASSERT_EQ(m_Link.Start(QStringLiteral(LUMIKAT_UPDATE_PEER), record),
                   UpdateLink::StartResult::Started);
         ASSERT_TRUE(QFileInfo(m_Link.UpdateFile()).isExecutable());
+        m_StartedPid = m_Link.ProcessId();
     }
 
     QString RecordPath() const { return m_Dir.filePath(u"record.bin"_s); }
@@ -48,6 +50,7 @@ protected:
 
     QTemporaryDir m_Dir;
     UpdateLink m_Link;
+    qint64 m_StartedPid = -1;
     QSignalSpy m_Deleted{&m_Link, &UpdateLink::UpdateFileDeleted};
     QSignalSpy m_Refused{&m_Link, &UpdateLink::RequestRefused};
     QSignalSpy m_Close{&m_Link, &UpdateLink::CloseRequested};
@@ -114,6 +117,46 @@ TEST_F(UpdateLinkTest, StrangerIsRefusedBeforeItCanAsk)
     QTest::qWait(200);
     EXPECT_TRUE(QFile::exists(m_Link.UpdateFile()));
     EXPECT_EQ(m_Deleted.size(), 0);
+    EXPECT_EQ(m_Close.size(), 0);
+}
+
+// Sets the id the next process gets, as far as the system lets a test do that (root, own id space).
+bool NextProcessId(qint64 pid)
+{
+    QFile lastPid(u"/proc/sys/kernel/ns_last_pid"_s);
+    return lastPid.open(QIODevice::WriteOnly) && lastPid.write(QByteArray::number(pid - 1)) > 0;
+}
+
+// Once the started copy has ended, its folder goes, whether it asked or not, and a process that later
+// got the same id is a stranger.
+TEST_F(UpdateLinkTest, AnEndedProgramsFolderGoesAndItsIdCountsNoMore)
+{
+    QSignalSpy ended(&m_Link, &UpdateLink::UpdateProgramEnded);
+    Start(u"litter;leave"_s);
+    const QString folder = QFileInfo(m_Link.UpdateFile()).path();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, 10000));
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "removed with what the program left there";
+    EXPECT_EQ(Record().size(), UpdateStartRecord::kSize);
+
+    // Another program with the ended one's id asks to close the window.
+    const qint64 endedPid = m_StartedPid;
+    QProcess impostor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LUMIKAT_UPDATE_PEER"_s, u"close"_s);
+    impostor.setProcessEnvironment(env);
+    if (!NextProcessId(endedPid))
+        GTEST_SKIP() << "the next process id cannot be chosen here";
+    impostor.start(QStringLiteral(LUMIKAT_UPDATE_PEER), {m_Link.ServerName()});
+    ASSERT_TRUE(impostor.waitForStarted());
+    if (impostor.processId() != endedPid) {
+        impostor.kill();
+        impostor.waitForFinished();
+        GTEST_SKIP() << "another process took the id first";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return impostor.state() == QProcess::NotRunning; }, 15000));
+    EXPECT_EQ(impostor.exitCode(), 4) << "it got no start record";
+    EXPECT_GE(m_Refused.size(), 1);
+    QTest::qWait(100);
     EXPECT_EQ(m_Close.size(), 0);
 }
 

@@ -4,6 +4,8 @@
 //   delete=self   ask for this program's own file to be deleted
 //   delete=PATH   ask for PATH to be deleted
 //   close         ask the program to close
+//   litter        leave a file in the working folder
+//   leave         end at once
 // It then waits until the program drops the connection (at most ten seconds).
 #include "core/tools/UpdateMessage.h"
 #include "core/tools/UpdateMessageReader.h"
@@ -63,6 +65,12 @@ int main(int argc, char* argv[])
             Send(socket, UpdateMessage::kDeleteFile, UpdateMessage::PathData(value));
         } else if (action == u"close"_s) {
             Send(socket, UpdateMessage::kClose);
+        } else if (action == u"litter"_s) {
+            QFile file(u"setup.log"_s);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("fertig\n");
+        } else if (action == u"leave"_s) {
+            return 0;
         }
     }
     if (socket.state() == QLocalSocket::ConnectedState)
