@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace {
 
@@ -41,7 +44,7 @@ void BM_EncodeAndDecode(benchmark::State& state)
         benchmark::DoNotOptimize(read.size());
     }
 }
-BENCHMARK(BM_EncodeAndDecode)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeAndDecode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // "Kopieren" of every row, then "Einfügen": the list doubles and the copies are marked.
 void BM_CopyAndPaste(benchmark::State& state)
@@ -59,6 +62,40 @@ void BM_CopyAndPaste(benchmark::State& state)
     }
     state.counters["rows"] = double(window.m_Frame.View().RowCount());
 }
-BENCHMARK(BM_CopyAndPaste)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAndPaste)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Einfügen" of many copied rows alone, with the longest time the window's thread went without
+// handling events (a heartbeat timer's longest gap): the progress window keeps it answering.
+void BM_PasteMany(benchmark::State& state)
+{
+    BenchWindow window(state.range(0));
+    CommandTable& commands = window.m_Frame.Commands();
+    ListOperations& ops = window.m_Frame.View().Operations();
+    commands.Execute(CommandIds::kCopy);
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(1);
+    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    for (auto _ : state) {
+        clock.start();
+        last = 0;
+        heartbeat.start();
+        commands.Execute(CommandIds::kPaste);
+        QCoreApplication::processEvents();
+        heartbeat.stop();
+        state.PauseTiming();
+        ops.RemoveMarked(false, window.m_Frame.Messages());
+        ops.Mark(ListOperations::markAll);
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms"] = double(longest) / 1e6;
+}
+BENCHMARK(BM_PasteMany)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

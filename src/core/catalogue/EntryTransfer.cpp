@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QSysInfo>
+#include <QtEndian>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ QByteArray Encode(const QList<CatalogueEntry*>& entries, DriveProvider* drives)
 }
 
 bool Decode(const QByteArray& payload, std::vector<std::unique_ptr<CatalogueEntry>>& entries,
-            qint64* failedAt)
+            qint64* failedAt, const DecodeProgress& progress)
 {
     QByteArray bytes = payload; // shared, not copied: the buffer only reads
     QBuffer buffer(&bytes);
@@ -53,6 +54,11 @@ bool Decode(const QByteArray& payload, std::vector<std::unique_ptr<CatalogueEntr
             break;
         previous = entry.get();
         entries.push_back(std::move(entry));
+        if (progress && (i + 1) % kDecodeProgressStep == 0 && !progress(i + 1)) {
+            if (failedAt)
+                *failedAt = -1;
+            return false;
+        }
     }
     if (in.Failed()) {
         if (failedAt)
@@ -60,6 +66,11 @@ bool Decode(const QByteArray& payload, std::vector<std::unique_ptr<CatalogueEntr
         return false;
     }
     return true;
+}
+
+qint32 DeclaredCount(const QByteArray& payload)
+{
+    return payload.size() < qsizetype(sizeof(qint32)) ? 0 : qFromLittleEndian<qint32>(payload.constData());
 }
 
 QString BrokenMessage(qint64 failedAt, qsizetype kept)

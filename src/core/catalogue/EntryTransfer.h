@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QList>
@@ -24,11 +25,19 @@ inline constexpr char kGnomeCopiedFilesMime[] = "x-special/gnome-copied-files";
 // The own payload of `entries` in their order; folders are resolved through `drives` (may be null).
 QByteArray Encode(const QList<CatalogueEntry*>& entries, DriveProvider* drives);
 
+// Told the number of entries read now and then while a large payload is read; false stops reading.
+using DecodeProgress = std::function<bool(qsizetype read)>;
+// How many entries are read between two calls of the progress function.
+inline constexpr qsizetype kDecodeProgressStep = 4096;
+
 // Appends the entries of a payload to `entries`. A payload that ends early or does not make sense
 // returns false and keeps the entries read completely before the failure; `failedAt` tells the byte
 // offset where the data stopped making sense. The count is never trusted for allocating anything.
+// Stopped by `progress`, it returns false with `failedAt` at -1.
 bool Decode(const QByteArray& payload, std::vector<std::unique_ptr<CatalogueEntry>>& entries,
-            qint64* failedAt = nullptr);
+            qint64* failedAt = nullptr, const DecodeProgress& progress = {});
+// The number of entries a payload says it holds (nothing is trusted of it beyond showing progress).
+qint32 DeclaredCount(const QByteArray& payload);
 // The German message for a payload that Decode refused, with the number of entries kept.
 QString BrokenMessage(qint64 failedAt, qsizetype kept);
 

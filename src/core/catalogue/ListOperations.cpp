@@ -268,11 +268,18 @@ CatalogueEntry* ListOperations::AppendEntry(std::unique_ptr<CatalogueEntry> entr
     CatalogueEntry* added = entry.get();
     m_Doc.MasterList().Add(std::move(entry));
     m_Doc.DisplayedList().Add(added);
-    const qsizetype row = m_Doc.DisplayedList().GetSize() - 1;
-    m_View.SetRowCount(row + 1);
-    m_View.SetMarked(row, true);
-    m_View.WidenColumnsFor(row);
+    ShowAppendedRows(m_Doc.DisplayedList().GetSize() - 1);
     return added;
+}
+
+void ListOperations::ShowAppendedRows(qsizetype first)
+{
+    const qsizetype rows = m_Doc.DisplayedList().GetSize();
+    // One change of the row count for all of them: the list control handles each change as a whole.
+    m_View.SetRowCount(rows);
+    for (qsizetype row = first; row < rows; ++row)
+        m_View.SetMarked(row, true);
+    m_View.WidenColumnsFor(first, rows - first);
 }
 
 CatalogueEntry* ListOperations::AddFileEntry(const QString& path)
@@ -299,7 +306,13 @@ CatalogueEntry* ListOperations::AddDvdEntry(const QString& folder)
     return added;
 }
 
-CatalogueEntry* ListOperations::AddEntryObject(std::unique_ptr<CatalogueEntry> entry)
+void ListOperations::AddEntryObjects(std::vector<std::unique_ptr<CatalogueEntry>> entries)
 {
-    return AppendEntry(std::move(entry));
+    const qsizetype first = m_Doc.DisplayedList().GetSize();
+    for (std::unique_ptr<CatalogueEntry>& entry : entries) {
+        CatalogueEntry* added = entry.get();
+        m_Doc.MasterList().Add(std::move(entry));
+        m_Doc.DisplayedList().Add(added);
+    }
+    ShowAppendedRows(first);
 }

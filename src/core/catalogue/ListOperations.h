@@ -65,12 +65,15 @@ public:
     // its row; rows marked before stay marked.
     CatalogueEntry* AddFileEntry(const QString& path);
     CatalogueEntry* AddDvdEntry(const QString& folder);
-    // Appends an entry made elsewhere (the clipboard); the caller sets the modified flag.
-    CatalogueEntry* AddEntryObject(std::unique_ptr<CatalogueEntry> entry);
+    // Appends entries made elsewhere (the clipboard) and marks their rows, in one go however many they
+    // are; the caller sets the modified flag.
+    void AddEntryObjects(std::vector<std::unique_ptr<CatalogueEntry>> entries);
 
 private:
     void AnnounceMarking();
     CatalogueEntry* AppendEntry(std::unique_ptr<CatalogueEntry> entry);
+    // Shows and marks the rows from `first` to the end of the displayed list.
+    void ShowAppendedRows(qsizetype first);
     void RefreshEntry(CatalogueEntry& entry, const QString& path, int bits, MediaReader* reader);
 
     ProjectDocument& m_Doc;

@@ -22,7 +22,7 @@ public:
     virtual void RedrawAll() {}
     virtual void RedrawRow(qsizetype) {}
     virtual void ScrollToRow(qsizetype) {}
-    // Widens the columns that are narrower than the texts of `row`.
-    virtual void WidenColumnsFor(qsizetype) {}
+    // Widens the columns that are narrower than the texts of the `count` rows from `first`.
+    virtual void WidenColumnsFor(qsizetype /*first*/, qsizetype /*count*/) {}
     virtual void FitColumnWidths() {}
 };

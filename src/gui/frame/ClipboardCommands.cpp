@@ -144,12 +144,18 @@ void ClipboardCommands::InsertEntries(const QByteArray& payload)
     ListOperations& ops = m_Ctx.m_View.Operations();
     std::vector<std::unique_ptr<CatalogueEntry>> entries;
     qint64 failedAt = 0;
-    const bool complete = EntryTransfer::Decode(payload, entries, &failedAt);
+    // A large paste tells how far it is and can be called off before anything is inserted.
+    BusyProgress progress(&m_Ctx.m_Window, u"Einträge einfügen"_s);
+    const QString declared = QLocale().toString(qMax(0, EntryTransfer::DeclaredCount(payload)));
+    const bool complete = EntryTransfer::Decode(payload, entries, &failedAt, [&](qsizetype read) {
+        return progress.Tick(u"%1 von %2 Einträgen gelesen"_s.arg(QLocale().toString(read), declared));
+    });
+    if (!complete && failedAt < 0)
+        return;
     const qsizetype count = qsizetype(entries.size());
     ops.Mark(ListOperations::markNone);
     // They keep everything they carried: no properties are read and no refresh follows.
-    for (std::unique_ptr<CatalogueEntry>& entry : entries)
-        ops.AddEntryObject(std::move(entry));
+    ops.AddEntryObjects(std::move(entries));
     if (count > 0) {
         doc.SetModifiedFlag();
         m_Ctx.m_View.setFocus();

@@ -112,12 +112,20 @@ void CatalogueView::ScrollToRow(qsizetype row)
     scrollTo(m_Model->index(int(row), 0));
 }
 
-void CatalogueView::WidenColumnsFor(qsizetype row)
+void CatalogueView::WidenColumnsFor(qsizetype first, qsizetype count)
 {
-    CatalogueEntry* entry = m_Model->EntryAt(row);
-    if (!entry)
+    // Of a large paste an even spread of rows is measured: their texts are alike, and measuring every
+    // one would take longer than the paste.
+    constexpr qsizetype kMeasuredRows = 2000;
+    const qsizetype step = qMax<qsizetype>(1, count / kMeasuredRows);
+    QList<CatalogueEntry*> entries;
+    for (qsizetype row = first; row < first + count; row += step) {
+        if (CatalogueEntry* entry = m_Model->EntryAt(row))
+            entries.append(entry);
+    }
+    if (entries.isEmpty())
         return;
-    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).RowWidths(*entry);
+    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).Fit(entries);
     for (int column = 0; column < widths.size(); ++column) {
         if (columnWidth(column) < widths[column])
             setColumnWidth(column, widths[column]);

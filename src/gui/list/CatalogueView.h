@@ -42,7 +42,7 @@ public:
     void RedrawAll() override;
     void RedrawRow(qsizetype row) override;
     void ScrollToRow(qsizetype row) override;
-    void WidenColumnsFor(qsizetype row) override;
+    void WidenColumnsFor(qsizetype first, qsizetype count) override;
     void FitColumnWidths() override;
 
     qsizetype RowCount() const;

@@ -27,14 +27,6 @@ QList<int> ColumnWidthFitter::Fit(const QList<CatalogueEntry*>& entries) const
     return widths;
 }
 
-QList<int> ColumnWidthFitter::RowWidths(CatalogueEntry& entry) const
-{
-    QList<int> widths;
-    for (int column = 0; column < ListColumns::kCount; ++column)
-        widths.append(TextWidth(ListColumns::CellText(entry, column, m_Drives)));
-    return widths;
-}
-
 int ColumnWidthFitter::FitColumn(const QList<CatalogueEntry*>& entries, int column) const
 {
     if (entries.isEmpty())

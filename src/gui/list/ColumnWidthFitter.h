@@ -28,8 +28,6 @@ public:
 
     // Widths of all thirteen columns over `entries`, at least the header's.
     QList<int> Fit(const QList<CatalogueEntry*>& entries) const;
-    // The width one row needs in each column.
-    QList<int> RowWidths(CatalogueEntry& entry) const;
     int TextWidth(const QString& text) const;
 
 private:

@@ -72,6 +72,43 @@ TEST(EntryTransfer, TruncatedPayloadKeepsTheEntriesBeforeTheBreak)
     }
 }
 
+// A large paste reports how far it has read and can be stopped there.
+TEST(EntryTransfer, ProgressCountsAndStops)
+{
+    EntryList many(true);
+    const qsizetype count = 2 * EntryTransfer::kDecodeProgressStep + 5;
+    for (qsizetype i = 0; i < count; ++i) {
+        auto entry = std::make_unique<CatalogueEntry>();
+        entry->m_Dateiname = u"%1.mp4"_s.arg(i);
+        many.Add(std::move(entry));
+    }
+    const QByteArray payload =
+        EntryTransfer::Encode(QList<CatalogueEntry*>(many.begin(), many.end()), nullptr);
+    EXPECT_EQ(EntryTransfer::DeclaredCount(payload), count);
+
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn);
+        QList<qsizetype> told;
+        std::vector<std::unique_ptr<CatalogueEntry>> entries;
+        qint64 failedAt = 0;
+        EXPECT_EQ(EntryTransfer::Decode(payload, entries, &failedAt,
+                                        [&](qsizetype read) {
+                                            told.append(read);
+                                            return goOn;
+                                        }),
+                  goOn);
+        if (goOn) {
+            EXPECT_EQ(told, (QList<qsizetype>{EntryTransfer::kDecodeProgressStep,
+                                              2 * EntryTransfer::kDecodeProgressStep}));
+            EXPECT_EQ(qsizetype(entries.size()), count);
+        } else {
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_EQ(failedAt, -1) << "stopped, not broken";
+        }
+    }
+    EXPECT_EQ(EntryTransfer::DeclaredCount("\x01"), 0);
+}
+
 TEST(EntryTransfer, HostileCountsAllocateNothing)
 {
     const TwoEntries two;
