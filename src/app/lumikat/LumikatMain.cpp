@@ -1,6 +1,7 @@
 #include "app/lumikat/LumikatApp.h"
 #include "core/platform/ProcessLocale.h"
 #include "core/platform/WebEngineStart.h"
+#include "gui/geo/MapPageScheme.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     // Before the application object: the map window's browser engine reads these when it starts.
     PrepareWebEngine(RunningAsRoot());
+    MapPageScheme::Register();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("Lumikat"));

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/platform/TextForms.h"
+#include "gui/geo/MapPageScheme.h"
 #include "gui/geo/MapWebPage.h"
 #include "gui/kit/ColourSwatch.h"
 #include "gui/kit/PaneMessageRelay.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +73,17 @@ MapDialog::MapDialog(DriveProvider& drives, const Profile& profile, QWidget* par
     CreateControls();
     CreateLayout();
     resize(900, 700);
+}
+
+MapDialog::~MapDialog()
+{
+    WithdrawLargePage();
+}
+
+void MapDialog::WithdrawLargePage()
+{
+    if (!m_LargePage.isEmpty())
+        MapPageScheme::Instance().Withdraw(std::exchange(m_LargePage, QUrl()));
 }
 
 MapDialog* MapDialog::Open(QWidget& parent, DriveProvider& drives, const Profile& profile,
@@ -250,25 +261,14 @@ void MapDialog::Regenerate()
 void MapDialog::Load(const MapPage& maker)
 {
     const QByteArray utf8 = m_Page.toUtf8();
+    WithdrawLargePage();
     if (utf8.size() < kLargestPageInMemory) {
         m_WebPage->setHtml(m_Page, QUrl(maker.BaseUrl()));
         return;
     }
-    if (!m_LargePages)
-        m_LargePages = std::make_unique<QTemporaryDir>();
-    // A new name each time, so that the browser never shows an older page from its cache.
-    const QString path = m_LargePages->filePath(u"karte-%1.html"_s.arg(m_PageCount));
-    QFile::remove(m_LargePages->filePath(u"karte-%1.html"_s.arg(m_PageCount - 1)));
-    QFile file(path);
-    if (!m_LargePages->isValid() || !file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size()) {
-        m_WebPage->setHtml(u"<!DOCTYPE html><html><body><p>Die Karte kann nicht angezeigt werden: Die Seite "
-                           u"konnte nicht im temporären Ordner abgelegt werden.</p></body></html>"_s);
-        return;
-    }
-    file.close();
-    // The file may load the map script from the service.
-    m_WebPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    m_WebPage->load(QUrl::fromLocalFile(path));
+    // Never as a local file: a page that loads the service's scripts must not be able to read files.
+    m_LargePage = MapPageScheme::Instance().Publish(utf8);
+    m_WebPage->load(m_LargePage);
 }
 
 void MapDialog::ReadLineWidth()

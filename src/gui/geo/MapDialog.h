@@ -10,8 +10,8 @@
 #include <memory>
 #include <QColor>
 #include <QSize>
-#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 class DriveProvider;
 class CatalogueEntry;
@@ -37,6 +37,7 @@ public:
     // `drives` resolves the entries' folders for the caption; the map service's address and key
     // are read from `profile` each time the page is made.
     MapDialog(DriveProvider& drives, const Profile& profile, QWidget* parent = nullptr);
+    ~MapDialog() override;
 
     // The window of `parent`, made unless it is open already, shown and showing `entry`. It follows
     // the announcements of `relay` until it is closed; closing destroys it.
@@ -68,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void WithdrawLargePage();
     void CreateControls();
     QWidget* CreateMapTypeGroup();
     void CreateLineControls();
@@ -89,7 +91,7 @@ private:
     int m_PageCount = 0;
     QSize m_PageSize;
     QTimer m_ResizeTimer;
-    std::unique_ptr<QTemporaryDir> m_LargePages;
+    QUrl m_LargePage; // the page served by MapPageScheme, if the page is too large for setHtml
 
     QList<QRadioButton*> m_MapTypes;
     QLineEdit* m_LineWidth = nullptr;

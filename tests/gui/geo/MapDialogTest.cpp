@@ -2,6 +2,7 @@
 // over a stand-in for the map script, each setting, the list's current entry, a new size, and the
 // pages for a missing key, an unreachable service and an entry without geo data.
 #include "support/FrameFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/PageScript.h"
 
 #include "core/geo/GeoKeys.h"
@@ -371,8 +372,14 @@ TEST_F(MapWindow, ClosingEndsTheWindowAndTheNextOneStartsAfresh)
     EXPECT_EQ(m_Fixture.m_Frame->findChildren<MapDialog*>().size(), 1);
 }
 
-TEST_F(MapWindow, ALongTrackIsDrawnToo)
+// A page too large to hand over in memory is served from memory all the same, never as a file: the
+// map service's script (here from a server on this machine, as a service's is from the web) draws the
+// track but cannot read a file.
+TEST_F(MapWindow, ALongTrackIsDrawnWithoutFileAccess)
 {
+    LocalHttpServer service(GeoTestFile(u"maps-stand-in.js"_s));
+    ASSERT_TRUE(service.isListening());
+    SetService(service.Url(u"maps.js"_s), u"KEY"_s);
     // Larger than the 2 MB that a page handed over in memory may have.
     QStringList track;
     for (int i = 0; i < 20'000; ++i)
@@ -388,6 +395,15 @@ TEST_F(MapWindow, ALongTrackIsDrawnToo)
     const QJsonArray path = polylines[0].toObject()[u"path"_s].toArray();
     ASSERT_EQ(path.size(), 20'000);
     EXPECT_EQ(path.last().toArray(), QJsonArray({48.019999, 11.000001}));
+    EXPECT_EQ(Evaluate(*m_Window->WebPage(),
+                       u"(function() { try { const request = new XMLHttpRequest(); "
+                       u"request.open('GET', 'file:///etc/passwd', false); request.send(); "
+                       u"return 'gelesen: ' + request.responseText.length; } "
+                       u"catch (e) { return 'gesperrt'; } })()"_s)
+                  .toString(),
+              u"gesperrt"_s);
+    EXPECT_FALSE(m_Window->WebPage()->url().isLocalFile())
+        << m_Window->WebPage()->url().toString().toStdString();
 
     // Each new page is drawn, not an older one from the browser's cache.
     auto* width = m_Window->findChild<QLineEdit*>();

@@ -1,6 +1,7 @@
 // The map window needs widgets and Qt WebEngine: the engine's settings come before the application
 // object, as in the program; the tests run offscreen.
 #include "core/platform/WebEngineStart.h"
+#include "gui/geo/MapPageScheme.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareWebEngine(RunningAsRoot());
+    MapPageScheme::Register();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("LumikatTest"));
