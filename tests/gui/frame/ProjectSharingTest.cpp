@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using Answer = DocumentCommands::ChangedFileAnswer;
@@ -128,6 +129,25 @@ TEST_F(ProjectSharingTest, ASecondWindowOffersReadOnlyOrCancels)
     EXPECT_TRUE(secondDoc.HoldsLockOf(copy));
     EXPECT_TRUE(Doc().HoldsLockOf(m_Project));
     EXPECT_EQ(answerer.m_Seen.size(), 1);
+}
+
+// A FIFO in the lock file's place would block the reading of the holder's name for ever: opening
+// names it at once and offers to read the project.
+TEST_F(ProjectSharingTest, APlantedFifoIsNamedWhenOpening)
+{
+    const QString project = WriteProject(u"fifo.pkat"_s, {{u"a.mp4"_s, 1000}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(project + u".lock"_s).constData(), 0600), 0);
+    QString question;
+    Commands().m_AskReadOnly = [&](const QString& message) {
+        question = message;
+        return true;
+    };
+    ASSERT_TRUE(Commands().OpenProject(project));
+    EXPECT_TRUE(question.contains(
+        u"„%1.lock“ ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)"_s.arg(project)))
+        << question.toStdString();
+    EXPECT_TRUE(Doc().IsReadOnly());
+    EXPECT_EQ(Doc().MasterList().GetSize(), 1);
 }
 
 // The save compares the file with the one loaded: a change of its bytes, even one that keeps size

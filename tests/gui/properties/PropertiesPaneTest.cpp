@@ -2,6 +2,7 @@
 // own thread, does nothing while hidden, shows a DVD title the player sends, and reads its rows out
 // to assistive technology.
 #include "support/FrameFixture.h"
+#include "support/MemoryCap.h"
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/media/MediaInfoFileReader.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +177,18 @@ TEST_F(PropertiesPaneTest, AValueThatLooksLikeMarkupIsShownAsText)
     const QString tip = value.data(Qt::ToolTipRole).toString();
     EXPECT_FALSE(tip.contains(u"<img"_s)) << tip.toStdString();
     EXPECT_TRUE(tip.contains(hostile.toHtmlEscaped()));
+
+    // Hovered as the user does: shown as rich text, the tool tip would read /dev/zero until memory
+    // ran out, which the cap turns into a failure.
+    MemoryCap cap(rlim_t(2) << 30);
+    grid->expandAll();
+    const QRect cell = grid->visualRect(value);
+    ASSERT_TRUE(cell.isValid());
+    QHelpEvent hover(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid->viewport(), &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(hostile.toHtmlEscaped()));
+    QToolTip::hideText();
 }
 
 TEST_F(PropertiesPaneTest, MissingFileShowsNothingAtAll)
