@@ -21,6 +21,8 @@ inline constexpr IntEntry kShowDateiname{kSectionIni, u"ShowDateiname", 0};
 inline constexpr IntEntry kSliderThumbnailSize{kSectionIni, u"Slider_ThumbnailSize", 2};
 inline constexpr IntEntry kClearState{kSectionIni, u"ClearState", 0};
 inline constexpr StringEntry kColumnOrder{kSectionIni, u"ColumnOrder", u""};
+// Where "Dateien hinzufügen …" and "Ordner hinzufügen …" last found what they added.
+inline constexpr StringEntry kLetzterOrdner{kSectionIni, u"LetzterOrdner", u""};
 inline constexpr IntEntry kApplicationLook{kSectionWorkspace, u"ApplicationLook", 215};
 
 // The thumbnail-size slider has the steps 0 to 4.

@@ -4,6 +4,7 @@
 #include "core/catalogue/FileTypeTable.h"
 #include "core/catalogue/PathAdder.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "core/platform/SettingsKeys.h"
 #include "gui/kit/BusyProgress.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMimeData>
@@ -58,6 +61,12 @@ ClipboardCommands::ClipboardCommands(const CommandContext& context, FileTypeTabl
                                      std::function<void()> removeMarked, QObject* parent)
     : QObject(parent), m_Ctx(context), m_FileTypes(fileTypes), m_RemoveMarked(std::move(removeMarked))
 {
+    m_AskFiles = [this](const QString& folder) {
+        return QFileDialog::getOpenFileNames(&m_Ctx.m_Window, u"Dateien hinzufügen"_s, folder);
+    };
+    m_AskFolder = [this](const QString& folder) {
+        return QFileDialog::getExistingDirectory(&m_Ctx.m_Window, u"Ordner hinzufügen"_s, folder);
+    };
     BindCommands();
     m_Ctx.m_View.m_InsertData = [this](const QMimeData& data) {
         return InsertData(data);
@@ -80,6 +89,8 @@ void ClipboardCommands::BindCommands()
         kPaste, [this] { Paste(); }, [this] { return m_ClipboardHasEntries; });
     m_Ctx.m_Commands.Bind(
         kClearClipboard, [this] { Empty(); }, [this] { return m_ClipboardHasData; });
+    m_Ctx.m_Commands.Bind(kAddFiles, [this] { AddFiles(); });
+    m_Ctx.m_Commands.Bind(kAddFolder, [this] { AddFolder(); });
     ReadClipboard();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         ReadClipboard();
@@ -121,6 +132,35 @@ void ClipboardCommands::Paste()
 void ClipboardCommands::Empty()
 {
     QApplication::clipboard()->clear();
+}
+
+void ClipboardCommands::AddFiles()
+{
+    const QStringList files = m_AskFiles(LastFolder());
+    if (files.isEmpty())
+        return;
+    RememberFolder(QFileInfo(files.constFirst()).absolutePath());
+    InsertPaths(files);
+}
+
+void ClipboardCommands::AddFolder()
+{
+    const QString folder = m_AskFolder(LastFolder());
+    if (folder.isEmpty())
+        return;
+    RememberFolder(folder);
+    InsertPaths({folder});
+}
+
+QString ClipboardCommands::LastFolder() const
+{
+    const QString folder = m_Ctx.m_Profile.GetString(SettingsKeys::kLetzterOrdner);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void ClipboardCommands::RememberFolder(const QString& folder)
+{
+    m_Ctx.m_Profile.WriteString(SettingsKeys::kLetzterOrdner, folder);
 }
 
 bool ClipboardCommands::InsertData(const QMimeData& data)

@@ -13,7 +13,8 @@ class QMimeData;
 
 // The clipboard commands "Einfügen", "Kopieren", "Ausschneiden" and "Entleeren", and inserting what
 // is pasted or dropped onto the list: whole entries of another program window as they are, file
-// paths of a file manager as new entries that are then refreshed.
+// paths of a file manager as new entries that are then refreshed. "Dateien hinzufügen …" and
+// "Ordner hinzufügen …" add what the user chooses in the desktop's file dialogs the same way.
 class ClipboardCommands : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,13 @@ public:
     void Cut();
     void Paste();
     void Empty();
+    void AddFiles();
+    void AddFolder();
+
+    // The file dialogs, replaceable in tests: the files or the folder chosen, starting in `folder`;
+    // nothing when the user cancelled.
+    std::function<QStringList(const QString& folder)> m_AskFiles;
+    std::function<QString(const QString& folder)> m_AskFolder;
 
 Q_SIGNALS:
     // Paths were added; the new rows are marked. Sent once the event that added them is over.
@@ -43,6 +51,9 @@ private:
     void ReadClipboard();
     void InsertEntries(const QByteArray& payload);
     void InsertPaths(const QStringList& paths);
+    // The folder the file dialogs start in: where the user chose last time, else the home folder.
+    QString LastFolder() const;
+    void RememberFolder(const QString& folder);
     // Shown after the drop or paste is over: a drag source waits until the drop returns.
     void ShowLater(const QString& text);
 

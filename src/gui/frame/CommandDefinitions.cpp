@@ -35,6 +35,8 @@ const QList<CommandTable::Definition>& CommandDefinitions()
         {217, 0, u"Office 2007 (Stil '&Silber')", Kind::Radio},
         {218, 0, u"Office 2007 (Stil '&Aqua')", Kind::Radio},
         // "Startseite".
+        {kAddFiles, 444, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
+        {kAddFolder, 445, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
         {kPaste, 276, nullptr},
         {kCut, 277, nullptr},
         {kCopy, 278, nullptr},

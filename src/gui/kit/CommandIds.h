@@ -64,6 +64,9 @@ inline constexpr int kReveal = 32782;
 inline constexpr int kCopyCell = 32852;
 inline constexpr int kShowOnlyMarked = 32855;
 inline constexpr int kShowAll = 32856;
+// Adding chosen files and folders as a drop does.
+inline constexpr int kAddFiles = 32901;
+inline constexpr int kAddFolder = 32902;
 
 // External programs.
 inline constexpr int kProgramManagement = 32790;

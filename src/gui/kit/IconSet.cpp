@@ -45,6 +45,8 @@ constexpr Picture kCommandPictures[] = {
     {kAppExit, u"application-exit"},
     {kAbout, u"help-about"},
     // "Startseite": clipboard, views, actions.
+    {kAddFiles, u"lumikat-add-files"},
+    {kAddFolder, u"lumikat-add-folder"},
     {kPaste, u"edit-paste"},
     {kCut, u"edit-cut"},
     {kCopy, u"edit-copy"},

@@ -6,6 +6,7 @@
 
 #include "core/catalogue/EntryTransfer.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "gui/frame/ClipboardCommands.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/DockPane.h"
@@ -209,6 +210,49 @@ TEST_F(Clipboard, PastingAFileManagersFolderWalksIt)
     // The new rows are refreshed: their dates come from their files.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Row(5).m_Datum.m_status == OleDate::valid; }));
     WaitForQuiet();
+}
+
+// "Ordner hinzufügen …" and "Dateien hinzufügen …" add what the file dialogs give as a drop does,
+// start where the user chose last time, and add nothing twice.
+TEST_F(Clipboard, AddCommandsTakeWhatTheFileDialogsGive)
+{
+    ShowFrame();
+    auto* commands = Frame().findChild<ClipboardCommands*>();
+    ASSERT_TRUE(commands);
+    const QString folder = Path(u"Urlaub"_s);
+    ASSERT_TRUE(QDir().mkpath(folder + u"/Tag 2"_s));
+    for (const QString& name : {u"Strand.mp4"_s, u"Tag 2/Dünen.mp4"_s, u"Einzeln.mp4"_s})
+        QFile(folder + u'/' + name).open(QIODevice::WriteOnly);
+    QStringList startedIn;
+    commands->m_AskFolder = [&](const QString& start) {
+        startedIn.append(start);
+        return folder + u"/Tag 2"_s;
+    };
+    commands->m_AskFiles = [&](const QString& start) {
+        startedIn.append(start);
+        return QStringList{folder + u"/Strand.mp4"_s, folder + u"/Einzeln.mp4"_s};
+    };
+    for (const int id : {kAddFolder, kAddFiles}) {
+        ASSERT_TRUE(Enabled(id));
+        Frame().Commands().Execute(id);
+        WaitForQuiet();
+    }
+    EXPECT_EQ(View().RowCount(), 3);
+    EXPECT_EQ(startedIn, (QStringList{QDir::homePath(), folder + u"/Tag 2"_s}));
+    EXPECT_EQ(m_Profile.GetString(u"Ini", u"LetzterOrdner", QString()), folder);
+
+    // Chosen again: already there, nothing added.
+    Frame().Commands().Execute(kAddFiles);
+    WaitForQuiet();
+    EXPECT_EQ(View().RowCount(), 3);
+    EXPECT_EQ(startedIn.last(), folder);
+    EXPECT_TRUE(Frame().statusBar()->currentMessage().startsWith(u"2 Dateien waren schon im Projekt"_s))
+        << Frame().statusBar()->currentMessage().toStdString();
+
+    // Both are on the application menu and on "Startseite", with their keys.
+    EXPECT_EQ(Frame().Commands().Action(kAddFiles)->shortcut(), QKeySequence(u"Ctrl+Shift+D"_s));
+    EXPECT_EQ(Frame().Commands().Action(kAddFolder)->shortcut(), QKeySequence(u"Ctrl+Shift+O"_s));
+    EXPECT_EQ(Frame().Commands().Action(kAddFolder)->text().remove(u'&'), u"Ordner hinzufügen …"_s);
 }
 
 TEST_F(Clipboard, BrokenEntriesOnTheClipboardGiveAClearMessage)

@@ -24,6 +24,9 @@ RibbonApplicationMenu::RibbonApplicationMenu(CommandTable& commands, const Strin
     setToolTipsVisible(true);
     for (int id : {kFileNew, kFileOpen, kFileSave, kFileSaveAs})
         AddCommand(id);
+    addSeparator();
+    for (int id : {kAddFiles, kAddFolder})
+        AddCommand(id);
     AddSubMenu(kExport, 299, 303, {kExportCsv});
     AddSubMenu(kPrint, 266, 267, {kPrintDirect, kPrintPreview, kPrintSetup});
     addSeparator();

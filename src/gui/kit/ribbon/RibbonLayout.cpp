@@ -11,6 +11,8 @@ const QList<RibbonLayout::Category>& RibbonLayout::Categories()
     static const QList<Category> categories{
         {274, // "&Startseite"
          {
+             {446, // "Hinzufügen"
+              {{Kind::LargeButton, kAddFolder, 445}, {Kind::LargeButton, kAddFiles, 444}}},
              {275, // "Zwischenablage"
               {{Kind::LargeButton, kPaste, 276},
                {Kind::SmallButton, kCut, 277},

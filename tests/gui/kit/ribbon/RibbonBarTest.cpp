@@ -60,7 +60,10 @@ const QList<ExpectedCategory>& Expected()
     // clang-format off
     static const QList<ExpectedCategory> expected{
         {u"&Startseite"_s,
-         {{u"Zwischenablage"_s,
+         {{u"Hinzufügen"_s,
+           {{Kind::LargeButton, kAddFolder, u"Ordner hinzufügen …"_s},
+            {Kind::LargeButton, kAddFiles, u"Dateien hinzufügen …"_s}}},
+          {u"Zwischenablage"_s,
            {{Kind::LargeButton, kPaste, u"Einfügen"_s}, {Kind::SmallButton, kCut, u"Ausschneiden"_s},
             {Kind::SmallButton, kCopy, u"Kopieren"_s}, {Kind::SmallButton, kClearClipboard, u"Entleeren"_s}}},
           {u"Ansicht"_s,
@@ -311,9 +314,10 @@ TEST_F(RibbonBarTest, ApplicationButtonOpensTheApplicationMenu)
 TEST_F(RibbonBarTest, ApplicationMenuHoldsTheProjectCommandsSubMenusRecentFilesAndExit)
 {
     const QMenu* menu = m_Ribbon.ApplicationMenu();
-    EXPECT_EQ(Describe(menu), (QStringList{u"57600"_s, u"57601"_s, u"57603"_s, u"57604"_s, u"menu:Export"_s,
-                                           u"menu:Drucken"_s, u"-"_s, u"57602"_s, u"-"_s,
-                                           u"heading:Zuletzt verwendete Dokumente"_s, u"-"_s, u"57665"_s}));
+    EXPECT_EQ(Describe(menu),
+              (QStringList{u"57600"_s, u"57601"_s, u"57603"_s, u"57604"_s, u"-"_s, u"32901"_s, u"32902"_s,
+                           u"menu:Export"_s, u"menu:Drucken"_s, u"-"_s, u"57602"_s, u"-"_s,
+                           u"heading:Zuletzt verwendete Dokumente"_s, u"-"_s, u"57665"_s}));
     const QMenu* exportMenu = SubMenu(menu, u"Export"_s);
     ASSERT_NE(exportMenu, nullptr);
     EXPECT_EQ(Describe(exportMenu),
@@ -369,15 +373,15 @@ TEST_F(RibbonBarTest, RecentFilesAreReplacedBetweenTheirHeadingAndExit)
     QAction third(u"1 /filme/neu.lkt"_s);
     m_Ribbon.SetRecentFiles({&first, &second});
     QStringList entries = Describe(m_Ribbon.ApplicationMenu());
-    EXPECT_EQ(entries.mid(9),
+    EXPECT_EQ(entries.mid(12),
               (QStringList{u"heading:Zuletzt verwendete Dokumente"_s, u"item:1 /filme/urlaub.lkt"_s,
                            u"item:2 /filme/garten.lkt"_s, u"-"_s, u"57665"_s}));
     m_Ribbon.SetRecentFiles({&third});
     entries = Describe(m_Ribbon.ApplicationMenu());
-    EXPECT_EQ(entries.mid(9), (QStringList{u"heading:Zuletzt verwendete Dokumente"_s,
-                                           u"item:1 /filme/neu.lkt"_s, u"-"_s, u"57665"_s}));
+    EXPECT_EQ(entries.mid(12), (QStringList{u"heading:Zuletzt verwendete Dokumente"_s,
+                                            u"item:1 /filme/neu.lkt"_s, u"-"_s, u"57665"_s}));
     m_Ribbon.SetRecentFiles({});
-    EXPECT_EQ(Describe(m_Ribbon.ApplicationMenu()).size(), 12);
+    EXPECT_EQ(Describe(m_Ribbon.ApplicationMenu()).size(), 15);
 }
 
 TEST_F(RibbonBarTest, QuickAccessButtonsShowPicturesNamedByTheirTitles)
