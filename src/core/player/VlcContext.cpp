@@ -43,7 +43,7 @@ void VlcContext::Destroy()
     m_EventManager = nullptr;
 }
 
-bool VlcContext::Open(const QString& path)
+bool VlcContext::Open(const QString& path, const QByteArrayList& options)
 {
     m_Path = path;
     if (!IsComplete())
@@ -53,6 +53,8 @@ bool VlcContext::Open(const QString& path)
     libvlc_media_t* media = Fn().libvlc_media_new_location(m_Instance, location.constData());
     if (media == nullptr)
         return false;
+    for (const QByteArray& option : options)
+        Fn().libvlc_media_add_option(media, option.constData());
     Run([media](const VlcFunctions& fn, libvlc_media_player_t* player) {
         fn.libvlc_media_player_set_media(player, media);
         fn.libvlc_media_release(media);

@@ -2,6 +2,7 @@
 
 #include "core/player/VlcFunctions.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,8 @@ public:
     // Hands a file to the player, given as its full file address so that any name reaches the
     // library unchanged; does not start playback. False without a player or when the library
     // refuses the media.
-    bool Open(const QString& path);
+    // `options` are libvlc's media options (":start-paused").
+    bool Open(const QString& path, const QByteArrayList& options = {});
     // The picture shown now as a PNG file at `path` (whatever its extension), scaled to width ×
     // height where 0 keeps the video's size or aspect. 0 for success, -1 for failure.
     int TakeSnapshot(const QString& path, int width, int height);

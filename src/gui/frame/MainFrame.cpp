@@ -27,6 +27,7 @@
 #include "gui/kit/VisualStyles.h"
 #include "gui/list/CatalogueView.h"
 #include "gui/list/ListModel.h"
+#include "gui/playback/PlayerChoice.h"
 #include "gui/playback/SystemPlayerPane.h"
 #include "gui/playback/VlcPlayerPane.h"
 #include "gui/properties/PropertiesPane.h"
@@ -138,6 +139,13 @@ void MainFrame::CreateStatusBar()
 
 void MainFrame::CreatePanes()
 {
+    m_PlayerChoice = new PlayerChoice(
+        [this](PlayerChoice::Pane pane) {
+            const DockPane* shown =
+                m_Panes.value(pane == PlayerChoice::Pane::Vlc ? kPaneVlcPlayer : kPanePlayer);
+            return shown && shown->isVisible();
+        },
+        this);
     for (const PaneInfo& info : kPanes) {
         DockPane* pane = nullptr;
         if (info.m_Id == kPaneText)
@@ -145,7 +153,8 @@ void MainFrame::CreatePanes()
         else if (info.m_Id == kPaneVlcPlayer)
             pane = CreateVlcPlayerPane(m_Strings.Str(info.m_Caption));
         else if (info.m_Id == kPanePlayer)
-            pane = new SystemPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, this);
+            pane = new SystemPlayerPane(kPanePlayer, m_Strings.Str(info.m_Caption), &m_Doc, m_PlayerChoice,
+                                        this);
         else if (info.m_Id == kPaneProperties)
             pane = CreatePropertiesPane(m_Strings.Str(info.m_Caption));
         else if (info.m_Id == kPaneThumbnails)
@@ -181,16 +190,17 @@ DockPane* MainFrame::CreateVlcPlayerPane(const QString& caption)
     m_Player->CreateContexts();
     if (!m_Player->PageContext().IsComplete())
         return nullptr;
-    const PlayerServices services{*m_Player,
-                                  m_Strings,
-                                  m_Profile,
-                                  this,
-                                  &m_Doc,
-                                  m_MediaReader,
-                                  [this] { return m_View->MarkedCount(); },
-                                  [this](const QString& path) {
-                                      m_Status->SetPath(path);
-                                  }};
+    PlayerServices services{*m_Player,
+                            m_Strings,
+                            m_Profile,
+                            this,
+                            &m_Doc,
+                            m_MediaReader,
+                            [this] { return m_View->MarkedCount(); },
+                            [this](const QString& path) {
+                                m_Status->SetPath(path);
+                            }};
+    services.m_Choice = m_PlayerChoice;
     return new VlcPlayerPane(kPaneVlcPlayer, caption, services, this);
 }
 

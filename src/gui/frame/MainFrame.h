@@ -18,6 +18,7 @@ class ExportCommands;
 class FileTypeCommands;
 class MessageBoxUserMessages;
 class PaneMessageRelay;
+class PlayerChoice;
 class CatalogueView;
 class MediaReader;
 class Profile;
@@ -119,6 +120,7 @@ private:
     StatusIndicators* m_Status = nullptr;
     CatalogueView* m_View = nullptr;
     QMap<int, DockPane*> m_Panes;
+    PlayerChoice* m_PlayerChoice = nullptr;
     std::unique_ptr<DocumentCommands> m_DocumentCommands;
     std::unique_ptr<ViewCommands> m_ViewCommands;
     std::unique_ptr<FileTypeCommands> m_FileTypeCommands;

@@ -7,6 +7,7 @@
 class DriveProvider;
 class CatalogueEntry;
 class MediaReader;
+class PlayerChoice;
 class PaneBroadcaster;
 class Profile;
 class StringTable;
@@ -28,4 +29,6 @@ struct PlayerServices
     std::function<qsizetype()> m_MarkedCount;
     // Shows the playing file in the status bar.
     std::function<void(const QString&)> m_ShowPath;
+    // Which of the two player panes plays; null: this one always plays.
+    PlayerChoice* m_Choice = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "gui/playback/SystemPlayerPane.h"
 
+#include "gui/playback/PlayerChoice.h"
+
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/platform/FileKinds.h"
 
@@ -71,12 +73,20 @@ QString TimeText(qint64 milliseconds)
 
 } // namespace
 
-SystemPlayerPane::SystemPlayerPane(int id, const QString& caption, DriveProvider* drives, QWidget* parent)
-    : DockPane(id, caption, parent), m_Drives(drives)
+SystemPlayerPane::SystemPlayerPane(int id, const QString& caption, DriveProvider* drives,
+                                   PlayerChoice* choice, QWidget* parent)
+    : DockPane(id, caption, parent), m_Drives(drives), m_Choice(choice)
 {
     CreateControls();
     CreateLayout();
     ConnectControls();
+    if (m_Choice) {
+        connect(m_Choice, &PlayerChoice::Chosen, this, [this](PlayerChoice::Pane pane) {
+            if (pane != PlayerChoice::Pane::System && m_Player &&
+                m_Player->playbackState() == QMediaPlayer::PlayingState)
+                m_Player->pause();
+        });
+    }
     // Shown (also as the front tab of a docking group), the pane plays the entry the list announced;
     // hidden, it lets go of its file and falls silent.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -152,14 +162,22 @@ void SystemPlayerPane::CreateLayout()
 
 void SystemPlayerPane::ConnectControls()
 {
-    connect(m_PlayPause, &QToolButton::clicked, this, &SystemPlayerPane::TogglePlay);
+    connect(m_PlayPause, &QToolButton::clicked, this, [this] {
+        MarkUsed();
+        TogglePlay();
+    });
     connect(m_Stop, &QToolButton::clicked, this, [this] {
+        MarkUsed();
         if (m_Player)
             m_Player->stop();
     });
-    connect(m_Position, &QSlider::sliderMoved, this, &SystemPlayerPane::Seek);
+    connect(m_Position, &QSlider::sliderMoved, this, [this](int position) {
+        MarkUsed();
+        Seek(position);
+    });
     // Keys and clicks on the groove move the slider without dragging it.
     connect(m_Position, &QSlider::actionTriggered, this, [this](int action) {
+        MarkUsed();
         if (action != QAbstractSlider::SliderMove)
             Seek(m_Position->sliderPosition());
     });
@@ -177,6 +195,7 @@ void SystemPlayerPane::CreatePlayer()
         m_Player->setAudioOutput(m_Audio);
     }
     m_Video = new QVideoWidget(m_Screen);
+    m_Video->setAspectRatioMode(Qt::KeepAspectRatio);
     m_Screen->layout()->addWidget(m_Video);
     m_Player->setVideoOutput(m_Video);
     connect(m_Player, &QMediaPlayer::errorOccurred, this,
@@ -243,7 +262,17 @@ void SystemPlayerPane::LoadCurrentEntry()
     m_LoadedPath = path;
     CreatePlayer();
     SetSource(path);
-    m_Player->play();
+    // Paused, the pane shows the entry's first picture.
+    if (!m_Choice || m_Choice->Plays(PlayerChoice::Pane::System))
+        m_Player->play();
+    else
+        m_Player->pause();
+}
+
+void SystemPlayerPane::MarkUsed()
+{
+    if (m_Choice)
+        m_Choice->Used(PlayerChoice::Pane::System);
 }
 
 void SystemPlayerPane::SetSource(const QString& path)

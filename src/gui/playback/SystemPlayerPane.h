@@ -6,6 +6,7 @@
 #include <QString>
 
 class DriveProvider;
+class PlayerChoice;
 class QAudioOutput;
 class QFile;
 class QLabel;
@@ -15,14 +16,17 @@ class QVideoWidget;
 
 // The pane "Medienwiedergabe (System)": plays the entry the list announces with the system's media
 // framework, with a small transport row of its own, and answers the scene page's position requests.
-// While hidden it loads nothing; shown again it plays the entry announced meanwhile.
+// While hidden it loads nothing; shown again it plays the entry announced meanwhile. With the VLC
+// pane beside it, `choice` decides which of the two plays; the other shows the entry paused.
 class SystemPlayerPane : public DockPane
 {
     Q_OBJECT
 
 public:
     // `drives` resolves the entries' folders onto the drives that carry them now; may be null.
-    SystemPlayerPane(int id, const QString& caption, DriveProvider* drives, QWidget* parent = nullptr);
+    // `choice` may be null: then the pane plays every entry.
+    SystemPlayerPane(int id, const QString& caption, DriveProvider* drives, PlayerChoice* choice = nullptr,
+                     QWidget* parent = nullptr);
     ~SystemPlayerPane() override;
 
     void OnPaneMessage(PaneMessage message, PaneMessageArgs& args) override;
@@ -56,9 +60,12 @@ private:
     void OnDurationChanged(qint64 duration);
     void OnPositionChanged(qint64 position);
     void TogglePlay();
+    // The user played, paused, stopped or moved the pane: it is the one that plays from now on.
+    void MarkUsed();
     void UpdateTimeLabel();
 
     DriveProvider* m_Drives;
+    PlayerChoice* m_Choice;
     QString m_LoadedPath;
     QMediaPlayer* m_Player = nullptr;
     QFile* m_SourceFile = nullptr; // what the player reads, for paths it cannot open itself

@@ -10,6 +10,7 @@
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
 #include "gui/playback/PlayerButton.h"
+#include "gui/playback/PlayerChoice.h"
 #include "gui/playback/PlayerSlider.h"
 #include "gui/playback/SnapshotDialog.h"
 #include "gui/playback/SnapshotFile.h"
@@ -138,6 +139,9 @@ void VlcPlayerControls::CreateControls(QWidget* host)
 
 void VlcPlayerControls::ConnectControls()
 {
+    for (QToolButton* button : {m_PlayPause, m_Stop, m_NextFrame})
+        connect(button, &QToolButton::clicked, this, &VlcPlayerControls::MarkUsed);
+    connect(m_Position, &QSlider::actionTriggered, this, &VlcPlayerControls::MarkUsed);
     connect(m_PlayPause, &QToolButton::clicked, this, &VlcPlayerControls::OnPlayPause);
     connect(m_Stop, &QToolButton::clicked, this, &VlcPlayerControls::Stop);
     connect(m_MuteBox, &QToolButton::toggled, this, &VlcPlayerControls::OnMute);
@@ -173,7 +177,20 @@ void VlcPlayerControls::ConnectControls()
 
 // --- Playing -------------------------------------------------------------------------------------
 
-void VlcPlayerControls::PlayFile(CatalogueEntry* entry, const QString& path)
+void VlcPlayerControls::MarkUsed()
+{
+    if (m_Services.m_Choice)
+        m_Services.m_Choice->Used(PlayerChoice::Pane::Vlc);
+}
+
+void VlcPlayerControls::PauseIfPlaying()
+{
+    if (m_Context.IsComplete() &&
+        m_Context.Fn().libvlc_media_player_get_state(m_Context.Player()) == libvlc_Playing)
+        OnPlayPause();
+}
+
+void VlcPlayerControls::PlayFile(CatalogueEntry* entry, const QString& path, bool paused)
 {
     m_Path = path;
     if (!m_Context.IsComplete())
@@ -183,7 +200,7 @@ void VlcPlayerControls::PlayFile(CatalogueEntry* entry, const QString& path)
     m_Context.SetVideoWindow(m_Video->VideoWindow());
     fn.libvlc_set_fullscreen(m_Context.Player(), m_FullScreenVariant ? 1 : 0);
     m_Video->Clear();
-    m_Context.Open(path);
+    m_Context.Open(path, paused ? QByteArrayList{":start-paused"} : QByteArrayList{});
     ShowRate(fn.libvlc_media_player_get_rate(m_Context.Player()));
     m_Volume->blockSignals(true);
     m_Volume->setValue(m_Context.m_Volume);
@@ -201,7 +218,7 @@ void VlcPlayerControls::PlayFile(CatalogueEntry* entry, const QString& path)
     ReadDuration(entry);
     ShowTime();
     EnableControls(true);
-    SetPlayingLook(true);
+    SetPlayingLook(!paused);
     if (m_ShowPath)
         m_ShowPath(m_Context.Path());
     m_TitlesPending = true;

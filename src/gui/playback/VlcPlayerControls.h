@@ -32,7 +32,10 @@ public:
     VlcPlayerControls(const PlayerServices& services, VlcContext& context, bool fullScreen, QWidget* host);
     ~VlcPlayerControls() override;
 
-    void PlayFile(CatalogueEntry* entry, const QString& path);
+    // Plays `path`; `paused` loads it and stops at its first picture (the other pane plays).
+    void PlayFile(CatalogueEntry* entry, const QString& path, bool paused = false);
+    // Pauses what plays; nothing else.
+    void PauseIfPlaying();
     // Ends playback when there is no playable file; `reason` is shown in the video area.
     void ShowNoFile(const QString& reason = {});
     // What the stop button does: playback ends, the file stays loaded, play and full screen stay at hand.
@@ -94,6 +97,8 @@ private:
     void ConnectControls();
     void SetPlayingLook(bool playing);
     void OnPlayPause();
+    // The user played, paused, stopped or moved this player: it is the one that plays from now on.
+    void MarkUsed();
     void OnMute(bool muted);
     void OnVolume(int position);
     void OnPosition(int position);

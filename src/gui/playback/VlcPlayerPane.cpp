@@ -1,6 +1,7 @@
 #include "gui/playback/VlcPlayerPane.h"
 
 #include "core/catalogue/CatalogueEntry.h"
+#include "gui/playback/PlayerChoice.h"
 #include "gui/playback/VlcPlayerControls.h"
 #include "gui/playback/VlcPlayerPage.h"
 
@@ -16,6 +17,12 @@ VlcPlayerPane::VlcPlayerPane(int id, const QString& caption, const PlayerService
         return CurrentEntry();
     };
     setWidget(m_Page);
+    if (m_Services.m_Choice) {
+        connect(m_Services.m_Choice, &PlayerChoice::Chosen, this, [this](PlayerChoice::Pane pane) {
+            if (pane != PlayerChoice::Pane::Vlc)
+                m_Page->Controls().PauseIfPlaying();
+        });
+    }
     // Shown again (also as the front tab of a docking group): it plays what the list shows now.
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
@@ -62,5 +69,6 @@ void VlcPlayerPane::LoadCurrentEntry()
     else if (QFileInfo(path).size() == 0 && QFileInfo(path).isFile())
         controls.ShowNoFile(u"Die Datei ist leer:\n"_s + path);
     else
-        controls.PlayFile(entry, path);
+        controls.PlayFile(entry, path,
+                          m_Services.m_Choice && !m_Services.m_Choice->Plays(PlayerChoice::Pane::Vlc));
 }

@@ -14,6 +14,7 @@
 #include "gui/playback/OverlayOptionsDialog.h"
 #include "gui/playback/PlayerButton.h"
 #include "gui/playback/PlayerSlider.h"
+#include "gui/playback/SystemPlayerPane.h"
 #include "gui/playback/VlcVideoWidget.h"
 #include "gui/tools/AboutDialog.h"
 #include "support/BoxAnswerer.h"
@@ -24,6 +25,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMediaPlayer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -102,6 +105,41 @@ TEST_F(VlcPlayerPane, AClickOrSpaceOnTheOnlyMarkedRowLetsTheFilmPlayOn)
     EXPECT_NE(State(), libvlc_Stopped);
     ClickRow(1);
     EXPECT_EQ(started, QStringList{u"b.mp4"_s}) << "another row still plays at once";
+}
+
+// With both player panes shown only one plays: the VLC pane until the user plays the other one, then
+// that one; the other shows the entry paused. A pane alone always plays.
+TEST_F(VlcPlayerPane, OnlyOneOfTwoShownPlayersPlays)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}, {u"b.mp4"_s, u"h264-aac.mp4"_s, 1000}});
+    auto* system = qobject_cast<SystemPlayerPane*>(Frame().Pane(kPanePlayer));
+    ASSERT_TRUE(system);
+    system->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return system->isVisible(); }));
+    const auto systemState = [&] {
+        return system->Player() ? system->Player()->playbackState() : QMediaPlayer::StoppedState;
+    };
+
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
+    ASSERT_TRUE(system->Player());
+    EXPECT_EQ(system->LoadedPath(), Path(u"a.mp4"_s));
+    EXPECT_EQ(systemState(), QMediaPlayer::PausedState);
+
+    // The user plays the system pane: the VLC pane pauses, and from now on it shows entries paused.
+    system->PlayPauseButton()->click();
+    EXPECT_EQ(systemState(), QMediaPlayer::PlayingState);
+    ASSERT_TRUE(WaitForState(libvlc_Paused));
+    ClickRow(1);
+    EXPECT_EQ(system->LoadedPath(), Path(u"b.mp4"_s));
+    EXPECT_EQ(systemState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(Controls().Path(), Path(u"b.mp4"_s));
+    ASSERT_TRUE(WaitForState(libvlc_Paused));
+
+    // Alone on the screen the VLC pane plays again.
+    system->hide();
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
 }
 
 TEST_F(VlcPlayerPane, SaysWhyAnEntryDoesNotPlayAndStaysUsable)
