@@ -46,7 +46,7 @@ void LumikatApp::Start(const QStringList& arguments)
     for (const QString& project : failed)
         qWarning().noquote()
             << u"Das Projekt „%1“ konnte nicht in einem eigenen Fenster geöffnet werden."_s.arg(project);
-    m_Frame->show();
+    m_Frame->ShowFitted();
     if (!start.Project().isEmpty())
         m_Frame->OpenStartProject(start.Project());
 }

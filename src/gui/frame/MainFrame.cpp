@@ -33,8 +33,10 @@
 #include "gui/properties/PropertiesPane.h"
 #include "gui/thumbnails/ThumbnailPane.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -236,17 +238,63 @@ void MainFrame::DockPanes()
 {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks |
                    QMainWindow::AllowNestedDocks);
-    addDockWidget(Qt::LeftDockWidgetArea, Pane(kPanePlayer));
-    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneText));
-    addDockWidget(Qt::TopDockWidgetArea, Pane(kPaneThumbnails));
-    splitDockWidget(Pane(kPanePlayer), Pane(kPaneProperties), Qt::Vertical);
-    if (DockPane* vlc = Pane(kPaneVlcPlayer))
-        splitDockWidget(Pane(kPanePlayer), vlc, Qt::Horizontal);
+    // The list is the main area, from the ribbon to the status bar; the side columns run beside it.
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    // One player on the left, "Text" under it; the system's player joins the VLC pane as a tab, hidden
+    // until ticked, so that one picture and one sound track play.
+    DockPane* player = Pane(kPaneVlcPlayer) ? Pane(kPaneVlcPlayer) : Pane(kPanePlayer);
+    addDockWidget(Qt::LeftDockWidgetArea, player);
+    splitDockWidget(player, Pane(kPaneText), Qt::Vertical);
+    if (player != Pane(kPanePlayer)) {
+        tabifyDockWidget(player, Pane(kPanePlayer));
+        Pane(kPanePlayer)->hide();
+        player->raise();
+    }
+    // The thumbnails over the properties on the right.
+    addDockWidget(Qt::RightDockWidgetArea, Pane(kPaneThumbnails));
+    splitDockWidget(Pane(kPaneThumbnails), Pane(kPaneProperties), Qt::Vertical);
+    SizeDefaultDocks();
+}
+
+void MainFrame::SizeDefaultDocks()
+{
+    DockPane* player = Pane(kPaneVlcPlayer) ? Pane(kPaneVlcPlayer) : Pane(kPanePlayer);
     const QSize client = size();
-    resizeDocks({Pane(kPanePlayer)}, {client.width() / 3}, Qt::Horizontal);
-    resizeDocks({Pane(kPanePlayer)}, {client.height() / 2}, Qt::Vertical);
-    // The thumbnail grid has no size of its own to ask for: a few columns of cells beside the text.
-    resizeDocks({Pane(kPaneThumbnails)}, {client.width() / 4}, Qt::Horizontal);
+    // The left column as wide as the text pane's fields need, the picture 16:9 above its controls.
+    const int left = std::clamp(client.width() / 3, 380, 520);
+    constexpr int kPlayerControls = 70;
+    resizeDocks({player}, {left}, Qt::Horizontal);
+    resizeDocks({player}, {left * 9 / 16 + kPlayerControls}, Qt::Vertical);
+    // The thumbnail grid has no size of its own to ask for: two or three columns of cells.
+    resizeDocks({Pane(kPaneThumbnails)}, {std::clamp(client.width() / 5, 250, 420)}, Qt::Horizontal);
+    resizeDocks({Pane(kPaneThumbnails)}, {client.height() / 3}, Qt::Vertical);
+}
+
+void MainFrame::ShowFitted()
+{
+    // A window whose placement was saved comes back as it was; the first one fits the screen.
+    if (m_PlacementRestored || !screen()) {
+        show();
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    // Room for the window's frame, which the window manager adds around it.
+    constexpr QSize kFrame(16, 40);
+    if (width() + kFrame.width() > available.width() || height() + kFrame.height() > available.height()) {
+        // The screen's size also where no window manager maximises.
+        setGeometry(available);
+        showMaximized();
+        return;
+    }
+    // A large screen gets most of its room: the list widens, the side columns keep their sizes.
+    resize(std::max(width(), available.width() * 9 / 10), std::max(height(), available.height() * 9 / 10));
+    move(available.center() - rect().center());
+    if (m_DefaultLayout)
+        SizeDefaultDocks();
+    show();
 }
 
 void MainFrame::CreateCommands()
@@ -270,7 +318,7 @@ void MainFrame::CreateCommands()
 
 void MainFrame::RestoreLayout()
 {
-    LoadLayout(SettingsKeys::kSectionWorkspace);
+    m_DefaultLayout = !LoadLayout(SettingsKeys::kSectionWorkspace);
 }
 
 void MainFrame::SaveLayout(QStringView section)
@@ -288,7 +336,7 @@ bool MainFrame::LoadLayout(QStringView section)
     const QByteArray geometry = read(SettingsKeys::kLayoutGeometry);
     const QByteArray state = read(SettingsKeys::kLayoutState);
     if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+        m_PlacementRestored = restoreGeometry(geometry) || m_PlacementRestored;
     return !state.isEmpty() && restoreState(state);
 }
 

@@ -68,6 +68,9 @@ public:
     void OpenStartProject(const QString& path);
     // Writes the options, the file types, the programs and the layout (also done when closing).
     void WriteSettings();
+    // Shows the window where it was last time, or, the first time, centred on the screen and
+    // maximised when the screen is smaller than the window.
+    void ShowFitted();
 
     // What the window is made of, for the tests and benchmarks that drive it.
     ProjectDocument& Document() { return m_Doc; }
@@ -99,6 +102,8 @@ private:
     DockPane* CreatePropertiesPane(const QString& caption);
     DockPane* CreateThumbnailPane(const QString& caption);
     void DockPanes();
+    // The side columns' sizes of the first layout, for the window's size now.
+    void SizeDefaultDocks();
     void CreateCommands();
     void RestoreLayout();
 
@@ -121,6 +126,8 @@ private:
     CatalogueView* m_View = nullptr;
     QMap<int, DockPane*> m_Panes;
     PlayerChoice* m_PlayerChoice = nullptr;
+    bool m_PlacementRestored = false;
+    bool m_DefaultLayout = true;
     std::unique_ptr<DocumentCommands> m_DocumentCommands;
     std::unique_ptr<ViewCommands> m_ViewCommands;
     std::unique_ptr<FileTypeCommands> m_FileTypeCommands;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,7 @@ CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidg
 {
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);
+    setAccessibleDescription(EmptyHint());
     setModel(m_Model);
     setItemDelegate(m_Delegate);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -89,6 +91,25 @@ void CatalogueView::SetRowCount(qsizetype rows)
     m_Model->SetRowCount(rows);
     if (m_Anchor >= rows)
         m_Anchor = -1;
+    // Screen readers hear the hint the empty list shows.
+    setAccessibleDescription(rows == 0 ? EmptyHint() : QString());
+}
+
+QString CatalogueView::EmptyHint()
+{
+    return u"Dateien oder Ordner hierher ziehen – oder »Ordner hinzufügen …«"_s;
+}
+
+void CatalogueView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (RowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    constexpr int kMargin = 16;
+    painter.drawText(viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                     Qt::AlignCenter | Qt::TextWordWrap, EmptyHint());
 }
 
 qsizetype CatalogueView::RowCount() const

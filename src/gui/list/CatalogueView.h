@@ -44,6 +44,8 @@ public:
     void ScrollToRow(qsizetype row) override;
     void WidenColumnsFor(qsizetype first, qsizetype count) override;
     void FitColumnWidths() override;
+    // What the empty list shows and says to screen readers.
+    static QString EmptyHint();
 
     qsizetype RowCount() const;
     // The entries of the marked rows, in row order.
@@ -87,6 +89,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <sys/resource.h>
@@ -381,6 +382,20 @@ TEST_F(MainFrameTest, CopyCellOverNoRowSaysSo)
     QCoreApplication::sendEvent(View().viewport(), &press);
     View().CopyCell();
     EXPECT_EQ(answerer.Texts(), QStringList{u"Keine Zelle unter dem Mauszeiger zum Kopieren"_s});
+}
+
+// The first start fits the window into the screen, and the empty list says how to fill it.
+TEST_F(MainFrameTest, TheFirstWindowFitsTheScreenAndTheEmptyListGivesAHint)
+{
+    Frame().ShowFitted();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    const QRect available = Frame().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Frame().frameGeometry()))
+        << available.width() << "x" << available.height();
+    EXPECT_EQ(View().accessibleDescription(),
+              u"Dateien oder Ordner hierher ziehen – oder »Ordner hinzufügen …«"_s);
+    OpenFive();
+    EXPECT_TRUE(View().accessibleDescription().isEmpty());
 }
 
 TEST_F(MainFrameTest, PaneCommandsHideAndShowTheirPanes)

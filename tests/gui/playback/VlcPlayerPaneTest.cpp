@@ -107,6 +107,30 @@ TEST_F(VlcPlayerPane, AClickOrSpaceOnTheOnlyMarkedRowLetsTheFilmPlayOn)
     EXPECT_EQ(started, QStringList{u"b.mp4"_s}) << "another row still plays at once";
 }
 
+// The first layout: the list in the middle, one player and "Text" on its left, thumbnails and properties
+// on its right; the system's player waits hidden as a tab of the VLC pane until it is ticked.
+TEST_F(VlcPlayerPane, TheFirstLayoutShowsOnePlayerBesideTheList)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}});
+    const auto where = [&](int id) {
+        return Frame().Pane(id)->mapTo(&Frame(), QPoint(0, 0));
+    };
+    const QPoint list = Frame().View().mapTo(&Frame(), QPoint(0, 0));
+    EXPECT_TRUE(Frame().Pane(kPanePlayer)->isHidden());
+    EXPECT_LT(where(kPaneVlcPlayer).x(), list.x());
+    EXPECT_EQ(where(kPaneText).x(), where(kPaneVlcPlayer).x());
+    EXPECT_GT(where(kPaneText).y(), where(kPaneVlcPlayer).y());
+    EXPECT_GT(where(kPaneThumbnails).x(), list.x());
+    EXPECT_GT(where(kPaneProperties).y(), where(kPaneThumbnails).y());
+    for (int id : {kPaneVlcPlayer, kPaneText, kPaneThumbnails, kPaneProperties})
+        EXPECT_GT(Frame().View().width(), Frame().Pane(id)->width()) << id;
+
+    Frame().Commands().Execute(kPanePlayer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame().Pane(kPanePlayer)->isVisible(); }));
+    EXPECT_EQ(Frame().tabifiedDockWidgets(Frame().Pane(kPaneVlcPlayer)),
+              QList<QDockWidget*>{Frame().Pane(kPanePlayer)});
+}
+
 // With both player panes shown only one plays: the VLC pane until the user plays the other one, then
 // that one; the other shows the entry paused. A pane alone always plays.
 TEST_F(VlcPlayerPane, OnlyOneOfTwoShownPlayersPlays)
