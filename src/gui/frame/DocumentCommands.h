@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QString>
 
-
 // The project's commands: new, open, save, save as, close and the recent files. Every way of
 // leaving a project with unsaved changes asks first; a project that cannot be read or written is
 // reported and nothing is lost. The window keeps an opened project's lock until it closes it: a

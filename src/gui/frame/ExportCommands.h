@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPrinter>
 
-
 // The commands that take the list out of the program: the GPX files of the marked entries, the CSV
 // export of the list as shown, and printing with its preview and printer set-up. The printer keeps
 // what the user set up for the rest of the session.

@@ -79,6 +79,7 @@ MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
     CreatePanes();
     DockPanes();
     CreateCommands();
+    m_Status->SetShowAllAction(m_Commands->Action(kShowAll));
     RestoreLayout();
     m_View->OnInitialUpdate(false);
     connect(m_Commands, &CommandTable::Updated, this, &MainFrame::UpdateStatus);
@@ -350,8 +351,11 @@ void MainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
     }
     if (m_View)
         m_View->OnPaneMessage(message, args);
-    if (message == PaneMessage::ListeToDlg && m_Status)
+    if (message == PaneMessage::ListeToDlg && m_Status) {
         m_Status->SetPath(args.entry ? args.entry->GetFullPath(&m_Doc) : QString());
+        m_PathEntry = args.entry;
+        m_PathGeneration = m_View->Model().Generation();
+    }
     Q_EMIT m_Relay->Delivered(message, args);
     m_Commands->ScheduleUpdate();
 }
@@ -359,7 +363,23 @@ void MainFrame::BroadcastToPanes(PaneMessage message, PaneMessageArgs& args)
 void MainFrame::UpdateStatus()
 {
     m_Status->SetCounts(m_View->RowCount(), m_View->MarkedCount(), m_View->Model().MissingCount());
+    m_Status->SetShown(m_Doc.DisplayedList().GetSize(), m_Doc.MasterList().GetSize(),
+                       m_ViewCommands->ShownBy());
+    ForgetPathOfHiddenEntry();
     UpdateTitle();
+}
+
+void MainFrame::ForgetPathOfHiddenEntry()
+{
+    // Checked once the rows changed: a search or "Nur markierte Zeilen" may have hidden the entry.
+    const quint64 generation = m_View->Model().Generation();
+    if (!m_PathEntry || generation == m_PathGeneration)
+        return;
+    m_PathGeneration = generation;
+    if (m_Doc.DisplayedList().IndexOf(m_PathEntry) < 0) {
+        m_PathEntry = nullptr;
+        m_Status->SetPath({});
+    }
 }
 
 void MainFrame::UpdateTitle()

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMap>
 
+class CatalogueEntry;
 class CommandTable;
 class DockPane;
 class DocumentCommands;
@@ -108,6 +109,7 @@ private:
     void RestoreLayout();
 
     void UpdateStatus();
+    void ForgetPathOfHiddenEntry();
     void UpdateTitle();
 
     Profile& m_Profile;
@@ -128,6 +130,9 @@ private:
     PlayerChoice* m_PlayerChoice = nullptr;
     bool m_PlacementRestored = false;
     bool m_DefaultLayout = true;
+    // The entry whose path the status bar shows, and the list's rows when that was checked.
+    const CatalogueEntry* m_PathEntry = nullptr;
+    quint64 m_PathGeneration = 0;
     std::unique_ptr<DocumentCommands> m_DocumentCommands;
     std::unique_ptr<ViewCommands> m_ViewCommands;
     std::unique_ptr<FileTypeCommands> m_FileTypeCommands;

@@ -1,7 +1,9 @@
 #include "gui/frame/StatusIndicators.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,15 @@ StatusIndicators::StatusIndicators(QStatusBar& bar, const QString& idlePrompt)
     m_Path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bar.addWidget(m_Prompt, 1);
     bar.addWidget(m_Path, 1);
+    m_Shown = new QLabel(&bar);
+    m_Shown->setTextFormat(Qt::PlainText);
+    m_Shown->setFocusPolicy(Qt::TabFocus);
+    m_ShowAll = new QToolButton(&bar);
+    m_ShowAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar.addPermanentWidget(m_Shown);
+    bar.addPermanentWidget(m_ShowAll);
+    m_Shown->hide();
+    m_ShowAll->hide();
     m_Rows = AddCounter(bar, u"Bereich 2"_s, u"Gesamtanzahl aller Zeilen"_s);
     m_Marked = AddCounter(bar, u"Bereich 3"_s, u"Anzahl der markierten Zeilen"_s);
     m_Missing = AddCounter(bar, u"Bereich 4"_s, u"Anzahl der nicht vorhandenen Dateien (rote Zeilen)"_s);
@@ -64,6 +75,28 @@ void StatusIndicators::SetCounts(qsizetype rows, qsizetype marked, qsizetype mis
     SetCounter(m_Rows, m_RowsShown, rows);
     SetCounter(m_Marked, m_MarkedShown, marked);
     SetCounter(m_Missing, m_MissingShown, missing);
+}
+
+void StatusIndicators::SetShowAllAction(QAction* showAll)
+{
+    m_ShowAll->setDefaultAction(showAll);
+}
+
+void StatusIndicators::SetShown(qsizetype shown, qsizetype total, const QString& shownBy)
+{
+    const bool hiding = shown < total;
+    if (hiding) {
+        const QLocale locale;
+        m_Shown->setText(
+            u"%1: %2 von %3 Einträgen"_s.arg(shownBy, locale.toString(shown), locale.toString(total)));
+    }
+    m_Shown->setVisible(hiding);
+    m_ShowAll->setVisible(hiding);
+}
+
+QString StatusIndicators::Shown() const
+{
+    return m_Shown->isVisible() ? m_Shown->text() : QString();
 }
 
 QString StatusIndicators::Prompt() const

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QLabel;
+class QToolButton;
 class QStatusBar;
 
 // The status bar's texts: the prompt of the element under the mouse ("Bereit" otherwise), the full
@@ -20,6 +22,11 @@ public:
     // True when the path differs (ignoring case) from the one shown and was set.
     bool SetPath(const QString& path);
     void SetCounts(qsizetype rows, qsizetype marked, qsizetype missing);
+    // While fewer entries are shown than the project holds: "Suche: 11 von 300 Einträgen" and the
+    // button `showAll` ("Alle wieder anzeigen") beside it; hidden otherwise.
+    void SetShown(qsizetype shown, qsizetype total, const QString& shownBy);
+    void SetShowAllAction(QAction* showAll);
+    QString Shown() const;
 
     QString Prompt() const;
     QString Path() const;
@@ -37,6 +44,8 @@ private:
     QLabel* m_Rows;
     QLabel* m_Marked;
     QLabel* m_Missing;
+    QLabel* m_Shown;
+    QToolButton* m_ShowAll;
     qsizetype m_RowsShown = -1;
     qsizetype m_MarkedShown = -1;
     qsizetype m_MissingShown = -1;

@@ -72,7 +72,12 @@ void ViewCommands::BindMarking()
         kMarkInvert, [&ops] { ops.Mark(ListOperations::markInvert); },
         [&view] { return view.RowCount() > 0; });
     m_Ctx.m_Commands.Bind(
-        kShowOnlyMarked, [&ops] { ops.ShowOnlyMarked(); }, [&view] { return view.MarkedCount() > 0; });
+        kShowOnlyMarked,
+        [this, &ops] {
+            ops.ShowOnlyMarked();
+            m_ShownBy = u"Nur markierte Zeilen"_s;
+        },
+        [&view] { return view.MarkedCount() > 0; });
     m_Ctx.m_Commands.Bind(
         kShowAll, [&ops] { ops.ShowAll(); }, [this] { return HasHiddenEntries(); });
     m_Ctx.m_Commands.Bind(
@@ -245,7 +250,10 @@ template <typename Dialog> void ViewCommands::EditMarkedEntries()
 bool ViewCommands::RunSearchDialog()
 {
     SearchDialog dialog(m_Ctx.m_Doc, m_Ctx.m_View, m_Ctx.m_Profile, m_Ctx.m_Strings, &m_Ctx.m_Window);
-    return dialog.exec() == QDialog::Accepted;
+    const bool searched = dialog.exec() == QDialog::Accepted;
+    if (searched)
+        m_ShownBy = u"Suche"_s;
+    return searched;
 }
 
 void ViewCommands::Search()

@@ -51,6 +51,8 @@ public:
     void AfterPaste();
     // The dialog "Suchen"; true when it searched.
     bool RunSearchDialog();
+    // What chose the rows shown last: "Suche" or "Nur markierte Zeilen".
+    const QString& ShownBy() const { return m_ShownBy; }
 
     // The mounted file systems as the dialog "Laufwerksinformationen" reads them; tests replace it.
     std::function<std::unique_ptr<MountTable>()> m_MountTable;
@@ -82,4 +84,5 @@ private:
     ClipboardCommands* m_Clipboard = nullptr;
     quint64 m_HiddenGeneration = ~quint64(0);
     bool m_HasHidden = false;
+    QString m_ShownBy = QStringLiteral("Suche");
 };

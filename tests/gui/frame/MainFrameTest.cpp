@@ -18,7 +18,9 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -249,6 +251,40 @@ TEST_F(MainFrameTest, ClicksAnnounceTheSingleMarkedEntry)
     EXPECT_EQ(Frame().Status().Marked(), u"2"_s);
     clickRow(4, Qt::ShiftModifier);
     EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{3, 4}));
+}
+
+// While rows are hidden the status bar says how many of how many are shown, with "Alle wieder
+// anzeigen" beside it, and the path of an entry no longer shown goes.
+TEST_F(MainFrameTest, HiddenRowsAreCountedAndTheirPathGoes)
+{
+    OpenFive();
+    ShowFrame();
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, {},
+                      View().visualRect(View().model()->index(0, 0)).center());
+    Settle();
+    EXPECT_EQ(Frame().Status().Path(), Path(u"a.mp4"_s));
+    EXPECT_TRUE(Frame().Status().Shown().isEmpty());
+
+    View().Operations().Mark(ListOperations::markNone);
+    View().SetMarked(3, true);
+    Frame().Commands().Execute(kShowOnlyMarked);
+    Settle();
+    EXPECT_EQ(View().RowCount(), 1);
+    EXPECT_EQ(Frame().Status().Shown(), u"Nur markierte Zeilen: 1 von 5 Einträgen"_s);
+    EXPECT_TRUE(Frame().Status().Path().isEmpty()) << "a.mp4 is hidden";
+    QToolButton* showAll = nullptr;
+    for (QToolButton* button : Frame().statusBar()->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == Frame().Commands().Action(kShowAll))
+            showAll = button;
+    }
+    ASSERT_TRUE(showAll);
+    EXPECT_TRUE(showAll->isVisible());
+    EXPECT_TRUE(showAll->isEnabled());
+    showAll->click();
+    Settle();
+    EXPECT_EQ(View().RowCount(), 5);
+    EXPECT_TRUE(Frame().Status().Shown().isEmpty());
+    EXPECT_FALSE(showAll->isVisible());
 }
 
 TEST_F(MainFrameTest, MissingFilesAreCountedAndRed)
