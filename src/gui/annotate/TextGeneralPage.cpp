@@ -8,13 +8,11 @@
 #include "gui/kit/StringTable.h"
 
 #include <limits>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimeEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -49,13 +47,14 @@ void TextGeneralPage::CreateControls()
     m_Beschreibung->setMaxLength(std::numeric_limits<int>::max());
     m_Personen = MultiLineEdit(this);
     m_Orte = MultiLineEdit(this);
-    m_Datum = new QDateEdit(this);
+    m_Datum = new TypedDateTimeEdit(TypedDateTimeEdit::Kind::Date, this);
     m_Datum->setDisplayFormat(u"dd.MM.yyyy"_s);
     m_Datum->setCalendarPopup(true);
     m_Datum->setMinimumDate(kNoDate);
     m_Datum->setSpecialValueText(u" "_s);
-    m_Zeit = new QTimeEdit(this);
-    m_Zeit->setDisplayFormat(u"HH:mm:ss"_s);
+    m_Zeit = new TypedDateTimeEdit(TypedDateTimeEdit::Kind::Time, this);
+    // The list's form of a time.
+    m_Zeit->setDisplayFormat(u"HH.mm.ss"_s);
 
     DialogBase::AddToolTip(m_Beschreibung, u"Beschreibung des Filmes"_s);
     DialogBase::AddToolTip(m_Personen, u"Personen, die in diesem Film vorkommen"_s);
@@ -67,8 +66,8 @@ void TextGeneralPage::CreateControls()
     connect(m_Beschreibung, &QLineEdit::textEdited, this, &TextGeneralPage::MarkModified);
     connect(m_Personen, &QPlainTextEdit::textChanged, this, &TextGeneralPage::MarkModified);
     connect(m_Orte, &QPlainTextEdit::textChanged, this, &TextGeneralPage::MarkModified);
-    connect(m_Datum, &QDateEdit::dateChanged, this, &TextGeneralPage::OnDateChanged);
-    connect(m_Zeit, &QTimeEdit::timeChanged, this, &TextGeneralPage::OnDateChanged);
+    connect(m_Datum, &QDateTimeEdit::dateChanged, this, &TextGeneralPage::OnDateChanged);
+    connect(m_Zeit, &QDateTimeEdit::timeChanged, this, &TextGeneralPage::OnDateChanged);
 }
 
 void TextGeneralPage::CreateLayout()
@@ -155,7 +154,9 @@ bool TextGeneralPage::ReadDate(OleDate& date) const
         date = OleDate{};
         return true;
     }
-    date = OleDate::Parse(QString(m_Datum->text() + u' ' + m_Zeit->text()).trimmed());
+    // The time is shown as the list shows it, "20.14.00"; the parser reads "20:14:00".
+    date = OleDate::Parse(
+        QString(m_Datum->text() + u' ' + QString(m_Zeit->text()).replace(u'.', u':')).trimmed());
     return date.m_status == OleDate::valid;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "gui/annotate/TextPanePage.h"
+#include "gui/kit/TypedDateTimeEdit.h"
 
 #include <QString>
 
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimeEdit;
 
 // The text pane's page "Allgemein": description, persons, places and the date with its time of day.
 // Typing marks the document modified at once; the texts reach the entry when the pane writes back,
@@ -25,8 +24,8 @@ public:
     QLineEdit* Beschreibung() const { return m_Beschreibung; }
     QPlainTextEdit* Personen() const { return m_Personen; }
     QPlainTextEdit* Orte() const { return m_Orte; }
-    QDateEdit* Datum() const { return m_Datum; }
-    QTimeEdit* Zeit() const { return m_Zeit; }
+    TypedDateTimeEdit* Datum() const { return m_Datum; }
+    TypedDateTimeEdit* Zeit() const { return m_Zeit; }
 
 private:
     void CreateControls();
@@ -39,8 +38,8 @@ private:
     QLineEdit* m_Beschreibung = nullptr;
     QPlainTextEdit* m_Personen = nullptr;
     QPlainTextEdit* m_Orte = nullptr;
-    QDateEdit* m_Datum = nullptr;
-    QTimeEdit* m_Zeit = nullptr;
+    TypedDateTimeEdit* m_Datum = nullptr;
+    TypedDateTimeEdit* m_Zeit = nullptr;
 
     // The texts as the controls showed them after loading: what still equals them is not written.
     QString m_ShownBeschreibung;

@@ -197,6 +197,63 @@ TEST_F(TextPaneTest, ADateOrTimeChangedByTheUserIsStoredAtOnceAndAWrongOneIsRefu
     EXPECT_EQ(Allgemein().Entry(), &Entry(1)) << "the pages go on to the next entry";
 }
 
+// A whole date or time typed in one go is taken as typed: over the selected field, into an empty
+// one, with or without separators. The time reads as in the list.
+TEST_F(TextPaneTest, AWholeDateOrTimeTypedReplacesTheFields)
+{
+    ClickRow(0);
+    Allgemein().Datum()->setDate(QDate(2014, 2, 17));
+    Allgemein().Zeit()->setTime(QTime(8, 30, 5));
+    EXPECT_EQ(Allgemein().Zeit()->text(), u"08.30.05"_s);
+    const struct
+    {
+        const char* how;
+        std::function<void(QDateTimeEdit*)> before;
+        QString typed;
+        QString date;
+        QString time;
+    } cases[] = {
+        {"over the selection",
+         [](QDateTimeEdit* field) { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); },
+         u"14.07.1998"_s,
+         u"14.07.1998"_s,
+         {}},
+        {"from the start",
+         [](QDateTimeEdit* field) { QTest::keyClick(field, Qt::Key_Home); },
+         u"03111975"_s,
+         u"03.11.1975"_s,
+         {}},
+        {"into the empty field",
+         [this](QDateTimeEdit* field) {
+             Allgemein().Datum()->setDate(Allgemein().Datum()->minimumDate());
+             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+         },
+         u"1.5.2001"_s,
+         u"01.05.2001"_s,
+         {}},
+        {"a time with dots",
+         [](QDateTimeEdit* field) { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); },
+         u"20.14.00"_s,
+         {},
+         u"20.14.00"_s},
+        {"a time with colons",
+         [](QDateTimeEdit* field) { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); },
+         u"7:05:09"_s,
+         {},
+         u"07.05.09"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDateTimeEdit* field = c.date.isEmpty() ? static_cast<QDateTimeEdit*>(Allgemein().Zeit())
+                                                : static_cast<QDateTimeEdit*>(Allgemein().Datum());
+        field->setFocus();
+        c.before(field);
+        QTest::keyClicks(field, c.typed);
+        EXPECT_EQ(field->text(), c.date.isEmpty() ? c.time : c.date);
+    }
+    EXPECT_EQ(FormatListDate(Entry(0).m_Datum), u"01.05.2001 07.05.09"_s);
+}
+
 TEST_F(TextPaneTest, AHiddenPaneWritesNothingUntilItIsShownAgain)
 {
     ClickRow(0);
