@@ -4,6 +4,7 @@
 #include "core/media/ExifToolCommand.h"
 #include "core/media/ExifToolFiles.h"
 #include "core/media/ProcessRunner.h"
+#include "core/platform/MessageList.h"
 #include "core/platform/UserMessages.h"
 
 #include <QFileInfo>
@@ -127,12 +128,8 @@ void MetadataRefresh::TakeArguments(const Output& output)
 void MetadataRefresh::ReportProblems(const Output& output)
 {
     if (!output.m_LeftOut.isEmpty()) {
-        QString text = u"Folgende Dateien wurden nicht an ExifTool übergeben:"_s;
-        for (const QString& line : output.m_LeftOut.mid(0, kLeftOutShown))
-            text += u'\n' + line;
-        if (output.m_LeftOut.size() > kLeftOutShown)
-            text += u"\n… und %1 weitere."_s.arg(output.m_LeftOut.size() - kLeftOutShown);
-        m_Messages.ShowMessage(text);
+        m_Messages.ShowMessage(u"Folgende Dateien wurden nicht an ExifTool übergeben:\n"_s +
+                               MessageList(output.m_LeftOut, kLeftOutShown));
     }
     if (!m_Cancel && output.m_Report.Failed())
         m_Messages.ShowMessage(output.m_Report.Message());

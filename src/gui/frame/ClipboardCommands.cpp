@@ -4,6 +4,7 @@
 #include "core/catalogue/FileTypeTable.h"
 #include "core/catalogue/PathAdder.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "core/platform/MessageList.h"
 #include "core/platform/SettingsKeys.h"
 #include "gui/kit/BusyProgress.h"
 #include "gui/kit/CommandIds.h"
@@ -45,14 +46,10 @@ QString MiddleCut(const QString& text, qsizetype head, qsizetype tail)
 
 QString SkippedMessage(const QStringList& skipped)
 {
-    QStringList lines;
-    for (const QString& line : skipped.mid(0, kMaxMessageLines))
-        lines.append(MiddleCut(line, kMaxLineLength / 2, kMaxLineLength / 2 - 1));
-    QString text = lines.join(u'\n');
-    if (skipped.size() > kMaxMessageLines)
-        text += u"\n… und %1 weitere."_s.arg(
-            QLocale(QLocale::German).toString(skipped.size() - kMaxMessageLines));
-    return text;
+    QStringList lines = skipped;
+    for (qsizetype i = 0; i < std::min(lines.size(), kMaxMessageLines); ++i)
+        lines[i] = MiddleCut(lines[i], kMaxLineLength / 2, kMaxLineLength / 2 - 1);
+    return MessageList(lines, kMaxMessageLines);
 }
 
 } // namespace

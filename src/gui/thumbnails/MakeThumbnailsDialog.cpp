@@ -2,6 +2,7 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "core/platform/MessageList.h"
 #include "core/player/VlcLibrary.h"
 #include "gui/kit/MessageBoxes.h"
 #include "gui/kit/StringTable.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kCancelQuestion = 385;
 const QSize kPreviewSize(160, 90);
+// How many files a message names for each reason.
+constexpr qsizetype kNamedFiles = 15;
 
 } // namespace
 
@@ -114,6 +117,8 @@ void MakeThumbnailsDialog::StoreThumbnail(int index, const QByteArray& jpeg, con
     if (jpeg.isEmpty() || !IsStillInProject(index)) {
         if (!error.isEmpty())
             m_Failures[error].append(m_Paths[index]);
+        else if (jpeg.isEmpty())
+            m_Failures[NoPictureMessage()].append(m_Paths[index]);
         m_Doc.Broadcast(PaneMessage::ThumbnailCreated);
         return;
     }
@@ -142,13 +147,19 @@ void MakeThumbnailsDialog::Finish()
     close();
 }
 
+QString MakeThumbnailsDialog::NoPictureMessage()
+{
+    return u"Kein Miniaturbild: Die Datei zeigte kein Bild (keine Videospur, nicht lesbar oder nicht "
+           u"vorhanden):"_s;
+}
+
 void MakeThumbnailsDialog::ReportFailures()
 {
     if (m_Failures.isEmpty())
         return;
     QStringList parts;
     for (auto failure = m_Failures.cbegin(); failure != m_Failures.cend(); ++failure)
-        parts.append(failure.key() + u'\n' + failure.value().join(u'\n'));
+        parts.append(failure.key() + u'\n' + MessageList(failure.value(), kNamedFiles));
     MessageBoxes::Inform(this, parts.join(u"\n\n"_s));
 }
 

@@ -31,6 +31,8 @@ public:
     ~MakeThumbnailsDialog() override;
 
     static QString Caption();
+    // The heading over the files that showed no picture in the message at the end of the run.
+    static QString NoPictureMessage();
     // Starts the run.
     void Start();
     bool IsRunning() const { return m_Running; }

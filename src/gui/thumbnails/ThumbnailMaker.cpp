@@ -64,6 +64,7 @@ QByteArray ThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QStrin
                                        const QString& snapshotFile, QString& error)
 {
     const QDeadlineTimer deadline(kFileTimeoutMs);
+    const QDeadlineTimer seekGivenUp(kFileTimeoutMs / 2);
     libvlc_media_player_t* player = StartAt(instance, path, kStartSeconds);
     // A file shorter than the start time shows nothing there: it is opened again shortly before
     // its end, and when even that ends before a picture was taken, from its start.
@@ -83,6 +84,14 @@ QByteArray ThumbnailMaker::TakePicture(libvlc_instance_t* instance, const QStrin
         }
         if (IsOver(state))
             break;
+        // A seek that shows nothing in half the time (an MPEG-TS file whose timestamps the seek
+        // misreads) is given up: the file is played once more from its start.
+        if (restarts == 0 && seekGivenUp.hasExpired()) {
+            Release(player);
+            player = StartAt(instance, path, 0);
+            restarts = 2;
+            continue;
+        }
         if (IsStarted(state) && TakeSnapshot(player, snapshotFile))
             jpeg = EncodeThumbnailJpeg(snapshotFile, &error);
         else

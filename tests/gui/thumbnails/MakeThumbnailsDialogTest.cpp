@@ -119,6 +119,49 @@ TEST_P(MakeThumbnailsAtSize, StoresTheAskedSizeTwoSecondsIn)
 INSTANTIATE_TEST_SUITE_P(Steps, MakeThumbnailsAtSize,
                          ::testing::Values(SizeCase{0, QSize(40, 22)}, SizeCase{4, QSize(160, 90)}));
 
+// A camcorder's clip: interlaced 1080 lines with AC-3 sound in an MPEG-TS of 192-byte packets whose
+// clock starts far from zero.
+TEST_F(MakeThumbnails, ACamcorderClipGetsItsPicture)
+{
+    OpenProject({{u"00001.MTS"_s, QString(), -1}});
+    QProcess ffmpeg;
+    ffmpeg.start(u"ffmpeg"_s, {u"-v"_s,
+                               u"error"_s,
+                               u"-y"_s,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               u"testsrc=size=1920x1080:rate=25:d=5"_s,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               u"sine=d=5"_s,
+                               u"-c:v"_s,
+                               u"libx264"_s,
+                               u"-preset"_s,
+                               u"ultrafast"_s,
+                               u"-flags"_s,
+                               u"+ildct+ilme"_s,
+                               u"-pix_fmt"_s,
+                               u"yuv420p"_s,
+                               u"-c:a"_s,
+                               u"ac3"_s,
+                               u"-f"_s,
+                               u"mpegts"_s,
+                               u"-mpegts_m2ts_mode"_s,
+                               u"1"_s,
+                               u"-output_ts_offset"_s,
+                               u"3600"_s,
+                               Path(u"00001.MTS"_s)});
+    ASSERT_TRUE(ffmpeg.waitForFinished(120000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0);
+    MarkAll();
+    RunAndWait();
+    const QImage picture = Picture(Named(u"00001.MTS"_s));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(80, 45));
+}
+
 TEST_F(MakeThumbnails, FileWithoutPictureKeepsItsOldThumbnailAndTheRunGoesOn)
 {
     OpenProject({{u"kaputt.mp4"_s, u"kein-video.mp4"_s, -1},
@@ -131,9 +174,16 @@ TEST_F(MakeThumbnails, FileWithoutPictureKeepsItsOldThumbnailAndTheRunGoesOn)
         Named(name).m_Thumbnail = old;
     Frame().Document().SetModifiedFlag(false);
     MarkAll();
+    BoxAnswerer answerer(u"OK"_s);
     RunAndWait();
     for (const QString& name : withoutPicture)
         EXPECT_EQ(Named(name).m_Thumbnail, old) << name.toStdString();
+    // They are named at the end of the run.
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_TRUE(answerer.Texts().constFirst().startsWith(MakeThumbnailsDialog::NoPictureMessage()));
+    for (const QString& name : withoutPicture)
+        EXPECT_TRUE(answerer.Texts().constFirst().contains(Path(name))) << name.toStdString();
+    EXPECT_FALSE(answerer.Texts().constFirst().contains(u"gut.mp4"_s));
     EXPECT_FALSE(Picture(Named(u"gut.mp4"_s)).isNull());
     EXPECT_TRUE(Frame().Document().IsModified());
 }
@@ -152,15 +202,17 @@ TEST_F(MakeThumbnails, PicturesThatCannotBeMadeThumbnailsAreNamedOnceAtTheEnd)
         new MakeThumbnailsDialog(m_Player, Frame().Document(), m_Strings, entries, QSize(80, 45), &Frame());
     dialog->show();
     dialog->StoreThumbnail(0, {}, ThumbnailMaker::DrawError());
-    dialog->StoreThumbnail(1, {}, QString()); // played no picture: not reported
+    dialog->StoreThumbnail(1, {}, QString()); // played no picture
     dialog->StoreThumbnail(2, {}, ThumbnailMaker::EncodeError());
     dialog->StoreThumbnail(3, {}, ThumbnailMaker::DrawError());
     EXPECT_EQ(created.size(), 4) << "the panes are told of every file";
     BoxAnswerer answerer(u"OK"_s);
     dialog->Finish();
     ASSERT_EQ(answerer.m_Seen.size(), 1);
-    EXPECT_EQ(answerer.m_Seen[0].text, u"Fehler\n%1\n\nFehler bei graphics.DrawImage (1)\n%2\n%3"_s.arg(
-                                           Path(u"c.mp4"_s), Path(u"a.mp4"_s), Path(u"d.mp4"_s)));
+    EXPECT_EQ(answerer.m_Seen[0].text,
+              u"Fehler\n%1\n\nFehler bei graphics.DrawImage (1)\n%2\n%3\n\n%4\n%5"_s.arg(
+                  Path(u"c.mp4"_s), Path(u"a.mp4"_s), Path(u"d.mp4"_s),
+                  MakeThumbnailsDialog::NoPictureMessage(), Path(u"b.mp4"_s)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Window() == nullptr; }));
 }
 
