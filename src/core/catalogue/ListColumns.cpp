@@ -3,6 +3,8 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/platform/TextForms.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace ListColumns {
@@ -13,6 +15,18 @@ const MediaProperties kNoMedia;
 QString Kbps(qint32 bitRate)
 {
     return QString::number(bitRate / 1000) + u" kbps"_s;
+}
+
+// The name a DVD folder entry shows for its empty file name: the disc's folder, the one that holds
+// "VIDEO_TS" when the entry is that folder.
+QString DiscName(const QString& folder)
+{
+    const QStringList parts = QDir::fromNativeSeparators(folder).split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    if (parts.size() > 1 && parts.constLast().compare(u"VIDEO_TS"_s, Qt::CaseInsensitive) == 0)
+        return parts.at(parts.size() - 2);
+    return parts.constLast();
 }
 
 } // namespace
@@ -37,7 +51,9 @@ QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
     const MediaProperties& media = entry.m_Media ? *entry.m_Media : kNoMedia;
     switch (column) {
     case 0:
-        return entry.m_Dateiname;
+        // Shown only: the stored entry keeps its empty file name.
+        return entry.m_Dateiname.isEmpty() && entry.m_Typ == u"DVD"_s ? DiscName(entry.m_Verzeichnis)
+                                                                      : entry.m_Dateiname;
     case 1:
         return entry.GetResolvedFolder(drives);
     case 2:

@@ -113,6 +113,34 @@ void MediaInfoReader::ReadMediaInfo(const QString& path, int mode, MediaProperti
     m_library.Close();
 }
 
+void MediaInfoReader::ReadMediaProperties(const QString& fullPath, MediaProperties& data)
+{
+    // The menu's file says nothing of the film: no duration, and NTSC pictures even on a PAL disc.
+    ReadMediaInfo(fullPath, kFullRead, data, QFileInfo(fullPath).isDir() ? MainTitle(fullPath) : 0);
+}
+
+int MediaInfoReader::MainTitle(const QString& folder)
+{
+    if (!m_library.IsLoaded())
+        return 0;
+    int main = 0;
+    qint64 longest = -1;
+    // Title sets are numbered from 1 without gaps, at most 99.
+    for (int title = 1; title <= 99; ++title) {
+        const QString file = DvdTitleFile(folder, title);
+        if (!QFileInfo(file).isFile())
+            break;
+        m_library.Open(file);
+        const qint64 duration = LeadingInteger(m_library.Get(Kind::General, u"Duration"_s));
+        m_library.Close();
+        if (duration > longest) {
+            longest = duration;
+            main = title;
+        }
+    }
+    return main;
+}
+
 void MediaInfoReader::ReadAll(MediaProperties& target)
 {
     for (const Query& query : kFullReadQueries) {

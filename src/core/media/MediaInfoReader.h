@@ -23,11 +23,12 @@ public:
     // every query with an empty text, so a full read empties the record.
     void ReadMediaInfo(const QString& path, int mode, MediaProperties& target, int title = 0);
 
-    // The full read that refreshing a list row does.
-    void ReadMediaProperties(const QString& fullPath, MediaProperties& data) override
-    {
-        ReadMediaInfo(fullPath, kFullRead, data);
-    }
+    // The full read that refreshing a list row does; a DVD folder is read from its main title set.
+    void ReadMediaProperties(const QString& fullPath, MediaProperties& data) override;
+
+    // The title set of a DVD folder that plays longest (1 for "VTS_01_0.IFO"); 0, the menu, when the
+    // folder has none.
+    int MainTitle(const QString& folder);
 
     // The file of a DVD folder that describes a title: "VIDEO_TS.IFO" for 0 (the menu), "VTS_%02d_0.IFO"
     // for title set n.

@@ -1,6 +1,8 @@
 // The entry's derived values: type, resolved folder and full path; what the lists own.
 #include "support/ProjectFixtures.h"
 
+#include "core/catalogue/ListColumns.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -89,4 +91,33 @@ TEST(EntryList, OnlyTheOwningListDeletes)
     EXPECT_EQ(master.IndexOf(master[2]), 2);
     master.RemoveAt(0);
     EXPECT_EQ(master.GetSize(), 2);
+}
+
+// A DVD folder entry has no file name; its row shows the disc's folder instead, and the entry
+// keeps its empty name.
+TEST(CatalogueEntry, DvdRowsShowTheDiscsFolderName)
+{
+    const struct
+    {
+        QString folder;
+        QString shown;
+    } cases[] = {
+        {u"/media/filme/Urlaub 2003/VIDEO_TS/"_s, u"Urlaub 2003"_s},
+        {u"/media/filme/Urlaub 2003/video_ts/"_s, u"Urlaub 2003"_s},
+        {u"/media/HOCHZEIT_DISC/"_s, u"HOCHZEIT_DISC"_s},
+        {u"/VIDEO_TS/"_s, u"VIDEO_TS"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        CatalogueEntry entry;
+        entry.m_Verzeichnis = c.folder;
+        entry.m_Typ = u"DVD"_s;
+        EXPECT_EQ(ListColumns::CellText(entry, 0, nullptr), c.shown);
+        EXPECT_TRUE(entry.m_Dateiname.isEmpty());
+    }
+    CatalogueEntry file;
+    file.m_Verzeichnis = u"/media/filme/"_s;
+    file.m_Dateiname = u"a.mp4"_s;
+    file.m_Typ = u"MP4"_s;
+    EXPECT_EQ(ListColumns::CellText(file, 0, nullptr), u"a.mp4"_s);
 }

@@ -333,6 +333,66 @@ TEST_F(MediaInfoReal, DvdFolderReadsTheFileOfTheTitle)
     EXPECT_EQ(Read(folder, MediaInfoReader::kFullRead, FilledRecord(), 3), MediaProperties());
 }
 
+// Runs a program and tells whether it ended well.
+bool Ran(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = {})
+{
+    QProcess process;
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    return process.waitForFinished(120'000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// An NTSC disc of one title set, as a DVD writing program makes it.
+QString MakeNtscDvd(const QTemporaryDir& dir)
+{
+    const QString film = dir.filePath(u"film.mpg"_s);
+    EXPECT_TRUE(
+        Ran(u"ffmpeg"_s, {u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                          u"testsrc=size=720x480:rate=30000/1001:duration=2"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                          u"sine=sample_rate=48000:duration=2"_s, u"-target"_s, u"ntsc-dvd"_s, film}));
+    QFile xml(dir.filePath(u"dvd.xml"_s));
+    EXPECT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(u"<dvdauthor dest=\"%1\"><vmgm /><titleset><titles><pgc><vob file=\"%2\" />"
+              u"</pgc></titles></titleset></dvdauthor>"_s.arg(dir.filePath(u"ntsc"_s), film)
+                  .toUtf8());
+    xml.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"VIDEO_FORMAT"_s, u"NTSC"_s);
+    EXPECT_TRUE(Ran(u"dvdauthor"_s, {u"-x"_s, xml.fileName()}, environment));
+    return dir.filePath(u"ntsc/VIDEO_TS/"_s);
+}
+
+// A DVD folder's own properties come from its longest title set, as mediainfo reads that file: the
+// menu's file has no duration and NTSC pictures even on a PAL disc.
+TEST_F(MediaInfoReal, ADvdFolderIsReadFromItsMainTitleSet)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* disc;
+        QString folder;
+        QString mainTitleFile;
+        int height;
+        double frameRate;
+    } cases[] = {
+        {"PAL", MediaFixture(u"dvd/VIDEO_TS/"_s), u"VTS_02_0.IFO"_s, 288, 25.0},
+        {"NTSC", MakeNtscDvd(dir), u"VTS_01_0.IFO"_s, 480, 29.97},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.disc);
+        MediaProperties record;
+        m_reader.ReadMediaProperties(c.folder, record);
+        EXPECT_EQ(record, Read(c.folder + c.mainTitleFile));
+        EXPECT_EQ(record.m_Height, c.height);
+        EXPECT_NEAR(record.m_FrameRate, c.frameRate, 0.01);
+        const QStringList cli = CliAnswers(c.folder + c.mainTitleFile, Kind::General, {u"Duration"_s});
+        EXPECT_EQ(record.m_Duration, LeadingInteger(cli.value(0)));
+        EXPECT_GT(record.m_Duration, 0);
+    }
+}
+
 TEST_F(MediaInfoReal, NonAsciiNamesOpenOnceTheCharacterTypeIsUtf8)
 {
     // As started from an environment without a UTF-8 locale.
