@@ -188,7 +188,7 @@ ProgressRecord ListOperations::PrepareRefresh(CatalogueEntry*& current)
     current = SingleMarkedEntry();
     ProgressRecord record;
     record.m_Total = m_View.MarkedCount();
-    record.m_Line1 = u"Liste wird aktualisiert ..."_s;
+    record.m_Line1 = u"Liste wird aktualisiert …"_s;
     return record;
 }
 

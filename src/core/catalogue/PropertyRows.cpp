@@ -34,12 +34,12 @@ const QList<FixedGroup>& FixedGroups()
          {{10, u"Dateiname", u"Name der Datei ohne Verzeichnis"},
           {1, u"Dateigröße", u"Größe der Datei"},
           {2, u"Dateityp", u"Dateierweiterung"},
-          {3, u"Kodierdatum", u"Datum der Kodierung, NICHT das Dateidatum!!)"},
+          {3, u"Kodierdatum", u"Datum der Kodierung, nicht das Dateidatum"},
           {4, u"Datum", u"Dateidatum und Uhrzeit"},
-          {5, u"Anz. Videos", u"Anzahl der Video - Streams"},
-          {6, u"Anz. Audios", u"Anzahl der Audio - Streams"},
+          {5, u"Anz. Videos", u"Anzahl der Videostreams"},
+          {6, u"Anz. Audios", u"Anzahl der Audiostreams"},
           {7, u"Format", u"Format"},
-          {8, u"Format Profile", u"Format der Profiles"},
+          {8, u"Formatprofil", u"Profil des Formats"},
           {9, u"Dauer", u"Spieldauer"}}},
         {u"Video",
          {{20, u"Breite", u"Breite in Pixel"},
@@ -47,20 +47,20 @@ const QList<FixedGroup>& FixedGroups()
           {22, u"Bitrate", u"Bitrate"},
           {23, u"Seitenverhältnis", u"Seitenverhältnis (Breite:Höhe)"},
           {24, u"Framerate", u"Anzahl der Bilder pro Sekunde (normal=20)"},
-          {25, u"Bitrate Modus", u"Modus der Bitrate (Variabel oder Konstant)"},
+          {25, u"Bitratenmodus", u"Modus der Bitrate (variabel oder konstant)"},
           {26, u"Codec", u"Verwendeter Codec"},
-          {28, u"Codec Einstellung", u"Einstellung des verwendeten Codec"},
-          {29, u"Codec ID Info", u"Codec ID Info"},
-          {30, u"Codec ID", u"Codec ID"},
+          {28, u"Codec-Einstellungen", u"Einstellungen des verwendeten Codecs"},
+          {29, u"Codec-ID-Info", u"Beschreibung der Codec-ID"},
+          {30, u"Codec-ID", u"Kennung des Codecs in der Datei"},
           {31, u"Bildanzahl", u"Anzahl der Bilder im Film (Frame Count)"}}},
         {u"Audio",
          {{50, u"Bitrate", u"Bitrate"},
           {51, u"Samplingrate", u"Samplingrate"},
           {52, u"Kanäle", u"Anzahl der Audiokanäle (1=Mono, 2=Stereo)"},
-          {54, u"Format Version", u"Format Version"},
+          {54, u"Formatversion", u"Version des Formats"},
           {56, u"Codec", u"Verwendeter Codec"},
-          {57, u"Codec ID Info", u"Codec ID Info"},
-          {58, u"Codec ID", u"Codec ID"}}},
+          {57, u"Codec-ID-Info", u"Beschreibung der Codec-ID"},
+          {58, u"Codec-ID", u"Kennung des Codecs in der Datei"}}},
         {u"Kameradaten", {}},
         {u"Geodaten", {}},
     };
@@ -92,17 +92,22 @@ PropertyRow RecordGroup(const QString& name, const MetadataRecord& record)
 
 QString KbitPerSecond(qint32 bitRate)
 {
-    return FormatDecimal(bitRate / 1000.0, 3) + u" kBit / Sek."_s;
+    return FormatDecimal(bitRate / 1000.0, 3) + u" kbit/s"_s;
 }
 
+// "48,0 kHz", "44,1 kHz", "22,05 kHz": the decimals a rate has, at least one.
 QString KiloHertz(qint32 samplingRate)
 {
-    return FormatDecimal(samplingRate / 1000.0, 3) + u" KHz"_s;
+    QString number = FormatDecimal(samplingRate / 1000.0, 3);
+    while (number.endsWith(u'0') && number.indexOf(u',') < number.size() - 2)
+        number.chop(1);
+    return number + u" kHz"_s;
 }
 
+// "AVC (High@L4)", or the name alone when there is no profile: no empty brackets.
 QString WithProfile(const QString& name, const QString& profile)
 {
-    return u"%1 (%2)"_s.arg(name, profile);
+    return profile.isEmpty() ? name : u"%1 (%2)"_s.arg(name, profile);
 }
 
 } // namespace
@@ -161,10 +166,10 @@ QString PropertyRows::VideoSummary(const MediaProperties& r)
 {
     if (r.m_VideoCount <= 0)
         return {};
-    return u"%1 kbps, "_s.arg(r.m_VideoBitRate / 1000) +
-           u"%1*%2 (%3), "_s.arg(r.m_Width).arg(r.m_Height).arg(r.m_DisplayAspectRatio) +
+    return u"%1 kbit/s, "_s.arg(r.m_VideoBitRate / 1000) +
+           WithProfile(u"%1×%2"_s.arg(r.m_Width).arg(r.m_Height), r.m_DisplayAspectRatio) + u", "_s +
            FormatDecimal(r.m_FrameRate, 2) + u" fps, "_s +
-           WithProfile(r.m_VideoCodec, r.m_VideoCodecProfile) + u"(%1)"_s.arg(r.m_VideoCodecSettings);
+           WithProfile(WithProfile(r.m_VideoCodec, r.m_VideoCodecProfile), r.m_VideoCodecSettings);
 }
 
 QString PropertyRows::AudioSummary(const MediaProperties& r)
@@ -172,8 +177,8 @@ QString PropertyRows::AudioSummary(const MediaProperties& r)
     if (r.m_AudioCount <= 0)
         return {};
     const QString channels = r.m_Channels == 1 ? u"%1 Kanal, "_s : u"%1 Kanäle, "_s;
-    return u"%1 kbps, "_s.arg(r.m_AudioBitRate / 1000) + FormatDecimal(r.m_SamplingRate / 1000.0, 3) +
-           u" KHz, "_s + channels.arg(r.m_Channels) + WithProfile(r.m_AudioCodec, r.m_AudioFormatVersion);
+    return u"%1 kbit/s, "_s.arg(r.m_AudioBitRate / 1000) + KiloHertz(r.m_SamplingRate) + u", "_s +
+           channels.arg(r.m_Channels) + WithProfile(r.m_AudioCodec, r.m_AudioFormatVersion);
 }
 
 void PropertyRows::FillFixed(const MediaProperties* record)
@@ -206,7 +211,7 @@ void PropertyRows::FillFixed(const MediaProperties* record)
         SetValue(21, u"%1 Pixel"_s.arg(r.m_Height));
         SetValue(22, KbitPerSecond(r.m_VideoBitRate));
         SetValue(23, r.m_DisplayAspectRatio);
-        SetValue(24, FormatDecimal(r.m_FrameRate, 2) + u" Bilder / Sek."_s);
+        SetValue(24, FormatDecimal(r.m_FrameRate, 2) + u" Bilder/s"_s);
         SetValue(25, r.m_VideoBitRateMode);
         SetValue(26, WithProfile(r.m_VideoCodec, r.m_VideoCodecProfile));
         SetValue(28, r.m_VideoCodecSettings);

@@ -55,7 +55,7 @@ QString MetadataRefresh::Caption()
 
 QString MetadataRefresh::CancelQuestion()
 {
-    return u"Soll das Bilden der Metadaten abgebrochen werden ?"_s;
+    return u"Soll das Bilden der Metadaten abgebrochen werden?"_s;
 }
 
 int MetadataRefresh::Percent() const

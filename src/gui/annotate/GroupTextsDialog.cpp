@@ -83,8 +83,9 @@ void GroupTextsDialog::CreateModeGroup()
 {
     auto* group = new QGroupBox(u"Ersetzen / Hinzufügen"_s, this);
     group->setAccessibleName(group->title());
-    m_Ersetzen = new QRadioButton(u"Ersetzen (Der neu eingegebeneText ersetzt den vorhandenenText)"_s, group);
-    m_Hinzufuegen = new QRadioButton(u"Hinzufügen (Der neu eingegebene Text wird zum bereits vorhandenem "
+    m_Ersetzen =
+        new QRadioButton(u"Ersetzen (der neu eingegebene Text ersetzt den vorhandenen Text)"_s, group);
+    m_Hinzufuegen = new QRadioButton(u"Hinzufügen (der neu eingegebene Text wird zum bereits vorhandenen "
                                      u"Text hinzugefügt; getrennt durch Leerzeichen oder neue Zeile)"_s,
                                      group);
     auto* layout = new QVBoxLayout(group);
@@ -99,7 +100,7 @@ void GroupTextsDialog::CreateModeGroup()
 void GroupTextsDialog::CreateButtons()
 {
     m_Ok = AddOkButton(QString());
-    m_Anzeigen = AddButton(u"Anzeigen ..."_s, QString());
+    m_Anzeigen = AddButton(u"Anzeigen …"_s, QString());
     connect(m_Anzeigen, &QPushButton::clicked, this, &GroupTextsDialog::OnAnzeigen);
     m_Abbrechen = AddCancelButton(QString());
     for (QPushButton* button : {m_Ok, m_Anzeigen, m_Abbrechen})

@@ -56,7 +56,7 @@ void ReplaceDialog::CreateControls()
     // Three short lines: shown whole, never wrapped into more lines than the banner has room for.
     m_Titel->setMinimumSize(m_Titel->sizeHint());
 
-    m_AreaLabel = new QLabel(u"Aus welchem Bereich sollen die Texte ersetzt werden ?"_s, this);
+    m_AreaLabel = new QLabel(u"Aus welchem Bereich sollen die Texte ersetzt werden?"_s, this);
     m_Area = new QComboBox(this);
     for (const TextReplace::Area& area : TextReplace::Areas())
         m_Area->addItem(area.m_Text, int(area.m_Code));

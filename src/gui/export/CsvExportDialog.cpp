@@ -67,7 +67,7 @@ void CsvExportDialog::CreateControls()
 
     m_Dateiname = new QLineEdit(this);
     AddToolTip(m_Dateiname, u"Ausgabedateiname"_s);
-    m_Durchsuchen = AddButton(u"Durchsuchen..."_s, u"Ausgabedatei auswählen"_s);
+    m_Durchsuchen = AddButton(u"Durchsuchen …"_s, u"Ausgabedatei auswählen"_s);
     m_Durchsuchen->setAccessibleName(m_Durchsuchen->text());
     connect(m_Durchsuchen, &QPushButton::clicked, this, &CsvExportDialog::ChooseFile);
 

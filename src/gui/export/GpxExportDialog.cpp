@@ -56,7 +56,7 @@ void GpxExportDialog::CreateControls()
     m_Titel->setAccessibleName(explanation);
 
     m_Verz = new QLineEdit(this);
-    m_Durchsuchen = AddButton(u"Durchsuchen..."_s, u"Ausgabeverzeichnis auswählen"_s);
+    m_Durchsuchen = AddButton(u"Durchsuchen …"_s, u"Ausgabeverzeichnis auswählen"_s);
     m_Durchsuchen->setAccessibleName(m_Durchsuchen->text());
     connect(m_Durchsuchen, &QPushButton::clicked, this, &GpxExportDialog::ChooseFolder);
 

@@ -111,7 +111,7 @@ QString FileTypesDialog::HelpText()
            u"Ändern von Spalteninhalten in einer Zeile:\n"
            u"Die Zeile zuerst markieren. Dann in der markierten Zeile den Spalteninhalt mit der linken Maus "
            u"anklicken.\n"
-           u"Der neue Inhalt wird mit der Taste RETURN übernommen. Ein Checkboxinhalt wird sofort geändert !\n"_s;
+           u"Der neue Inhalt wird mit der Taste RETURN übernommen. Ein Checkboxinhalt wird sofort geändert!\n"_s;
 }
 
 FileTypesDialog::Layout FileTypesDialog::ComputeLayout(const QSize& client, const QSize& button)

@@ -94,7 +94,7 @@ const QList<CommandTable::Definition>& CommandDefinitions()
          QKeySequence(Qt::CTRL | Qt::Key_S)},
         {kShowAll, 0, u"Alle wieder anzeigen"},
         // Programs menu (412).
-        {kProgramManagement, 0, u"Programmverwaltung ..."},
+        {kProgramManagement, 0, u"Programmverwaltung …"},
     };
     return definitions;
 }

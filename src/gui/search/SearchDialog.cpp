@@ -62,7 +62,7 @@ SearchDialog::SearchDialog(ProjectDocument& doc, ListViewPort& view, Profile& pr
 
 QGroupBox* SearchDialog::CreateScopeGroup()
 {
-    auto* group = new QGroupBox(u"In welchen Projekten / Zeilen soll gesucht werden ?"_s, this);
+    auto* group = new QGroupBox(u"In welchen Projekten / Zeilen soll gesucht werden?"_s, this);
     m_ScopeButtons = new QButtonGroup(group);
     auto* grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
@@ -79,7 +79,7 @@ QGroupBox* SearchDialog::CreateScopeGroup()
     m_MehrereProjekte->setEnabled(false);
     m_ScopeButtons->addButton(m_MehrereProjekte, kMehrereProjekteId);
     grid->addWidget(m_MehrereProjekte, 1, 0);
-    m_AuswahlProjekte = new QPushButton(u"Auswahl der Projekte ..."_s, group);
+    m_AuswahlProjekte = new QPushButton(u"Auswahl der Projekte …"_s, group);
     m_AuswahlProjekte->setAccessibleName(m_AuswahlProjekte->text());
     m_AuswahlProjekte->setEnabled(false);
     grid->addWidget(m_AuswahlProjekte, 1, 1, Qt::AlignLeft);

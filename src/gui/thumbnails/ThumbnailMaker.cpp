@@ -140,12 +140,12 @@ void ThumbnailMaker::Release(libvlc_media_player_t* player)
 
 QString ThumbnailMaker::DrawError()
 {
-    return u"Fehler bei graphics.DrawImage (1)"_s;
+    return u"Das Bild der Datei konnte nicht gelesen werden:"_s;
 }
 
 QString ThumbnailMaker::EncodeError()
 {
-    return u"Fehler"_s;
+    return u"Das Miniaturbild konnte nicht gespeichert werden:"_s;
 }
 
 QByteArray ThumbnailMaker::EncodeThumbnailJpeg(const QString& pictureFile, QString* error)

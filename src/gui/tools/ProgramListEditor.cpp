@@ -56,7 +56,7 @@ ProgramListEditor::ProgramListEditor(QWidget* parent) : QWidget(parent), m_Choos
     m_Loeschen = MakeButton(u"Löschen"_s, u"Programm löschen (Entf)"_s);
     m_Hoch = MakeButton(u"Nach oben"_s, u"Programm nach oben verschieben"_s);
     m_Runter = MakeButton(u"Nach unten"_s, u"Programm nach unten verschieben"_s);
-    m_Durchsuchen = MakeButton(u"Durchsuchen ..."_s, u"Programmdatei auswählen"_s);
+    m_Durchsuchen = MakeButton(u"Durchsuchen …"_s, u"Programmdatei auswählen"_s);
     connect(m_Neu, &QPushButton::clicked, this, &ProgramListEditor::AddLine);
     connect(m_Loeschen, &QPushButton::clicked, this, &ProgramListEditor::RemoveCurrent);
     connect(m_Hoch, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });

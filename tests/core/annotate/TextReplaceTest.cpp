@@ -386,9 +386,9 @@ TEST(TextReplace, FillPlaceholdersInTurn)
 {
     const QString question =
         u"Soll in allen markierten Zeilen (Anzahl = %d)\nim Bereich \"%s\"\nalle vorhandenen "
-        u"Texte \"%s\"\ndurch die neuen Texte \"%s\" ersetzt werden ?\n"_s;
+        u"Texte \"%s\"\ndurch die neuen Texte \"%s\" ersetzt werden?\n"_s;
     EXPECT_EQ(TextReplace::FillPlaceholders(question, {u"3"_s, u"Orte"_s, u"%s"_s, u"100%d"_s}),
               u"Soll in allen markierten Zeilen (Anzahl = 3)\nim Bereich \"Orte\"\nalle vorhandenen Texte "
-              u"\"%s\"\ndurch die neuen Texte \"100%d\" ersetzt werden ?\n"_s);
+              u"\"%s\"\ndurch die neuen Texte \"100%d\" ersetzt werden?\n"_s);
     EXPECT_EQ(TextReplace::FillPlaceholders(u"%u  (%s) %d 100%"_s, {u"1"_s, u"2"_s}), u"1  (2) %d 100%"_s);
 }

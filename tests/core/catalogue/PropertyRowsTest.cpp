@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"h264-aac.mp4",
                  {{100, u"MPEG-4 (Base Media), 11,742 KByte, 00:00:01, 2021-07-04 10:30:00 UTC"_s},
-                  {101, u"46 kbps, 160*120 (4:3), 25,00 fps, AVC (High@L1.1)(CABAC / 4 Ref Frames)"_s},
-                  {102, u"32 kbps, 44,100 KHz, 1 Kanal, AAC ()"_s},
+                  {101, u"46 kbit/s, 160×120 (4:3), 25,00 fps, AVC (High@L1.1) (CABAC / 4 Ref Frames)"_s},
+                  {102, u"32 kbit/s, 44,1 kHz, 1 Kanal, AAC"_s},
                   {10, u"h264-aac.mp4"_s},
                   {1, u"11,742 KByte"_s},
                   {2, u"mp4"_s},
@@ -72,28 +72,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {9, u"00:00:01.000"_s},
                   {20, u"160 Pixel"_s},
                   {21, u"120 Pixel"_s},
-                  {22, u"46,304 kBit / Sek."_s},
+                  {22, u"46,304 kbit/s"_s},
                   {23, u"4:3"_s},
-                  {24, u"25,00 Bilder / Sek."_s},
+                  {24, u"25,00 Bilder/s"_s},
                   {26, u"AVC (High@L1.1)"_s},
                   {28, u"CABAC / 4 Ref Frames"_s},
                   {29, u"Advanced Video Coding"_s},
                   {30, u"avc1"_s},
                   {31, u"25"_s},
-                  {50, u"32,391 kBit / Sek."_s},
-                  {51, u"44,100 KHz"_s},
+                  {50, u"32,391 kbit/s"_s},
+                  {51, u"44,1 kHz"_s},
                   {52, u"1"_s},
                   {56, u"AAC"_s},
                   {58, u"mp4a-40-2"_s}}},
         // Audio only: the video summary and every video row stay empty.
         FileCase{"audio-only.mp3",
-                 {{100, u"MPEG Audio (), 8,366 KByte, 00:00:01, "_s},
-                  {102, u"64 kbps, 44,100 KHz, 1 Kanal, MPEG Audio (Version 1)"_s},
+                 {{100, u"MPEG Audio, 8,366 KByte, 00:00:01, "_s},
+                  {102, u"64 kbit/s, 44,1 kHz, 1 Kanal, MPEG Audio (Version 1)"_s},
                   {10, u"audio-only.mp3"_s},
                   {5, u"0"_s},
                   {6, u"1"_s},
-                  {50, u"64,000 kBit / Sek."_s},
-                  {51, u"44,100 KHz"_s},
+                  {50, u"64,000 kbit/s"_s},
+                  {51, u"44,1 kHz"_s},
                   {54, u"Version 1"_s},
                   {56, u"MPEG Audio"_s}}}));
 
@@ -167,10 +167,10 @@ TEST(PropertyRows, ValueForms)
         {"summary with duration", Record(1023, u"01:02:03.456"_s), 100, u"F (P), 1023 Byte, 01:02:03, E"_s},
         {"duration without point", Record(1023, u"01:02:03"_s), 100, u"F (P), 1023 Byte, E"_s},
         {"duration starting with a point", Record(1023, u".5"_s), 100, u"F (P), 1023 Byte, E"_s},
-        {"two channels", Record(0, {}, 2), 102, u"1536 kbps, 48,000 KHz, 2 Kanäle, PCM ()"_s},
+        {"two channels", Record(0, {}, 2), 102, u"1536 kbit/s, 48,0 kHz, 2 Kanäle, PCM"_s},
         {"six channels", Record(0, {}, 6), 52, u"6"_s},
-        {"sampling rate", Record(0, {}, 1), 51, u"48,000 KHz"_s},
-        {"audio bit rate", Record(0, {}, 1), 50, u"1536,000 kBit / Sek."_s},
+        {"sampling rate", Record(0, {}, 1), 51, u"48,0 kHz"_s},
+        {"audio bit rate", Record(0, {}, 1), 50, u"1536,000 kbit/s"_s},
         {"name and extension", Named(u"Urlaub 2012"_s, u"mov"_s), 10, u"Urlaub 2012.mov"_s},
         {"name without extension", Named(u"README"_s, {}), 10, u"README"_s},
     };
@@ -194,9 +194,9 @@ TEST(PropertyRows, VideoRowsUseTheDecimalComma)
     r.m_VideoCodecProfile = u"High@L4"_s;
     PropertyRows rows;
     rows.FillFixed(&r);
-    EXPECT_EQ(rows.Value(22), u"17999,999 kBit / Sek."_s);
-    EXPECT_EQ(rows.Value(24), u"29,97 Bilder / Sek."_s);
-    EXPECT_EQ(rows.Value(101), u"17999 kbps, 1920*1080 (16:9), 29,97 fps, AVC (High@L4)()"_s);
+    EXPECT_EQ(rows.Value(22), u"17999,999 kbit/s"_s);
+    EXPECT_EQ(rows.Value(24), u"29,97 Bilder/s"_s);
+    EXPECT_EQ(rows.Value(101), u"17999 kbit/s, 1920×1080 (16:9), 29,97 fps, AVC (High@L4)"_s);
 }
 
 MetadataRecord MetaRecord(const QString& group, const QStringList& names, const QStringList& values)
@@ -274,7 +274,7 @@ TEST(PropertyRows, GroupsAndRowsInTheirOrder)
             ids.append(row.m_Id);
     }
     EXPECT_EQ(ids, QList<int>(std::begin(kFixedIds), std::end(kFixedIds)));
-    EXPECT_EQ(rows.Row(3)->m_Description, u"Datum der Kodierung, NICHT das Dateidatum!!)"_s);
+    EXPECT_EQ(rows.Row(3)->m_Description, u"Datum der Kodierung, nicht das Dateidatum"_s);
 }
 
 } // namespace

@@ -410,7 +410,7 @@ TEST(ExifToolParse, ProgressTexts)
     EXPECT_EQ(progress.Line2(), u"b.mp4"_s);
     EXPECT_EQ(progress.PercentText(), u"66%"_s);
     EXPECT_EQ(MetadataRefresh::Caption(), u"Fortschrittsanzeige"_s);
-    EXPECT_EQ(MetadataRefresh::CancelQuestion(), u"Soll das Bilden der Metadaten abgebrochen werden ?"_s);
+    EXPECT_EQ(MetadataRefresh::CancelQuestion(), u"Soll das Bilden der Metadaten abgebrochen werden?"_s);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The group-texts dialog as a person meets it: what its fields and origins show for the marked
-// entries, what typing, the calendar and "Anzeigen ..." put into them, and what "OK" and "Abbrechen"
+// entries, what typing, the calendar and "Anzeigen …" put into them, and what "OK" and "Abbrechen"
 // leave in the entries and the document.
 #include "gui/annotate/GroupTextsDialog.h"
 
@@ -45,7 +45,7 @@ namespace {
 
 using Field = GroupTexts::Field;
 
-const QString kHinzufuegen = u"Hinzufügen (Der neu eingegebene Text wird zum bereits vorhandenem Text "
+const QString kHinzufuegen = u"Hinzufügen (der neu eingegebene Text wird zum bereits vorhandenen Text "
                              u"hinzugefügt; getrennt durch Leerzeichen oder neue Zeile)"_s;
 
 // One marked entry's group fields; the date as typed ("" for none).
@@ -210,7 +210,7 @@ TEST_F(GroupTextsDialogTest, ControlsNamesAndPicture)
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(FieldNamed(dialog, u"Personen"_s)), nullptr);
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(FieldNamed(dialog, u"Orte"_s)), nullptr);
 
-    for (const QString& label : {u"OK"_s, u"Anzeigen ..."_s, u"Abbrechen"_s, u"Kalender"_s})
+    for (const QString& label : {u"OK"_s, u"Anzeigen …"_s, u"Abbrechen"_s, u"Kalender"_s})
         EXPECT_NE(ButtonOf(dialog, label), nullptr) << label.toStdString();
     EXPECT_TRUE(ButtonOf(dialog, u"OK"_s)->isDefault());
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
@@ -222,7 +222,7 @@ TEST_F(GroupTextsDialogTest, ControlsNamesAndPicture)
         EXPECT_EQ(group->accessibleName(), group->title());
 
     QRadioButton* ersetzen =
-        RadioOf(dialog, u"Ersetzen (Der neu eingegebeneText ersetzt den vorhandenenText)"_s);
+        RadioOf(dialog, u"Ersetzen (der neu eingegebene Text ersetzt den vorhandenen Text)"_s);
     ASSERT_NE(ersetzen, nullptr);
     EXPECT_TRUE(ersetzen->isChecked());
     ASSERT_NE(RadioOf(dialog, kHinzufuegen), nullptr);
@@ -242,7 +242,7 @@ TEST_F(GroupTextsDialogTest, ControlsNamesAndPicture)
     QStringList page3;
     for (const QLabel* label : tabs->widget(2)->findChildren<QLabel*>())
         page3.append(label->text());
-    EXPECT_EQ(page3, (QStringList{u"Diese Seite ist für später reserviert !!"_s, u"Seite 3"_s}));
+    EXPECT_EQ(page3, (QStringList{u"Diese Seite ist für später reserviert."_s, u"Seite 3"_s}));
 }
 
 TEST_F(GroupTextsDialogTest, KeyboardReachesEveryControl)
@@ -252,8 +252,8 @@ TEST_F(GroupTextsDialogTest, KeyboardReachesEveryControl)
     const QStringList order{
         u"Beschreibung"_s, u"Datum"_s,
         u"Kalender"_s,     u"Personen"_s,
-        u"Orte"_s,         u"Ersetzen (Der neu eingegebeneText ersetzt den vorhandenenText)"_s,
-        u"OK"_s,           u"Anzeigen ..."_s,
+        u"Orte"_s,         u"Ersetzen (der neu eingegebene Text ersetzt den vorhandenen Text)"_s,
+        u"OK"_s,           u"Anzeigen …"_s,
         u"Abbrechen"_s};
     for (const QString& name : order) {
         QWidget* focused = QApplication::focusWidget();
@@ -488,7 +488,7 @@ TEST_F(GroupTextsDialogTest, AnzeigenListsTheFocusedFieldsValues)
             if (c.pick >= 0)
                 helper->List()->setCurrentRow(c.pick);
         };
-        ButtonOf(*dialog, u"Anzeigen ..."_s)->click();
+        ButtonOf(*dialog, u"Anzeigen …"_s)->click();
 
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(listed, c.listed);
@@ -736,7 +736,7 @@ TEST_F(GroupTextsDialogTest, AnzeigenWithoutAFocusedFieldListsNothing)
         caption = helper->windowTitle();
         rows = helper->List()->count();
     };
-    ButtonOf(dialog, u"Anzeigen ..."_s)->click();
+    ButtonOf(dialog, u"Anzeigen …"_s)->click();
     EXPECT_EQ(caption, u"Kein geeignetes Feld hatte den Focus"_s);
     EXPECT_EQ(rows, 0);
     for (int index = 0; index < GroupTexts::fieldCount; ++index) {

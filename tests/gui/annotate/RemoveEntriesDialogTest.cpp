@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kQuestion427 = u"Sollen die Originaldateien wirklich gelöscht werden ?"_s;
+const QString kQuestion427 = u"Sollen die Originaldateien wirklich gelöscht werden?"_s;
 
 QString QuestionOf(const QWidget& dialog)
 {

@@ -26,7 +26,7 @@ const QString kTitle =
     u"Es werden alle alten Texte der markierten Zeilen aus dem angegebenen Bereich durch die "
     u"neuen Texte ersetzt.\nGroß- und Kleinschreibung wird NICHT berücksichtigt.\nNeue Zeile "
     u"wird durch \\n dargestellt."_s;
-const QString kAreaLabel = u"Aus welchem Bereich sollen die Texte ersetzt werden ?"_s;
+const QString kAreaLabel = u"Aus welchem Bereich sollen die Texte ersetzt werden?"_s;
 
 QString AccessibleName(QWidget* widget)
 {
@@ -285,7 +285,7 @@ TEST_F(ReplaceDialogTest, ErsetzenAsksAppliesAndReports)
          u"Sommer"_s,
          u"Ferien"_s,
          unchanged,
-         {u"Es wurde nichts ersetzt !"_s},
+         {u"Es wurde nichts ersetzt!"_s},
          false,
          0},
         {"line break typed as \\n",
@@ -315,7 +315,7 @@ TEST_F(ReplaceDialogTest, ErsetzenAsksAppliesAndReports)
         EXPECT_EQ(texts[0],
                   u"Soll in allen markierten Zeilen (Anzahl = 3)\nim Bereich \"Beschreibung\"\nalle "
                   u"vorhandenen Texte \""_s +
-                      c.oldText + u"\"\ndurch die neuen Texte \""_s + c.newText + u"\" ersetzt werden ?\n"_s);
+                      c.oldText + u"\"\ndurch die neuen Texte \""_s + c.newText + u"\" ersetzt werden?\n"_s);
         EXPECT_EQ(answerer.m_Seen[0].icon, QMessageBox::Question);
         EXPECT_EQ(answerer.m_Seen[0].buttons, (QStringList{u"Ja"_s, u"Nein"_s}));
         EXPECT_EQ(texts.mid(1), c.messages);

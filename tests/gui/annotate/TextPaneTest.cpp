@@ -393,7 +393,7 @@ TEST_F(Scenes, ButtonsFollowTheSelectionAndRowsAreChangedAndDeleted)
         Click(u"Löschen"_s);
         ASSERT_EQ(answerer.Texts().size(), 1);
         EXPECT_EQ(answerer.Texts().constFirst(),
-                  u"Sollen die markierten Zeilen (Anzahl = 1) aus der Liste entfernt werden ?\n"_s);
+                  u"Sollen die markierten Zeilen (Anzahl = 1) aus der Liste entfernt werden?\n"_s);
     }
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_FALSE(Enabled(u"Sortieren"_s));

@@ -71,7 +71,7 @@ TEST_F(CsvExportDialogTest, ControlsAreNamedByTheirLabels)
             hasBuddyLabel |= text->buddy() == field && text->text() == label;
         EXPECT_TRUE(hasBuddyLabel);
     }
-    for (const QString& name : {u"Mit Überschrift"_s, u"Durchsuchen..."_s, u"Export"_s, u"Abbrechen"_s}) {
+    for (const QString& name : {u"Mit Überschrift"_s, u"Durchsuchen …"_s, u"Export"_s, u"Abbrechen"_s}) {
         SCOPED_TRACE(name.toStdString());
         QWidget* control = Named<QWidget>(dialog, name);
         ASSERT_NE(control, nullptr);

@@ -94,7 +94,7 @@ TEST_F(GpxExportDialogTest, ControlsAreNamedByTheirLabels)
     const BannerLabel* titel = dialog->findChild<BannerLabel*>();
     ASSERT_NE(titel, nullptr);
     EXPECT_TRUE(titel->text().startsWith(u"Von allen markierten Zeilen werden, falls vorhanden"_s));
-    EXPECT_TRUE(titel->text().contains(u"ACHTUNG: Bereits vorhandene Dateien werden überschrieben !!\n\n"_s));
+    EXPECT_TRUE(titel->text().contains(u"ACHTUNG: Bereits vorhandene Dateien werden überschrieben!\n\n"_s));
     EXPECT_TRUE(titel->text().endsWith(u"Ausgabedatei = 00125_abc.gpx.\n"_s));
 
     for (const QString& label : {kFolderLabel, u"Linienfarbe"_s, u"Zusatz-Ausgabedateiname"_s}) {
@@ -106,7 +106,7 @@ TEST_F(GpxExportDialogTest, ControlsAreNamedByTheirLabels)
             hasBuddyLabel |= text->buddy() == field && text->text() == label;
         EXPECT_TRUE(hasBuddyLabel);
     }
-    for (const QString& button : {u"Durchsuchen..."_s, u"Start"_s, u"Abbrechen"_s}) {
+    for (const QString& button : {u"Durchsuchen …"_s, u"Start"_s, u"Abbrechen"_s}) {
         QPushButton* pushButton = ButtonOf(*dialog, button);
         ASSERT_NE(pushButton, nullptr) << button.toStdString();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(pushButton);

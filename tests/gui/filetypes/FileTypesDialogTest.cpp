@@ -489,7 +489,7 @@ TEST_F(DlgDatentypenTest, BannerShowsTheHelpTextInColumns)
                               u"Dateierweiterung verwendet.\nTrennstrich:\t"_s));
     EXPECT_TRUE(
         text.endsWith(u"Der neue Inhalt wird mit der Taste RETURN übernommen. Ein Checkboxinhalt wird "
-                      u"sofort geändert !\n"_s));
+                      u"sofort geändert!\n"_s));
     EXPECT_EQ(text.count(u'\n'), 13);
 }
 

@@ -102,7 +102,7 @@ class ToolCommandsTest : public ::testing::Test, public FrameFixture
 {
 protected:
     MainFrame& Frame() { return *m_Frame; }
-    // The menu texts after "Programmverwaltung ..." and the separator.
+    // The menu texts after "Programmverwaltung …" and the separator.
     QStringList MenuTexts() const
     {
         QStringList texts;

@@ -136,7 +136,7 @@ TEST(ProgressDialog, RefreshesEveryMarkedRow)
     ProgressDialog dialog(fixture.Prepare(), fixture.Steps());
     ProgressControls controls(dialog);
     ASSERT_TRUE(controls.Complete());
-    EXPECT_EQ(controls.m_Line1->text(), u"Liste wird aktualisiert ..."_s) << "shown before the first step";
+    EXPECT_EQ(controls.m_Line1->text(), u"Liste wird aktualisiert …"_s) << "shown before the first step";
     EXPECT_EQ(controls.m_Percent->text(), u"0%"_s);
 
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
@@ -293,7 +293,7 @@ TEST(ProgressDialog, PercentText)
 
 TEST(ProgressDialog, ControlsAndAccessibility)
 {
-    ProgressDialog dialog(ProgressRecord{u"Liste wird aktualisiert ..."_s, u"/filme/a.mp4"_s, 4, 1, 0},
+    ProgressDialog dialog(ProgressRecord{u"Liste wird aktualisiert …"_s, u"/filme/a.mp4"_s, 4, 1, 0},
                           [](ProgressRecord&) { return false; });
     EXPECT_EQ(dialog.windowTitle(), u"Fortschrittsanzeige"_s);
     EXPECT_TRUE(dialog.isModal());
@@ -303,9 +303,9 @@ TEST(ProgressDialog, ControlsAndAccessibility)
     EXPECT_TRUE(controls.m_Cancel->focusPolicy() & Qt::TabFocus) << "reachable by keyboard";
 
     const std::pair<QWidget*, QString> names[] = {
-        {controls.m_Line1, u"Liste wird aktualisiert ..."_s},
+        {controls.m_Line1, u"Liste wird aktualisiert …"_s},
         {controls.m_Line2, u"/filme/a.mp4"_s},
-        {controls.m_Bar, u"Liste wird aktualisiert ..."_s},
+        {controls.m_Bar, u"Liste wird aktualisiert …"_s},
         {controls.m_Percent, u"25%"_s},
         {controls.m_Cancel, u"Abbrechen"_s},
     };

@@ -21,6 +21,6 @@ TEST(StringTable, ResourceHoldsTheCommandStrings)
     const StringTable table;
     EXPECT_EQ(table.Str(57345), u"Bereit"_s);
     EXPECT_EQ(table.Title(57664), u"Info über Lumikat"_s);
-    EXPECT_EQ(table.Label(282), u"Alle  auswählen"_s);
+    EXPECT_EQ(table.Label(282), u"Alle auswählen"_s);
     EXPECT_EQ(StringTable::WithoutMnemonic(u"Öff&nen... && mehr"_s), u"Öffnen... & mehr"_s);
 }

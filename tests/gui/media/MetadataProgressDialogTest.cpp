@@ -314,7 +314,7 @@ TEST(MetadataProgressDialog, CancelAsksFirst)
         EXPECT_FALSE(run.m_Dialog.IsWorkerRunning());
         ASSERT_EQ(answerer.m_Seen.size(), 1);
         const BoxAnswerer::Seen& box = answerer.m_Seen.first();
-        EXPECT_EQ(box.text, u"Soll das Bilden der Metadaten abgebrochen werden ?"_s);
+        EXPECT_EQ(box.text, u"Soll das Bilden der Metadaten abgebrochen werden?"_s);
         EXPECT_EQ(box.title, u"Lumikat"_s);
         EXPECT_EQ(box.icon, QMessageBox::Question);
         EXPECT_EQ(box.buttons, (QStringList{u"Ja"_s, u"Nein"_s}));

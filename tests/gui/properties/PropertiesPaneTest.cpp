@@ -105,7 +105,9 @@ TEST(PropertiesPaneRead, TemporaryReadOfEntriesWithoutProperties)
     const Case cases[] = {
         {"video file", MediaFolder(), u"h264-aac.mp4"_s, true, 21, u"120 Pixel"_s},
         {"file with umlauts", MediaFolder(), u"Überraschung äöü.mp4"_s, true, 10, u"Überraschung äöü.mp4"_s},
-        {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 10, u"VIDEO_TS.IFO"_s},
+        {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 10, u"VTS_02_0.IFO"_s}, // its longest
+                                                                                             // title set,
+        {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 21, u"288 Pixel"_s},
         {"DVD folder", MediaFolder() + u"dvd/VIDEO_TS/"_s, {}, true, 7, u"DVD Video"_s},
         {"file the library does not know", MediaFolder(), u"kein-video.mp4"_s, true, 1, u"21 Byte"_s},
         {"file the library does not know", MediaFolder(), u"kein-video.mp4"_s, true, 101, {}},

@@ -183,11 +183,11 @@ TEST_F(SearchDialogTest, ControlsTextsAndToolTips)
     EXPECT_TRUE(resource.rect().contains(QRect(5 * 32, 0, 32, 32)));
     EXPECT_EQ(picture->PictureAlignment(), PictureLabel::AlignRight);
 
-    EXPECT_NE(Group(*dialog, u"In welchen Projekten / Zeilen soll gesucht werden ?"_s), nullptr);
+    EXPECT_NE(Group(*dialog, u"In welchen Projekten / Zeilen soll gesucht werden?"_s), nullptr);
     EXPECT_TRUE(Named<QRadioButton>(*dialog, kProjekt.arg(10))->isChecked());
     EXPECT_EQ(dialog->Scope(), CatalogueSearch::currentProject);
     EXPECT_FALSE(Named<QRadioButton>(*dialog, u"Mehrere Projekte verwenden"_s)->isEnabled());
-    EXPECT_FALSE(Named<QPushButton>(*dialog, u"Auswahl der Projekte ..."_s)->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(*dialog, u"Auswahl der Projekte …"_s)->isEnabled());
 
     auto* tabs = dialog->findChild<QTabWidget*>();
     ASSERT_NE(tabs, nullptr);

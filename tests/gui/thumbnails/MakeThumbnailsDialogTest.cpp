@@ -21,7 +21,7 @@ using namespace CommandIds;
 
 namespace {
 
-const QString kCancelQuestion = u"Soll das Bilden der Miniaturbilder (Thumbnails) abgebrochen werden ?\n"_s;
+const QString kCancelQuestion = u"Soll das Bilden der Miniaturbilder (Thumbnails) abgebrochen werden?\n"_s;
 
 class MakeThumbnails : public PlayerFrameFixture
 {
@@ -210,9 +210,10 @@ TEST_F(MakeThumbnails, PicturesThatCannotBeMadeThumbnailsAreNamedOnceAtTheEnd)
     dialog->Finish();
     ASSERT_EQ(answerer.m_Seen.size(), 1);
     EXPECT_EQ(answerer.m_Seen[0].text,
-              u"Fehler\n%1\n\nFehler bei graphics.DrawImage (1)\n%2\n%3\n\n%4\n%5"_s.arg(
-                  Path(u"c.mp4"_s), Path(u"a.mp4"_s), Path(u"d.mp4"_s),
-                  MakeThumbnailsDialog::NoPictureMessage(), Path(u"b.mp4"_s)));
+              QStringList({ThumbnailMaker::DrawError(), Path(u"a.mp4"_s), Path(u"d.mp4"_s), QString(),
+                           ThumbnailMaker::EncodeError(), Path(u"c.mp4"_s), QString(),
+                           MakeThumbnailsDialog::NoPictureMessage(), Path(u"b.mp4"_s)})
+                  .join(u'\n'));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Window() == nullptr; }));
 }
 

@@ -84,7 +84,7 @@ const QList<ExpectedCategory>& Expected()
             {Kind::MenuButton, kListMenu, u"Menü"_s}}}}},
         {u"Dateitypen"_s,
          {{u"Dateitypen"_s,
-           {{Kind::SmallButton, kFileTypesAll, u"Alle  auswählen"_s},
+           {{Kind::SmallButton, kFileTypesAll, u"Alle auswählen"_s},
             {Kind::SmallButton, kFileTypesNone, u"Nichts auswählen"_s},
             {Kind::SmallButton, kFileTypesDialog, u"Verwaltung"_s}, {Kind::Separator, 0, {}}}}}},
         {u"Bearbeiten"_s,
@@ -326,7 +326,7 @@ TEST_F(RibbonBarTest, ApplicationMenuHoldsTheProjectCommandsSubMenusRecentFilesA
     ASSERT_NE(printMenu, nullptr);
     EXPECT_EQ(Describe(printMenu), (QStringList{u"heading:Dokument in der Vorschau anzeigen und drucken"_s,
                                                 u"57608"_s, u"57609"_s, u"57606"_s}));
-    EXPECT_EQ(Action(kFileOpen)->text(), u"Öff&nen..."_s);
+    EXPECT_EQ(Action(kFileOpen)->text(), u"Öff&nen …"_s);
     EXPECT_EQ(Action(kAppExit)->text(), u"&Beenden"_s);
 }
 
@@ -565,7 +565,7 @@ TEST_F(RibbonBarTest, ProgramMenuKeepsManagementAndSeparatorAndListsThePrograms)
     for (int id = kProgramFirst; id < kProgramFirst + 3; ++id)
         m_Commands.Add(id, u"Programm %1"_s.arg(id), {}, {});
     EXPECT_EQ(Describe(m_Ribbon.ProgramMenu()), (QStringList{u"32790"_s, u"-"_s}));
-    EXPECT_EQ(Action(kProgramManagement)->text(), u"Programmverwaltung ..."_s);
+    EXPECT_EQ(Action(kProgramManagement)->text(), u"Programmverwaltung …"_s);
     m_Ribbon.SetProgramItems({32791, 32792});
     EXPECT_EQ(Describe(m_Ribbon.ProgramMenu()), (QStringList{u"32790"_s, u"-"_s, u"32791"_s, u"32792"_s}));
     m_Ribbon.SetProgramItems({32793});
