@@ -265,7 +265,7 @@ void MainFrame::SizeDefaultDocks()
     DockPane* player = Pane(kPaneVlcPlayer) ? Pane(kPaneVlcPlayer) : Pane(kPanePlayer);
     const QSize client = size();
     // The left column as wide as the text pane's fields need, the picture 16:9 above its controls.
-    const int left = std::clamp(client.width() / 3, 380, 520);
+    const int left = std::clamp(client.width() / 3, 460, 540);
     constexpr int kPlayerControls = 70;
     resizeDocks({player}, {left}, Qt::Horizontal);
     resizeDocks({player}, {left * 9 / 16 + kPlayerControls}, Qt::Vertical);
