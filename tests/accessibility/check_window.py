@@ -168,6 +168,7 @@ def main():
 
         buttons = names(by_role(nodes, pyatspi.ROLE_PUSH_BUTTON))
         for button in ["Datei", "Neu", "Öffnen", "Speichern", "Schnelldruck", "Info über Lumikat", "Einfügen",
+                       "Ordner hinzufügen …", "Dateien hinzufügen …",
                        "Suchen", "Stil", "Dateieigenschaften aktualisieren"]:
             check(button in buttons, f"button '{button}'")
         check(not any("&" in b for b in buttons if b), "no button name shows '&'")
