@@ -2,6 +2,7 @@
 // clipboard, the new rows, their marks and column widths).
 #include "support/BenchFrame.h"
 #include "support/ProjectGenerator.h"
+#include "support/StallProbe.h"
 
 #include "core/catalogue/EntryList.h"
 #include "core/catalogue/EntryTransfer.h"
@@ -14,8 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 
 namespace {
 
@@ -72,29 +71,18 @@ void BM_PasteMany(benchmark::State& state)
     CommandTable& commands = window.m_Frame.Commands();
     ListOperations& ops = window.m_Frame.View().Operations();
     commands.Execute(CommandIds::kCopy);
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    });
+    StallProbe probe;
     for (auto _ : state) {
-        clock.start();
-        last = 0;
-        heartbeat.start();
+        probe.Start();
         commands.Execute(CommandIds::kPaste);
         QCoreApplication::processEvents();
-        heartbeat.stop();
+        probe.Stop();
         state.PauseTiming();
         ops.RemoveMarked(false, window.m_Frame.Messages());
         ops.Mark(ListOperations::markAll);
         state.ResumeTiming();
     }
-    state.counters["longest_stall_ms"] = double(longest) / 1e6;
+    state.counters["longest_stall_ms"] = probe.LongestMs();
 }
 BENCHMARK(BM_PasteMany)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

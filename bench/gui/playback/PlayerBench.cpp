@@ -6,13 +6,13 @@
 #include "gui/kit/StringTable.h"
 #include "gui/playback/PlayerButton.h"
 #include "gui/playback/VlcPlayerControls.h"
+#include "support/StallProbe.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
@@ -108,21 +108,9 @@ void BM_UiStallDuringTransport(benchmark::State& state)
                !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     };
-    // A heartbeat on the user-interface thread: the longest gap between its beats is the stall.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest = qMax(longest, now - last);
-        last = now;
-    });
+    StallProbe probe;
     for (auto _ : state) {
-        clock.start();
-        last = 0;
-        heartbeat.start();
+        probe.Start();
         // PLAYER_BENCH_STEPS=1 prints how long each step held the user-interface thread.
         const auto timed = [&](const char* what, const auto& step) {
             QElapsedTimer t;
@@ -142,9 +130,9 @@ void BM_UiStallDuringTransport(benchmark::State& state)
         timed("stop", [&] { controls.m_Stop->click(); });
         stateIs(libvlc_Stopped);
         QCoreApplication::processEvents();
-        heartbeat.stop();
+        probe.Stop();
     }
-    state.counters["longest_stall_ms"] = double(longest) / 1e6;
+    state.counters["longest_stall_ms"] = probe.LongestMs();
 }
 BENCHMARK(BM_UiStallDuringTransport)->Unit(benchmark::kMillisecond)->Iterations(10);
 
