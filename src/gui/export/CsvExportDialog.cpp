@@ -32,8 +32,9 @@ constexpr int kPictureFrame = 15; // the list into a CSV file
 } // namespace
 
 CsvExportDialog::CsvExportDialog(const TableSource& source, const QString& projectPath,
-                                 const StringTable& strings, QWidget* parent)
-    : DialogBase(parent), m_Source(source), m_ProjectPath(projectPath), m_Strings(strings)
+                                 const StringTable& strings, QWidget* parent, const TableSource* withOwnTexts)
+    : DialogBase(parent), m_Source(source), m_WithOwnTexts(withOwnTexts), m_ProjectPath(projectPath),
+      m_Strings(strings)
 {
     setWindowTitle(u"Liste als CSV-Datei exportieren"_s);
     setSizeGripEnabled(true);
@@ -43,6 +44,7 @@ CsvExportDialog::CsvExportDialog(const TableSource& source, const QString& proje
     connect(m_Einschluss, &QLineEdit::textChanged, this, &CsvExportDialog::UpdateExample);
     connect(m_Trennzeichen, &QComboBox::currentTextChanged, this, &CsvExportDialog::UpdateExample);
     connect(m_MitUeberschrift, &QCheckBox::toggled, this, &CsvExportDialog::UpdateExample);
+    connect(m_EigeneTexte, &QCheckBox::toggled, this, &CsvExportDialog::UpdateExample);
     m_Dateiname->setFocus();
 }
 
@@ -58,12 +60,19 @@ void CsvExportDialog::CreateControls()
     for (const CsvOptions::SeparatorItem& item : CsvOptions::kSeparatorItems)
         m_Trennzeichen->addItem(item.m_Text.toString());
     m_Trennzeichen->setCurrentIndex(0);
-    AddToolTip(m_Trennzeichen, u"Trennzeichen zwischn den Zelleninhalten"_s);
+    AddToolTip(m_Trennzeichen, u"Trennzeichen zwischen den Zelleninhalten"_s);
 
     m_MitUeberschrift = new QCheckBox(u"Mit Überschrift"_s, this);
     m_MitUeberschrift->setAccessibleName(m_MitUeberschrift->text());
     m_MitUeberschrift->setChecked(defaults.m_MitUeberschrift);
     AddToolTip(m_MitUeberschrift, u"Mit Ausgabe der Überschriftszeile (Kopfzeile)"_s);
+
+    // Off by default: the export then has the list's columns only, as before.
+    m_EigeneTexte = new QCheckBox(u"Eigene Texte mitexportieren"_s, this);
+    m_EigeneTexte->setAccessibleName(m_EigeneTexte->text());
+    m_EigeneTexte->setVisible(m_WithOwnTexts != nullptr);
+    AddToolTip(m_EigeneTexte, u"Beschreibung, Personen, Orte, Herkunft und Szenen jedes Eintrags als weitere "
+                              u"Spalten hinter denen der Liste ausgeben"_s);
 
     m_Dateiname = new QLineEdit(this);
     AddToolTip(m_Dateiname, u"Ausgabedateiname"_s);
@@ -88,14 +97,15 @@ void CsvExportDialog::CreateControls()
 void CsvExportDialog::CreateLayout()
 {
     auto* grid = new QGridLayout;
-    grid->addWidget(LabelFor(m_Einschluss, u"Einschlußzeichen der Zelleninhalte"_s, this), 0, 0);
+    grid->addWidget(LabelFor(m_Einschluss, u"Einschlusszeichen der Zelleninhalte"_s, this), 0, 0);
     grid->addWidget(m_Einschluss, 0, 1);
     grid->addWidget(LabelFor(m_Trennzeichen, u"Trennzeichen zwischen den Zelleninhalten"_s, this), 1, 0);
     grid->addWidget(m_Trennzeichen, 1, 1);
     grid->addWidget(m_MitUeberschrift, 2, 0, 1, 2);
+    grid->addWidget(m_EigeneTexte, 3, 0, 1, 2);
     m_Einschluss->setMaximumWidth(m_Einschluss->fontMetrics().horizontalAdvance(u"MMMM"_s) + 12);
     grid->setColumnStretch(2, 1);
-    grid->addWidget(m_Bild, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(m_Bild, 0, 2, 4, 1, Qt::AlignTop | Qt::AlignRight);
 
     auto* file = new QHBoxLayout;
     file->addWidget(LabelFor(m_Dateiname, u"Dateiname"_s, this));
@@ -114,7 +124,8 @@ void CsvExportDialog::CreateLayout()
 
     setTabOrder(m_Einschluss, m_Trennzeichen);
     setTabOrder(m_Trennzeichen, m_MitUeberschrift);
-    setTabOrder(m_MitUeberschrift, m_Dateiname);
+    setTabOrder(m_MitUeberschrift, m_EigeneTexte);
+    setTabOrder(m_EigeneTexte, m_Dateiname);
     setTabOrder(m_Dateiname, m_Durchsuchen);
     setTabOrder(m_Durchsuchen, m_Beispiel);
     setTabOrder(m_Beispiel, m_Export);
@@ -130,6 +141,11 @@ CsvOptions CsvExportDialog::Options() const
     return options;
 }
 
+const TableSource& CsvExportDialog::Source() const
+{
+    return m_WithOwnTexts && m_EigeneTexte->isChecked() ? *m_WithOwnTexts : m_Source;
+}
+
 QString CsvExportDialog::ExampleText() const
 {
     return m_Beispiel->toPlainText();
@@ -138,7 +154,7 @@ QString CsvExportDialog::ExampleText() const
 void CsvExportDialog::UpdateExample()
 {
     m_Beispiel->Clear();
-    m_Beispiel->AddText(CsvWriter(Options()).Example(m_Source));
+    m_Beispiel->AddText(CsvWriter(Options()).Example(Source()));
     // Appending leaves the view at the end of the last line: the example is read from its start.
     m_Beispiel->moveCursor(QTextCursor::Start);
     m_Beispiel->horizontalScrollBar()->setValue(0);
@@ -167,7 +183,7 @@ bool CsvExportDialog::Export()
     }
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = CsvWriter(Options()).Export(m_Source, path, error);
+    const bool written = CsvWriter(Options()).Export(Source(), path, error);
     QApplication::restoreOverrideCursor();
     if (!written) {
         MessageBoxes::Inform(this, u"„%1“: %2"_s.arg(QDir::toNativeSeparators(path), error));

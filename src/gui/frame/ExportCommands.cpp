@@ -84,8 +84,10 @@ void ExportCommands::ExportCsv()
     ProjectDocument& doc = m_Ctx.m_Doc;
     // The text pane's pending edits reach the entries before they are written.
     doc.Broadcast(PaneMessage::DlgToListe);
-    const ListColumnsSource source(doc.DisplayedList(), &doc, VisualColumnOrder());
-    CsvExportDialog dialog(source, doc.GetPathName(), m_Ctx.m_Strings, &m_Ctx.m_Window);
+    const QList<int> order = VisualColumnOrder();
+    const ListColumnsSource source(doc.DisplayedList(), &doc, order);
+    const ListColumnsSource withOwnTexts(doc.DisplayedList(), &doc, order, true);
+    CsvExportDialog dialog(source, doc.GetPathName(), m_Ctx.m_Strings, &m_Ctx.m_Window, &withOwnTexts);
     dialog.exec();
     m_Ctx.m_View.setFocus();
 }

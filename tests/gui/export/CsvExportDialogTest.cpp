@@ -8,6 +8,7 @@
 #include "support/NamedWidget.h"
 #include "support/WhenModal.h"
 
+#include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/ListColumns.h"
 #include "core/export/TableSource.h"
 #include "gui/export/CsvExportDialog.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kEnclose = u"Einschlußzeichen der Zelleninhalte"_s;
+const QString kEnclose = u"Einschlusszeichen der Zelleninhalte"_s;
 const QString kSeparator = u"Trennzeichen zwischen den Zelleninhalten"_s;
 const QString kFileName = u"Dateiname"_s;
 
@@ -186,6 +187,53 @@ TEST_F(CsvExportDialogTest, CommandExportsTheListInItsOnScreenColumnOrder)
     bool hadBom = true;
     EXPECT_TRUE(ReadUtf16Le(target, &hadBom).startsWith(u'"' + ListColumns::Header(3)));
     EXPECT_FALSE(hadBom);
+}
+
+// "Eigene Texte mitexportieren" adds the user's texts after the list's columns; off, the export keeps
+// the thirteen columns. Texts with line breaks, separators and quotes come back exactly.
+TEST_F(CsvExportDialogTest, OwnTextsAreExportedOnlyWhenTicked)
+{
+    const QString project = WriteProject(u"texte.pkat"_s, {{u"a.mp4"_s, 5000}});
+    ASSERT_TRUE(m_Frame->GetDocumentCommands().OpenProject(project));
+    CatalogueEntry& entry = *m_Frame->Document().DisplayedList()[0];
+    entry.m_Beschreibung = u"Hochzeit; \"Tanz\"\r\nzweite Zeile"_s;
+    entry.m_Personen = u"Anna\r\nJonas"_s;
+    entry.m_Orte = u"Prerow, Ostsee"_s;
+    entry.m_Herkunft = CatalogueEntry::gekaufterFilm;
+    entry.m_Szenen = {Scene{65000, 100000, u"Anschnitt der Torte"_s}, Scene{-1, -1, u"Abschied"_s}};
+
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick);
+        const QString target = Path(tick ? u"mit.csv"_s : u"ohne.csv"_s);
+        BoxAnswerer answerer(u"OK"_s);
+        WhenModal<CsvExportDialog> act([&](CsvExportDialog& dialog) {
+            auto* box = Named<QCheckBox>(dialog, u"Eigene Texte mitexportieren"_s);
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isChecked()) << "off by default";
+            box->setChecked(tick);
+            EXPECT_EQ(dialog.ExampleText().contains(u"Anschnitt der Torte"_s), tick);
+            Named<QLineEdit>(dialog, kFileName)->setText(target);
+            ButtonOf(dialog, u"Export"_s)->click();
+            ButtonOf(dialog, u"Abbrechen"_s)->click();
+        });
+        m_Frame->Commands().Execute(CommandIds::kExportCsv);
+        ASSERT_TRUE(act.Seen());
+
+        QString error;
+        const auto rows = ReadCsvWithPython(target, u';', u'"', error);
+        ASSERT_TRUE(rows) << error.toStdString();
+        ASSERT_EQ(rows->size(), 2);
+        if (!tick) {
+            EXPECT_EQ(rows->at(0).size(), ListColumns::kCount);
+            continue;
+        }
+        ASSERT_EQ(rows->at(0).size(), ListColumns::kCount + 5);
+        EXPECT_EQ(rows->at(0).mid(ListColumns::kCount),
+                  (QStringList{u"Beschreibung"_s, u"Personen"_s, u"Orte"_s, u"Herkunft"_s, u"Szenen"_s}));
+        EXPECT_EQ(rows->at(1).mid(ListColumns::kCount),
+                  (QStringList{entry.m_Beschreibung, entry.m_Personen, entry.m_Orte, u"gekaufter Film"_s,
+                               u"00:01:05–00:01:40 Anschnitt der Torte\nAbschied"_s}));
+    }
 }
 
 TEST_F(CsvExportDialogTest, RefusedFileNamesLeaveEverythingAsItWas)
