@@ -33,15 +33,15 @@ const Scheme kSchemes[] = {
     {213, QColor(QRgb(0xd8e4f5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x10203a)), QColor(QRgb(0xe6eefa)),
      QColor(QRgb(0xffd98a)), QColor(QRgb(0x000000))},
     {214, QColor(QRgb(0xeeede5)), QColor(QRgb(0xffffff)), QColor(QRgb(0x1b1b1b)), QColor(QRgb(0xf5f4ee)),
-     QColor(QRgb(0x3399ff)), QColor(QRgb(0xffffff))},
+     QColor(QRgb(0x1f6fcc)), QColor(QRgb(0xffffff))},
     {215, QColor(QRgb(0xdbe6f4)), QColor(QRgb(0xffffff)), QColor(QRgb(0x15283f)), QColor(QRgb(0xe8f0fa)),
-     QColor(QRgb(0x3d7bc8)), QColor(QRgb(0xffffff))},
+     QColor(QRgb(0x356fb8)), QColor(QRgb(0xffffff))},
     {216, QColor(QRgb(0x3a3d42)), QColor(QRgb(0x26282b)), QColor(QRgb(0xeeeeee)), QColor(QRgb(0x4a4e54)),
      QColor(QRgb(0xe0a43c)), QColor(QRgb(0x1a1a1a))},
     {217, QColor(QRgb(0xe8eaee)), QColor(QRgb(0xffffff)), QColor(QRgb(0x202830)), QColor(QRgb(0xf1f2f5)),
-     QColor(QRgb(0x6f8196)), QColor(QRgb(0xffffff))},
+     QColor(QRgb(0x5c6c80)), QColor(QRgb(0xffffff))},
     {218, QColor(QRgb(0xd9eef0)), QColor(QRgb(0xffffff)), QColor(QRgb(0x0f2e33)), QColor(QRgb(0xe7f5f6)),
-     QColor(QRgb(0x1f95a8)), QColor(QRgb(0xffffff))},
+     QColor(QRgb(0x187a8a)), QColor(QRgb(0xffffff))},
 };
 
 const Scheme& SchemeOf(int look)

@@ -45,7 +45,7 @@ void RibbonApplicationButton::paintEvent(QPaintEvent*)
     if (isDown() || (menu() && menu()->isVisible()))
         fill = fill.darker(115);
     else if (underMouse())
-        fill = fill.lighter(112);
+        fill = RibbonStyle::PointedHighlight(palette());
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.fillPath(shape, fill);

@@ -48,6 +48,14 @@ QColor RibbonStyle::Hover(const QPalette& palette)
     return Mix(palette.color(QPalette::Window), palette.color(QPalette::Highlight), 0.18);
 }
 
+QColor RibbonStyle::PointedHighlight(const QPalette& palette)
+{
+    // Away from the text's colour, so that the text stays as readable as on the plain highlight.
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return palette.color(QPalette::HighlightedText).lightnessF() > 0.5 ? highlight.darker(110)
+                                                                       : highlight.lighter(112);
+}
+
 QColor RibbonStyle::Mix(const QColor& a, const QColor& b, qreal amount)
 {
     const auto mix = [amount](float x, float y) {

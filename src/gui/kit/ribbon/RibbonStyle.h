@@ -30,6 +30,8 @@ public:
     static QColor Body(const QPalette& palette);
     static QColor Line(const QPalette& palette);
     static QColor Caption(const QPalette& palette);
+    // The application button's colour under the mouse.
+    static QColor PointedHighlight(const QPalette& palette);
     static QColor Hover(const QPalette& palette);
 
     // Hides an element whose action was made invisible and shows it again when the action is.
