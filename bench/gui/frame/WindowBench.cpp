@@ -105,6 +105,17 @@ void BM_ShowMillionRows(benchmark::State& state)
 }
 BENCHMARK(BM_ShowMillionRows)->Unit(benchmark::kMillisecond);
 
+// Fitting the columns to what they show, as opening and "Suchen" do at the end.
+void BM_FitColumnsMillionRows(benchmark::State& state)
+{
+    BenchWindow window;
+    window.Fill(kMillion);
+    CatalogueView& view = window.m_Frame.View();
+    for (auto _ : state)
+        view.FitColumnWidths();
+}
+BENCHMARK(BM_FitColumnsMillionRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_SortMillionRows(benchmark::State& state)
 {
     const int column = int(state.range(0));

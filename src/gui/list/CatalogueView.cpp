@@ -133,10 +133,10 @@ void CatalogueView::ScrollToRow(qsizetype row)
     scrollTo(m_Model->index(int(row), 0));
 }
 
-void CatalogueView::WidenColumnsFor(qsizetype first, qsizetype count)
+QList<CatalogueEntry*> CatalogueView::MeasuredEntries(qsizetype first, qsizetype count) const
 {
-    // Of a large paste an even spread of rows is measured: their texts are alike, and measuring every
-    // one would take longer than the paste.
+    // Of many rows an even spread is measured: their texts are alike, and measuring every one of a
+    // million rows would hold the window for a second.
     constexpr qsizetype kMeasuredRows = 2000;
     const qsizetype step = qMax<qsizetype>(1, count / kMeasuredRows);
     QList<CatalogueEntry*> entries;
@@ -144,6 +144,12 @@ void CatalogueView::WidenColumnsFor(qsizetype first, qsizetype count)
         if (CatalogueEntry* entry = m_Model->EntryAt(row))
             entries.append(entry);
     }
+    return entries;
+}
+
+void CatalogueView::WidenColumnsFor(qsizetype first, qsizetype count)
+{
+    const QList<CatalogueEntry*> entries = MeasuredEntries(first, count);
     if (entries.isEmpty())
         return;
     const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).Fit(entries);
@@ -155,10 +161,7 @@ void CatalogueView::WidenColumnsFor(qsizetype first, qsizetype count)
 
 void CatalogueView::FitColumnWidths()
 {
-    const EntryList& displayed = m_Doc.DisplayedList();
-    const QList<CatalogueEntry*> shown(displayed.begin(),
-                                       displayed.begin() + std::min(displayed.GetSize(), RowCount()));
-    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).Fit(shown);
+    const QList<int> widths = ColumnWidthFitter(fontMetrics(), &m_Doc).Fit(MeasuredEntries(0, RowCount()));
     for (int column = 0; column < widths.size(); ++column)
         setColumnWidth(column, widths[column]);
 }

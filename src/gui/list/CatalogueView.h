@@ -101,6 +101,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The entries of the rows from `first` whose texts the column widths are fitted to.
+    QList<CatalogueEntry*> MeasuredEntries(qsizetype first, qsizetype count) const;
     void SetUpHeader();
     void ClearSortIndicator();
     void OnHeaderClicked(int column);

@@ -83,10 +83,12 @@ TEST_F(UpdateLinkTest, StartedProgramMayNotDeleteAnotherFile)
     QFile file(victim);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    QSignalSpy ended(&m_Link, &UpdateLink::UpdateProgramEnded);
     Start(u"delete="_s + victim);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Refused.size() == 1; }, 10000));
     EXPECT_TRUE(QFile::exists(victim));
-    EXPECT_TRUE(QFile::exists(m_Link.UpdateFile()));
+    // Refused, the copy ends; its folder goes then, but no file was deleted on its request.
+    EXPECT_TRUE(QFile::exists(m_Link.UpdateFile()) || !ended.isEmpty());
     EXPECT_EQ(m_Deleted.size(), 0);
 }
 
