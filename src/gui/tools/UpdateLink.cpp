@@ -153,6 +153,6 @@ void UpdateLink::OnProgramEnded()
         QDir(folder).removeRecursively();
     else
         QFile::remove(m_Check.UpdateFile());
-    m_Check = UpdateRequestCheck(-1, m_Check.UpdateFile(), QDir::tempPath());
+    // Nobody is taken as partner from now on: IsPartner asks whether the copy still runs.
     Q_EMIT UpdateProgramEnded();
 }
