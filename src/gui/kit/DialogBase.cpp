@@ -2,6 +2,7 @@
 
 #include "gui/kit/PlainText.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +43,69 @@ QString IndicatorLook(const QString& kind, int size, int unchecked, int checked)
                .arg(checked);
 }
 
+// What a window manager's title bar and borders take around a dialog.
+constexpr QSize kWindowFrame{16, 48};
+
+bool FitsIn(QSize size, QSize room)
+{
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
 } // namespace
+
+void DialogBase::setVisible(bool visible)
+{
+    if (visible && !isVisible() && !(windowState() & Qt::WindowFullScreen))
+        FitIntoScreen();
+    QDialog::setVisible(visible);
+}
+
+void DialogBase::FitIntoScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn || !layout())
+        return;
+    const QSize room = shownOn->availableGeometry().size() - kWindowFrame;
+    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    if (FitsIn(wanted, room))
+        return;
+    if (!m_Scroll && !FitsIn(layout()->totalMinimumSize(), room))
+        MoveContentIntoScrollArea();
+    resize(wanted.boundedTo(room));
+}
+
+void DialogBase::MoveContentIntoScrollArea()
+{
+    QLayout* content = layout();
+    // The last row of a column layout holds the dialog's buttons in every dialog of the program.
+    QLayoutItem* foot = nullptr;
+    if (auto* column = qobject_cast<QBoxLayout*>(content);
+        column && column->direction() == QBoxLayout::TopToBottom && column->count() > 1)
+        foot = column->takeAt(column->count() - 1);
+
+    auto* body = new QWidget;
+    body->setLayout(content); // takes the layout with its widgets off the dialog
+    m_Scroll = new QScrollArea(this);
+    m_Scroll->setFrameShape(QFrame::NoFrame);
+    m_Scroll->setWidgetResizable(true);
+    m_Scroll->setWidget(body);
+    m_Scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(content->contentsMargins());
+    content->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_Scroll, 1);
+    if (!foot)
+        return;
+    if (QLayout* row = foot->layout()) {
+        outer->addLayout(row);
+        return;
+    }
+    if (QWidget* widget = foot->widget())
+        outer->addWidget(widget);
+    delete foot;
+}
 
 void DialogBase::ApplyCheckBoxLook(QWidget* within)
 {

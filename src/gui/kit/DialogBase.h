@@ -7,10 +7,12 @@
 class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The base of the program's dialogs: the face colour as background, tool tips on the controls and
 // the German "OK" and "Abbrechen" buttons. A derived dialog that applies something on "OK" does so
-// in its own accept().
+// in its own accept(). A dialog never opens larger than its screen: on a small or strongly scaled
+// screen its content scrolls, with the row of buttons at its foot kept in view.
 class DialogBase : public QDialog
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     static void ApplyCheckBoxLook(QWidget* within);
     static void ApplyRadioButtonLook(QWidget* within);
 
+    void setVisible(bool visible) override;
+
 protected:
     // A push button of this dialog with its label and tool tip.
     QPushButton* AddButton(const QString& text, const QString& toolTip);
@@ -37,4 +41,10 @@ protected:
     // The row of buttons at the dialog's foot, right-aligned in the order given. Each button keeps
     // the connections it has.
     QDialogButtonBox* ButtonRow(std::initializer_list<QPushButton*> buttons);
+
+private:
+    void FitIntoScreen();
+    void MoveContentIntoScrollArea();
+
+    QScrollArea* m_Scroll = nullptr;
 };
