@@ -79,6 +79,7 @@ MainFrame::MainFrame(const FrameServices& services, QWidget* parent)
     CreatePanes();
     DockPanes();
     CreateCommands();
+    BindCommandKeys();
     m_Status->SetShowAllAction(m_Commands->Action(kShowAll));
     RestoreLayout();
     m_View->OnInitialUpdate(false);
@@ -296,6 +297,17 @@ void MainFrame::ShowFitted()
     if (m_DefaultLayout)
         SizeDefaultDocks();
     show();
+}
+
+void MainFrame::BindCommandKeys()
+{
+    // A command's key works wherever the focus is in the window, not only while a ribbon button of
+    // the command is shown; the list's own keys stay the list's.
+    for (int id : m_Commands->Ids()) {
+        QAction* action = m_Commands->Action(id);
+        if (!action->shortcut().isEmpty() && action->shortcutContext() == Qt::WindowShortcut)
+            addAction(action);
+    }
 }
 
 void MainFrame::CreateCommands()

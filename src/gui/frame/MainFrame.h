@@ -106,6 +106,7 @@ private:
     // The side columns' sizes of the first layout, for the window's size now.
     void SizeDefaultDocks();
     void CreateCommands();
+    void BindCommandKeys();
     void RestoreLayout();
 
     void UpdateStatus();

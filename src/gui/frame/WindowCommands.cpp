@@ -32,6 +32,26 @@ namespace {
 
 constexpr int kScreenSaverPeriod = 20000;
 
+bool TakesKeyboardFocus(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled();
+}
+
+// The control of a pane that F6 moves to: the one that had the focus last, else the first in the
+// tab order. The pane's frame itself shows no focus and takes no keys.
+QWidget* FocusTarget(QWidget* pane)
+{
+    if (QWidget* last = pane->focusWidget(); last && pane->isAncestorOf(last) && TakesKeyboardFocus(last))
+        return last;
+    if (TakesKeyboardFocus(pane))
+        return pane;
+    for (QWidget* widget = pane->nextInFocusChain(); widget != pane; widget = widget->nextInFocusChain()) {
+        if (pane->isAncestorOf(widget) && TakesKeyboardFocus(widget))
+            return widget;
+    }
+    return pane;
+}
+
 } // namespace
 
 WindowCommands::WindowCommands(const CommandContext& context, FrameWindow& frame, VlcLibrary* player)
@@ -203,5 +223,5 @@ void WindowCommands::FocusNextPane(bool forward)
             current = i;
     }
     const qsizetype next = (current + (forward ? 1 : stops.size() - 1)) % stops.size();
-    stops[next]->setFocus(Qt::ShortcutFocusReason);
+    FocusTarget(stops[next])->setFocus(Qt::ShortcutFocusReason);
 }

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -456,6 +457,49 @@ TEST_F(MainFrameTest, PaneCommandsHideAndShowTheirPanes)
     ASSERT_EQ(answerer.Texts().size(), 1);
     EXPECT_TRUE(answerer.Texts().constFirst().contains(u"libvlc.so.5"_s));
     EXPECT_FALSE(Frame().Commands().Action(kPaneVlcPlayer)->isChecked());
+}
+
+TEST_F(MainFrameTest, F6MovesToAControlOfEachPaneAndBackToTheOneLeft)
+{
+    ShowFrame();
+    OpenFive();
+    QTest::keyClick(&View(), Qt::Key_Down);
+    const auto paneOfFocus = [this]() -> QWidget* {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == &View())
+            return &View();
+        for (int id : {kPaneProperties, kPanePlayer, kPaneText, kPaneThumbnails}) {
+            if (DockPane* pane = Frame().Pane(id); pane && pane->isAncestorOf(focus))
+                return pane;
+        }
+        return nullptr;
+    };
+    QSet<QWidget*> panes;
+    for (int id : {kPaneProperties, kPanePlayer, kPaneText, kPaneThumbnails}) {
+        if (DockPane* pane = Frame().Pane(id); pane && pane->isVisible())
+            panes.insert(pane);
+    }
+    ASSERT_GE(panes.size(), 3);
+    QSet<QWidget*> reached;
+    for (qsizetype step = 0; step <= panes.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus)
+            << focus->metaObject()->className() << " shows no focus and takes no keys";
+        reached.insert(paneOfFocus());
+    }
+    EXPECT_EQ(paneOfFocus(), &View()) << "after the last pane the list again";
+    EXPECT_EQ(reached, panes + QSet<QWidget*>{&View()});
+
+    while (paneOfFocus() != Frame().Pane(kPaneText))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* left = QApplication::focusWidget();
+    ASSERT_EQ(paneOfFocus(), Frame().Pane(kPaneText));
+    QTest::keyClick(left, Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), left) << "back in the pane, on the control left there";
 }
 
 TEST_F(MainFrameTest, CommandsOfLaterWindowsSaySoAndLooksSwitch)
