@@ -74,8 +74,19 @@ void DialogBase::FitIntoScreen()
     resize(wanted.boundedTo(room));
 }
 
+QList<QWidget*> DialogBase::TabOrder() const
+{
+    QList<QWidget*> order;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        order.append(widget);
+    return order;
+}
+
 void DialogBase::MoveContentIntoScrollArea()
 {
+    // Moving widgets onto another parent moves them in the tab order: it is put back afterwards.
+    const QList<QWidget*> order = TabOrder();
+    QWidget* focused = focusWidget();
     QLayout* content = layout();
     // The last row of a column layout holds the dialog's buttons in every dialog of the program.
     QLayoutItem* foot = nullptr;
@@ -86,6 +97,7 @@ void DialogBase::MoveContentIntoScrollArea()
     auto* body = new QWidget;
     body->setLayout(content); // takes the layout with its widgets off the dialog
     m_Scroll = new QScrollArea(this);
+    m_Scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to the control that takes the focus
     m_Scroll->setFrameShape(QFrame::NoFrame);
     m_Scroll->setWidgetResizable(true);
     m_Scroll->setWidget(body);
@@ -96,15 +108,18 @@ void DialogBase::MoveContentIntoScrollArea()
     outer->setContentsMargins(content->contentsMargins());
     content->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_Scroll, 1);
-    if (!foot)
-        return;
-    if (QLayout* row = foot->layout()) {
-        outer->addLayout(row);
-        return;
+    if (foot && foot->layout()) {
+        outer->addLayout(foot->layout());
+    } else if (foot) {
+        if (QWidget* widget = foot->widget())
+            outer->addWidget(widget);
+        delete foot;
     }
-    if (QWidget* widget = foot->widget())
-        outer->addWidget(widget);
-    delete foot;
+
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    if (focused)
+        focused->setFocus();
 }
 
 void DialogBase::ApplyCheckBoxLook(QWidget* within)

@@ -45,6 +45,7 @@ protected:
 private:
     void FitIntoScreen();
     void MoveContentIntoScrollArea();
+    QList<QWidget*> TabOrder() const;
 
     QScrollArea* m_Scroll = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -145,19 +146,25 @@ QStringList CutTexts(const QWidget* window)
     return cut;
 }
 
-// A dialog of `rows` labelled lines above an "OK" and an "Abbrechen" button.
+// A dialog of `rows` fields above an "OK" and an "Abbrechen" button, the first field focused.
 class ColumnDialog : public DialogBase
 {
 public:
     explicit ColumnDialog(int rows)
     {
         auto* layout = new QVBoxLayout(this);
-        for (int row = 0; row < rows; ++row)
-            layout->addWidget(new QLabel(u"Zeile %1"_s.arg(row + 1), this));
+        for (int row = 0; row < rows; ++row) {
+            auto* field = new QLineEdit(this);
+            field->setAccessibleName(u"Zeile %1"_s.arg(row + 1));
+            layout->addWidget(field);
+            m_Fields.append(field);
+        }
         m_Ok = AddOkButton(u"Übernimmt die Angaben."_s);
         layout->addWidget(ButtonRow({m_Ok, AddCancelButton(u"Schließt das Fenster."_s)}));
+        m_Fields.constFirst()->setFocus();
     }
 
+    QList<QLineEdit*> m_Fields;
     QPushButton* m_Ok = nullptr;
 };
 
@@ -187,12 +194,18 @@ TEST(DialogFit, ADialogTallerThanTheScreenScrollsWithItsButtonsInView)
     auto* scroll = dialog.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-    const QList<QLabel*> lines = dialog.findChildren<QLabel*>();
-    ASSERT_EQ(lines.size(), 60) << "every line is still there";
-    EXPECT_FALSE(InView(lines.last(), &dialog)) << "the last line is reached by scrolling";
-    scroll->ensureWidgetVisible(lines.last());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(
-        lines.last()->mapTo(scroll->viewport(), lines.last()->rect().center())));
+    EXPECT_FALSE(InView(dialog.m_Fields.last(), &dialog)) << "the last field is reached by scrolling";
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.m_Fields.first()) << "the focus stays where it was";
+    for (QLineEdit* field : dialog.m_Fields) {
+        ASSERT_EQ(QApplication::focusWidget(), field) << "Tab goes top to bottom";
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), dialog.m_Ok);
+    const QLineEdit* last = dialog.m_Fields.last();
+    EXPECT_TRUE(scroll->viewport()->rect().contains(last->mapTo(scroll->viewport(), last->rect().center())))
+        << "the field that took the focus was scrolled into view";
 
     dialog.hide();
     dialog.show();
