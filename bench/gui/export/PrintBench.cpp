@@ -59,7 +59,7 @@ struct PrintWindow : BenchFrame
             for (CatalogueEntry* entry : m_Frame.Document().MasterList())
                 entry->m_Thumbnail = ThumbnailJpeg(seed++);
         }
-        m_Profile.WriteInt(PrintKeys::kVorschaubilder, thumbnails ? 1 : 0);
+        m_Profile.WriteInt(PrintKeys::kMiniaturbilder, thumbnails ? 1 : 0);
         QPrinter& printer = m_Frame.findChild<ExportCommands*>()->Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_Dir.filePath(u"liste.pdf"_s));

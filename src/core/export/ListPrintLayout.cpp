@@ -49,6 +49,16 @@ qreal ListPrintLayout::NaturalWidth(const QList<int>& screenWidths, qreal scale,
     return total * scale + leadingWidth;
 }
 
+qreal ListPrintLayout::TextShrink(const QList<int>& screenWidths, qreal scale, qreal leadingWidth,
+                                  qreal pageWidth, qreal smallest)
+{
+    const qreal columns = NaturalWidth(screenWidths, scale, 0);
+    const qreal room = pageWidth - leadingWidth;
+    if (columns <= room || columns <= 0)
+        return 1;
+    return std::clamp(room / columns, smallest, qreal(1));
+}
+
 qsizetype ListPrintLayout::FirstRow(int page) const
 {
     if (page < 1 || page > m_PageCount)

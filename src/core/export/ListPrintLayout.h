@@ -39,6 +39,12 @@ public:
     // printer's text height over the screen's), with the leading column.
     static qreal NaturalWidth(const QList<int>& screenWidths, qreal scale, qreal leadingWidth);
 
+    // How much smaller than its normal size the text is printed so that the columns fit between the
+    // margins of a page `pageWidth` wide: 1 when they fit, otherwise the share that fits, but not
+    // below `smallest`; beyond that, texts are cut off.
+    static qreal TextShrink(const QList<int>& screenWidths, qreal scale, qreal leadingWidth, qreal pageWidth,
+                            qreal smallest);
+
     // At least 1: an empty list still prints its headers.
     int PageCount() const { return m_PageCount; }
     qsizetype RowsPerPage() const { return m_RowsPerPage; }

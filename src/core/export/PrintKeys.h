@@ -8,6 +8,6 @@ namespace PrintKeys {
 inline constexpr QStringView kSection = u"Ini_Drucken";
 
 // 1: the thumbnails are printed as the first column.
-inline constexpr IntEntry kVorschaubilder{kSection, u"Vorschaubilder", 0};
+inline constexpr IntEntry kMiniaturbilder{kSection, u"Miniaturbilder", 0};
 
 } // namespace PrintKeys

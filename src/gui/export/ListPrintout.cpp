@@ -17,6 +17,8 @@ namespace {
 
 constexpr qreal kMmPerInch = 25.4;
 constexpr qreal kTextPoints = 8;
+// Many wide columns are printed smaller, down to this size, before their texts are cut off.
+constexpr qreal kSmallestTextPoints = 6;
 constexpr qreal kHeaderPoints = 9;
 constexpr qreal kThumbnailWidthMm = 16;
 constexpr qreal kThumbnailHeightMm = 12;
@@ -61,31 +63,42 @@ ListPrintout::ListPrintout(const TableSource& table, QList<ScreenColumn> columns
       m_ProjectName(std::move(projectName)), m_Date(date)
 {}
 
+QFont ListPrintout::TextFont(qreal points)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(points);
+    // Without shaping Latin texts get no ligatures, so that the text of a PDF file reads back as
+    // written ("fi", not its ligature), and long lists print faster.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+qreal ListPrintout::Scale(const QPaintDevice& device) const
+{
+    return QFontMetricsF(TextFont(kTextPoints), &device).height() / m_ScreenTextHeight;
+}
+
+qreal ListPrintout::LeadingWidth(const QPaintDevice& device) const
+{
+    return HasThumbnails() ? Millimetres(device, kThumbnailWidthMm + 2) : 0;
+}
+
 ListPrintout::Look ListPrintout::LookFor(const QPaintDevice& device) const
 {
     Look look;
-    QFont base = QGuiApplication::font();
-    base.setPointSizeF(kTextPoints);
-    // Without shaping Latin texts get no ligatures, so that the text of a PDF file reads back as
-    // written ("fi", not its ligature), and long lists print faster.
-    base.setStyleStrategy(QFont::PreferNoShaping);
-    look.m_Fonts.m_Text = base;
-    look.m_Fonts.m_Bold = base;
+    const qreal shrink = ListPrintLayout::TextShrink(ScreenWidths(), Scale(device), LeadingWidth(device),
+                                                     device.width(), kSmallestTextPoints / kTextPoints);
+    look.m_Fonts.m_Text = TextFont(kTextPoints * shrink);
+    look.m_Fonts.m_Bold = look.m_Fonts.m_Text;
     look.m_Fonts.m_Bold.setBold(true);
-    look.m_Fonts.m_Header = look.m_Fonts.m_Bold;
-    look.m_Fonts.m_Header.setPointSizeF(kHeaderPoints);
+    look.m_Fonts.m_Header = TextFont(kHeaderPoints);
+    look.m_Fonts.m_Header.setBold(true);
     look.m_Padding = Millimetres(device, 1);
     if (HasThumbnails()) {
         look.m_ThumbnailWidth = Millimetres(device, kThumbnailWidthMm);
         look.m_ThumbnailHeight = Millimetres(device, kThumbnailHeightMm);
     }
     return look;
-}
-
-qreal ListPrintout::Scale(const QPaintDevice& device) const
-{
-    const QFont text = LookFor(device).m_Fonts.m_Text;
-    return QFontMetricsF(text, &device).height() / m_ScreenTextHeight;
 }
 
 QList<int> ListPrintout::ScreenWidths() const
@@ -102,10 +115,9 @@ bool ListPrintout::NeedsLandscape(const QPageLayout& pageLayout, const QPaintDev
     QPageLayout upright = pageLayout;
     upright.setOrientation(QPageLayout::Portrait);
     const qreal portraitWidth = upright.paintRectPixels(device.logicalDpiX()).width();
-    const Look look = LookFor(device);
-    const qreal leading = HasThumbnails() ? look.m_ThumbnailWidth + 2 * look.m_Padding : 0;
     return ListPrintLayout::UseLandscape(
-        false, ListPrintLayout::NaturalWidth(ScreenWidths(), Scale(device), leading), portraitWidth);
+        false, ListPrintLayout::NaturalWidth(ScreenWidths(), Scale(device), LeadingWidth(device)),
+        portraitWidth);
 }
 
 ListPrintLayout ListPrintout::LayoutFor(const QPaintDevice& device) const
@@ -118,7 +130,7 @@ ListPrintLayout ListPrintout::LayoutFor(const QPaintDevice& device) const
     metrics.m_HeaderHeight = QFontMetricsF(look.m_Fonts.m_Header, &device).height() + 3 * look.m_Padding;
     metrics.m_ColumnHeaderHeight = QFontMetricsF(look.m_Fonts.m_Bold, &device).height() + look.m_Padding;
     metrics.m_RowHeight = std::max(text, look.m_ThumbnailHeight) + look.m_Padding;
-    metrics.m_LeadingWidth = HasThumbnails() ? look.m_ThumbnailWidth + 2 * look.m_Padding : 0;
+    metrics.m_LeadingWidth = LeadingWidth(device);
     return ListPrintLayout(ScreenWidths(), metrics, m_Table.RowCount());
 }
 

@@ -61,8 +61,12 @@ private:
         qreal m_ThumbnailWidth = 0;
         qreal m_ThumbnailHeight = 0;
     };
+    static QFont TextFont(qreal points);
+    // The fonts shrink when the columns are too wide for the page.
     Look LookFor(const QPaintDevice& device) const;
+    // The printer's text height at the normal size over the screen's.
     qreal Scale(const QPaintDevice& device) const;
+    qreal LeadingWidth(const QPaintDevice& device) const;
     QList<int> ScreenWidths() const;
     void PaintHeaderLine(QPainter& painter, const Look& look, const ListPrintLayout& layout, int page) const;
     void PaintColumnHeaders(QPainter& painter, const Look& look, const ListPrintLayout& layout) const;

@@ -34,7 +34,7 @@ using namespace CommandIds;
 
 namespace {
 
-const QString kThumbnailOption = u"&Vorschaubilder als erste Spalte drucken"_s;
+const QString kThumbnailOption = u"&Miniaturbilder als erste Spalte drucken"_s;
 
 } // namespace
 
@@ -136,7 +136,7 @@ std::unique_ptr<ExportCommands::ShownList> ExportCommands::MakeShownList()
                         ListColumns::IsRightAligned(column)});
     auto list =
         std::make_unique<ShownList>(doc, order, std::move(columns), m_Ctx.m_View.fontMetrics().height());
-    SetThumbnailsPrinted(list->m_Printout, m_Ctx.m_Profile.GetInt(PrintKeys::kVorschaubilder) != 0);
+    SetThumbnailsPrinted(list->m_Printout, m_Ctx.m_Profile.GetInt(PrintKeys::kMiniaturbilder) != 0);
     return list;
 }
 
@@ -160,7 +160,7 @@ void ExportCommands::AddThumbnailOption(QPrintDialog& dialog, ListPrintout& prin
     auto* tab = new QWidget;
     tab->setWindowTitle(u"Liste"_s);
     auto* box = new QCheckBox(kThumbnailOption, tab);
-    box->setObjectName(u"Vorschaubilder"_s);
+    box->setObjectName(u"Miniaturbilder"_s);
     box->setAccessibleName(QString(kThumbnailOption).remove(u'&'));
     box->setChecked(printout.HasThumbnails());
     auto* layout = new QVBoxLayout(tab);
@@ -168,7 +168,7 @@ void ExportCommands::AddThumbnailOption(QPrintDialog& dialog, ListPrintout& prin
     layout->addStretch();
     connect(box, &QCheckBox::toggled, &dialog, [this, &dialog, &printout, &printer](bool checked) {
         SetThumbnailsPrinted(printout, checked);
-        m_Ctx.m_Profile.WriteInt(PrintKeys::kVorschaubilder, checked ? 1 : 0);
+        m_Ctx.m_Profile.WriteInt(PrintKeys::kMiniaturbilder, checked ? 1 : 0);
         dialog.setMinMax(1, printer.PageCount(m_Printer));
     });
     dialog.setOptionTabs({tab});
@@ -182,12 +182,12 @@ void ExportCommands::AddThumbnailOption(QPrintPreviewDialog& dialog, ListPrintou
         return;
     toolBar->addSeparator();
     QAction* action = toolBar->addAction(QString(kThumbnailOption).remove(u'&'));
-    action->setObjectName(u"Vorschaubilder"_s);
+    action->setObjectName(u"Miniaturbilder"_s);
     action->setCheckable(true);
     action->setChecked(printout.HasThumbnails());
     connect(action, &QAction::toggled, preview, [this, &printout, preview](bool checked) {
         SetThumbnailsPrinted(printout, checked);
-        m_Ctx.m_Profile.WriteInt(PrintKeys::kVorschaubilder, checked ? 1 : 0);
+        m_Ctx.m_Profile.WriteInt(PrintKeys::kMiniaturbilder, checked ? 1 : 0);
         preview->updatePreview();
     });
 }

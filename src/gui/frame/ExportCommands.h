@@ -39,7 +39,7 @@ private:
     struct ShownList;
     std::unique_ptr<ShownList> MakeShownList();
     void SetThumbnailsPrinted(ListPrintout& printout, bool printed);
-    // The check box "Vorschaubilder" on a tab of its own in the print dialog.
+    // The check box "Miniaturbilder" on a tab of its own in the print dialog.
     void AddThumbnailOption(QPrintDialog& dialog, ListPrintout& printout, const ListPrinter& printer);
     // The same as a button in the preview's tool bar.
     void AddThumbnailOption(QPrintPreviewDialog& dialog, ListPrintout& printout);

@@ -148,6 +148,33 @@ TEST(ListPrintLayout, LandscapeWhenTheColumnsNeedIt)
     }
 }
 
+TEST(ListPrintLayout, TextShrinksUntilTheColumnsFit)
+{
+    struct Case
+    {
+        const char* name;
+        QList<int> screen;
+        qreal scale;
+        qreal leading;
+        qreal shrink;
+    };
+    // The page is 1000 wide; the text shrinks to three quarters at the most.
+    const Case cases[] = {
+        {"fitting columns keep the size", {400, 400}, 1.0, 0, 1.0},
+        {"exactly fitting", {500, 500}, 1.0, 0, 1.0},
+        {"a fifth too wide", {600, 600}, 1.0, 0, 1000.0 / 1200},
+        {"wide at the printer's text size", {400, 400}, 1.5, 0, 1000.0 / 1200},
+        {"the leading column keeps its width", {450, 450}, 1.0, 100, 1.0},
+        {"the leading column leaves less room", {450, 450}, 1.0, 280, 720.0 / 900},
+        {"far too wide: the smallest size", {2000, 2000}, 1.0, 0, 0.75},
+        {"no columns", {}, 1.0, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(ListPrintLayout::TextShrink(c.screen, c.scale, c.leading, 1000, 0.75), c.shrink);
+    }
+}
+
 TEST(ListPrintLayout, PageNumberText)
 {
     EXPECT_EQ(ListPrintLayout::PageNumberText(2, 7), u"Seite 2 von 7"_s);

@@ -262,7 +262,7 @@ TEST_F(DlgDrucken, PrintDialogOffersThePagesAndTheThumbnails)
     QString boxName;
     WhenModal<QPrintDialog> act([&](QPrintDialog& dialog) {
         maxPage = dialog.maxPage();
-        auto* box = dialog.findChild<QCheckBox*>(u"Vorschaubilder"_s);
+        auto* box = dialog.findChild<QCheckBox*>(u"Miniaturbilder"_s);
         if (box) {
             boxName = box->accessibleName();
             box->setFocus();
@@ -274,13 +274,13 @@ TEST_F(DlgDrucken, PrintDialogOffersThePagesAndTheThumbnails)
     QTest::keyClick(m_Frame.get(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&act] { return act.Seen(); }, 5000));
     EXPECT_EQ(maxPage, textPages);
-    EXPECT_EQ(boxName, u"Vorschaubilder als erste Spalte drucken"_s);
+    EXPECT_EQ(boxName, u"Miniaturbilder als erste Spalte drucken"_s);
     EXPECT_GT(maxPageWithThumbnails, maxPage) << "rows with pictures are taller";
     const QStringList pages = PdfPages(Path(u"mit.pdf"_s));
     EXPECT_EQ(pages.size(), maxPageWithThumbnails);
     EXPECT_EQ(PdfImageCount(Path(u"mit.pdf"_s)), kEntries);
     // The choice is kept for the next printout, a quick print too.
-    EXPECT_EQ(m_Profile.GetInt(PrintKeys::kVorschaubilder), 1);
+    EXPECT_EQ(m_Profile.GetInt(PrintKeys::kMiniaturbilder), 1);
     QuickPrint(u"wieder.pdf"_s);
     EXPECT_EQ(PdfImageCount(Path(u"wieder.pdf"_s)), kEntries);
 }
@@ -295,7 +295,7 @@ TEST_F(DlgDrucken, PreviewShowsThePagesOfTheList)
     int pageCountWithThumbnails = -1;
     WhenModal<QPrintPreviewDialog> act([&](QPrintPreviewDialog& dialog) {
         auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        auto* thumbnails = dialog.findChild<QAction*>(u"Vorschaubilder"_s);
+        auto* thumbnails = dialog.findChild<QAction*>(u"Miniaturbilder"_s);
         if (preview && thumbnails) {
             preview->updatePreview();
             pageCount = preview->pageCount();
@@ -309,7 +309,7 @@ TEST_F(DlgDrucken, PreviewShowsThePagesOfTheList)
     EXPECT_EQ(pageCount, textPages);
     EXPECT_GT(pageCountWithThumbnails, pageCount);
     EXPECT_FALSE(QFileInfo::exists(Path(u"vorschau.pdf"_s))) << "the preview prints nothing";
-    EXPECT_EQ(m_Profile.GetInt(PrintKeys::kVorschaubilder), 1);
+    EXPECT_EQ(m_Profile.GetInt(PrintKeys::kMiniaturbilder), 1);
 }
 
 TEST_F(DlgDrucken, NowhereToPrintIsToldAndNothingWritten)
