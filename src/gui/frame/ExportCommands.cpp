@@ -43,6 +43,8 @@ ExportCommands::ExportCommands(const CommandContext& context) : QObject(&context
     BindGpx();
     BindCsv();
     BindPrint();
+    // Margins a printer can print within and a hole punch leaves alone; the set-up can change them.
+    m_Printer.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 void ExportCommands::BindGpx()

@@ -352,6 +352,8 @@ TEST_F(DlgDrucken, PrintSetupEditsTheSessionsPrinter)
     m_Frame->Commands().Execute(CommandIds::kPrintSetup);
     EXPECT_TRUE(act.Seen());
     EXPECT_EQ(edited, &Printer()) << "quick print and preview use what was set up";
+    // Until the user sets up others, the pages keep 15 mm on the left and 10 mm elsewhere.
+    EXPECT_EQ(Printer().pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 10, 10, 10));
 }
 
 TEST_F(DlgDrucken, PrintCommandsAreAlwaysEnabled)
