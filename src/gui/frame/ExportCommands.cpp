@@ -18,6 +18,7 @@
 #include "gui/list/ListModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -35,6 +36,15 @@ using namespace CommandIds;
 namespace {
 
 const QString kThumbnailOption = u"&Miniaturbilder als erste Spalte drucken"_s;
+
+// Printing a long list takes a while: the pointer shows it.
+bool PrintShowingWait(const ListPrinter& printer, QPrinter& target)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = printer.Print(target);
+    QApplication::restoreOverrideCursor();
+    return printed;
+}
 
 } // namespace
 
@@ -196,7 +206,7 @@ void ExportCommands::AddThumbnailOption(QPrintPreviewDialog& dialog, ListPrintou
 
 void ExportCommands::PrintPages(const ListPrinter& printer)
 {
-    if (!printer.Print(m_Printer)) {
+    if (!PrintShowingWait(printer, m_Printer)) {
         const QString target = m_Printer.outputFormat() == QPrinter::PdfFormat
                                    ? u"in die Datei „%1“"_s.arg(m_Printer.outputFileName())
                                    : u"auf dem Drucker „%1“"_s.arg(m_Printer.printerName());
@@ -249,7 +259,7 @@ void ExportCommands::PrintPreview()
     QPrintPreviewDialog dialog(&m_Printer, &m_Ctx.m_Window);
     AddThumbnailOption(dialog, list->m_Printout);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [&printer](QPrinter* target) { printer.Print(*target); });
+            [&printer](QPrinter* target) { PrintShowingWait(printer, *target); });
     dialog.exec();
     TurnBack(turned);
 }
