@@ -201,8 +201,7 @@ TEST(ListPrintout, ManyWideColumnsNeedLandscape)
         QList<int> widths;
         bool landscape;
     };
-    // At 16 screen pixels a line, the page's text is about as large as on screen: an A4 page
-    // upright holds about 700 screen pixels of columns.
+    // At 16 screen pixels a line, an A4 page upright holds about 900 screen pixels of columns.
     const Case cases[] = {{{200, 80, 120}, false}, {{150, 150, 150, 150, 150, 150, 150, 150}, true}};
     for (const Case& c : cases) {
         const ListPrintout printout(table, Columns(c.widths), 16, u"Projekt"_s, kDate);
@@ -212,6 +211,30 @@ TEST(ListPrintout, ManyWideColumnsNeedLandscape)
         turned.setOrientation(QPageLayout::Landscape);
         EXPECT_EQ(printout.NeedsLandscape(turned, writer), c.landscape) << c.widths.size();
     }
+}
+
+TEST(ListPrintout, TooWideColumnsArePrintedSmaller)
+{
+    QPdfWriter writer(u"/dev/null"_s);
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter));
+    const TextTable table({}, {});
+    const auto rowHeight = [&](const QList<int>& widths) {
+        return ListPrintout(table, Columns(widths), 16, u"Projekt"_s, kDate)
+            .LayoutFor(writer)
+            .PageMetrics()
+            .m_RowHeight;
+    };
+    // About 1,200 screen pixels fit across the page at the normal size.
+    const qreal normal = rowHeight({300, 300});
+    EXPECT_DOUBLE_EQ(rowHeight({600, 600}), normal) << "columns that fit keep the size";
+    const qreal smaller = rowHeight({800, 800});
+    EXPECT_LT(smaller, normal);
+    const qreal smallest = rowHeight({4000, 4000});
+    EXPECT_LT(smallest, smaller);
+    EXPECT_DOUBLE_EQ(rowHeight({8000, 8000}), smallest)
+        << "below the smallest size texts are cut off instead";
 }
 
 TEST(ListPrintout, ThumbnailsStandBeforeTheRows)
