@@ -1,7 +1,10 @@
 #include "gui/frame/ExportCommands.h"
 
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/ListColumns.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/export/ListColumnsSource.h"
+#include "core/export/PrintKeys.h"
 #include "core/platform/Profile.h"
 #include "gui/export/CsvExportDialog.h"
 #include "gui/export/GpxExportDialog.h"
@@ -15,20 +18,43 @@
 #include "gui/list/ListModel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
+
+namespace {
+
+const QString kThumbnailOption = u"&Miniaturbilder als erste Spalte drucken"_s;
+
+// Printing a long list takes a while: the pointer shows it.
+bool PrintShowingWait(const ListPrinter& printer, QPrinter& target)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = printer.Print(target);
+    QApplication::restoreOverrideCursor();
+    return printed;
+}
+
+} // namespace
 
 ExportCommands::ExportCommands(const CommandContext& context) : QObject(&context.m_Window), m_Ctx(context)
 {
     BindGpx();
     BindCsv();
     BindPrint();
+    // Margins a printer can print within and a hole punch leaves alone; the set-up can change them.
+    m_Printer.setPageMargins(QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 void ExportCommands::BindGpx()
@@ -92,9 +118,95 @@ void ExportCommands::ExportCsv()
     m_Ctx.m_View.setFocus();
 }
 
-void ExportCommands::PrintPages()
+struct ExportCommands::ShownList
 {
-    if (!ListPrinter::Print(m_Printer)) {
+    ShownList(ProjectDocument& doc, const QList<int>& order, QList<ListPrintout::ScreenColumn> columns,
+              qreal screenTextHeight)
+        : m_Source(doc.DisplayedList(), &doc, order),
+          m_Printout(m_Source, std::move(columns), screenTextHeight, ProjectName(doc), QDate::currentDate())
+    {}
+
+    static QString ProjectName(const ProjectDocument& doc)
+    {
+        return doc.GetPathName().isEmpty() ? u"Lumikat"_s : QFileInfo(doc.GetPathName()).completeBaseName();
+    }
+
+    ListColumnsSource m_Source;
+    ListPrintout m_Printout;
+};
+
+std::unique_ptr<ExportCommands::ShownList> ExportCommands::MakeShownList()
+{
+    ProjectDocument& doc = m_Ctx.m_Doc;
+    // The text pane's pending edits reach the entries before they are printed.
+    doc.Broadcast(PaneMessage::DlgToListe);
+    const QHeaderView* header = m_Ctx.m_View.horizontalHeader();
+    const QList<int> order = VisualColumnOrder();
+    QList<ListPrintout::ScreenColumn> columns;
+    for (int column : order)
+        columns.append({header->isSectionHidden(column) ? 0 : header->sectionSize(column),
+                        ListColumns::IsRightAligned(column)});
+    auto list =
+        std::make_unique<ShownList>(doc, order, std::move(columns), m_Ctx.m_View.fontMetrics().height());
+    SetThumbnailsPrinted(list->m_Printout, m_Ctx.m_Profile.GetInt(PrintKeys::kMiniaturbilder) != 0);
+    return list;
+}
+
+void ExportCommands::SetThumbnailsPrinted(ListPrintout& printout, bool printed)
+{
+    if (!printed) {
+        printout.SetThumbnails({});
+        return;
+    }
+    const EntryList& shown = m_Ctx.m_Doc.DisplayedList();
+    printout.SetThumbnails([&shown](qsizetype row) {
+        const CatalogueEntry* entry = shown.GetAt(row);
+        return entry ? entry->m_Thumbnail : QByteArray();
+    });
+}
+
+void ExportCommands::AddThumbnailOption(QPrintDialog& dialog, ListPrintout& printout,
+                                        const ListPrinter& printer)
+{
+    // The dialog takes the tab over and deletes it with itself.
+    auto* tab = new QWidget;
+    tab->setWindowTitle(u"Liste"_s);
+    auto* box = new QCheckBox(kThumbnailOption, tab);
+    box->setObjectName(u"Miniaturbilder"_s);
+    box->setAccessibleName(QString(kThumbnailOption).remove(u'&'));
+    box->setChecked(printout.HasThumbnails());
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(box);
+    layout->addStretch();
+    connect(box, &QCheckBox::toggled, &dialog, [this, &dialog, &printout, &printer](bool checked) {
+        SetThumbnailsPrinted(printout, checked);
+        m_Ctx.m_Profile.WriteInt(PrintKeys::kMiniaturbilder, checked ? 1 : 0);
+        dialog.setMinMax(1, printer.PageCount(m_Printer));
+    });
+    dialog.setOptionTabs({tab});
+}
+
+void ExportCommands::AddThumbnailOption(QPrintPreviewDialog& dialog, ListPrintout& printout)
+{
+    auto* toolBar = dialog.findChild<QToolBar*>();
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (!toolBar || !preview)
+        return;
+    toolBar->addSeparator();
+    QAction* action = toolBar->addAction(QString(kThumbnailOption).remove(u'&'));
+    action->setObjectName(u"Miniaturbilder"_s);
+    action->setCheckable(true);
+    action->setChecked(printout.HasThumbnails());
+    connect(action, &QAction::toggled, preview, [this, &printout, preview](bool checked) {
+        SetThumbnailsPrinted(printout, checked);
+        m_Ctx.m_Profile.WriteInt(PrintKeys::kMiniaturbilder, checked ? 1 : 0);
+        preview->updatePreview();
+    });
+}
+
+void ExportCommands::PrintPages(const ListPrinter& printer)
+{
+    if (!PrintShowingWait(printer, m_Printer)) {
         const QString target = m_Printer.outputFormat() == QPrinter::PdfFormat
                                    ? u"in die Datei „%1“"_s.arg(m_Printer.outputFileName())
                                    : u"auf dem Drucker „%1“"_s.arg(m_Printer.printerName());
@@ -102,12 +214,24 @@ void ExportCommands::PrintPages()
     }
 }
 
+void ExportCommands::TurnBack(bool turned)
+{
+    // The page set-up stays as the user made it.
+    if (turned && m_Printer.pageLayout().orientation() == QPageLayout::Landscape)
+        m_Printer.setPageOrientation(QPageLayout::Portrait);
+}
+
 void ExportCommands::PrintWithDialog()
 {
+    const std::unique_ptr<ShownList> list = MakeShownList();
+    const ListPrinter printer(list->m_Printout);
+    const bool turned = printer.TurnForColumns(m_Printer);
     QPrintDialog dialog(&m_Printer, &m_Ctx.m_Window);
-    dialog.setMinMax(1, ListPrintout::kPageCount);
+    AddThumbnailOption(dialog, list->m_Printout, printer);
+    dialog.setMinMax(1, printer.PageCount(m_Printer));
     if (dialog.exec() == QDialog::Accepted)
-        PrintPages();
+        PrintPages(printer);
+    TurnBack(turned);
 }
 
 void ExportCommands::PrintDirect()
@@ -120,15 +244,24 @@ void ExportCommands::PrintDirect()
             u"PDF-Datei gedruckt werden."_s);
         return;
     }
-    PrintPages();
+    const std::unique_ptr<ShownList> list = MakeShownList();
+    const ListPrinter printer(list->m_Printout);
+    const bool turned = printer.TurnForColumns(m_Printer);
+    PrintPages(printer);
+    TurnBack(turned);
 }
 
 void ExportCommands::PrintPreview()
 {
+    const std::unique_ptr<ShownList> list = MakeShownList();
+    const ListPrinter printer(list->m_Printout);
+    const bool turned = printer.TurnForColumns(m_Printer);
     QPrintPreviewDialog dialog(&m_Printer, &m_Ctx.m_Window);
+    AddThumbnailOption(dialog, list->m_Printout);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [](QPrinter* printer) { ListPrinter::Print(*printer); });
+            [&printer](QPrinter* target) { PrintShowingWait(printer, *target); });
     dialog.exec();
+    TurnBack(turned);
 }
 
 void ExportCommands::PrintSetup()

@@ -1,8 +1,13 @@
-// The printed test page: sizes from the resolution, the frame inside the margins, three centred lines
-// in their bands; read back from the pixels of an image and as text from a PDF.
+// The printed list painted into PDF files read back with pdftotext, and into pictures: rows in order
+// on their pages, the header line and the column headers on every page, texts cut off within their
+// column, and the thumbnails before the rows.
 #include "gui/export/ListPrintout.h"
 
+#include "core/export/TableSource.h"
+
 #include <gtest/gtest.h>
+#include <ostream>
+#include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -13,195 +18,258 @@
 
 using namespace Qt::StringLiterals;
 
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
-constexpr int kDpi = 600;
-
-// About an A5 page in landscape at 600 dpi, whose drawing rectangle does not start at the corner.
-const QRect kDrawRect(40, 30, 4880, 3400);
-
-QImage PaintedPage(int page)
+// A table held as texts.
+class TextTable : public TableSource
 {
-    QImage image(kDrawRect.right() + 41, kDrawRect.bottom() + 31, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    ListPrintout().PrintPage(painter, kDrawRect, QSize(kDpi, kDpi), page);
-    return image;
+public:
+    TextTable(QStringList headers, QList<QStringList> rows)
+        : m_Headers(std::move(headers)), m_Rows(std::move(rows))
+    {}
+
+    int ColumnCount() const override { return int(m_Headers.size()); }
+    QString Header(int column) const override { return m_Headers.value(column); }
+    qsizetype RowCount() const override { return m_Rows.size(); }
+    QString CellText(qsizetype row, int column) const override { return m_Rows.value(row).value(column); }
+
+private:
+    QStringList m_Headers;
+    QList<QStringList> m_Rows;
+};
+
+const QDate kDate(2026, 12, 24);
+
+QList<QStringList> NumberedRows(int count)
+{
+    QList<QStringList> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append({u"film-%1.mp4"_s.arg(i, 4, 10, QChar(u'0')),
+                     u"00:%1:00"_s.arg(i % 60, 2, 10, QChar(u'0')), u"Urlaub"_s});
+    return rows;
 }
 
-bool IsInk(const QImage& image, int x, int y)
+QList<ListPrintout::ScreenColumn> Columns(const QList<int>& widths)
 {
-    return image.constScanLine(y)[x] < 128;
-}
-
-// The bounding box of the ink within `area`.
-QRect InkBox(const QImage& image, const QRect& area)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (IsInk(image, x, y))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
-QList<int> InkColumns(const QImage& image, int y)
-{
-    QList<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        if (IsInk(image, x, y))
-            columns.append(x);
-    }
+    QList<ListPrintout::ScreenColumn> columns;
+    for (int width : widths)
+        columns.append({width, false});
     return columns;
 }
 
+// Prints every page of `printout` into an A4 PDF file, upright unless `landscape`.
+int PrintToPdf(const ListPrintout& printout, const QString& path, bool landscape = false)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter));
+    const ListPrintLayout layout = printout.LayoutFor(writer);
+    QPainter painter(&writer);
+    for (int page = 1; page <= layout.PageCount(); ++page) {
+        if (page > 1)
+            writer.newPage();
+        printout.PrintPage(painter, layout, page);
+    }
+    return layout.PageCount();
+}
+
+QStringList PdfPages(const QString& path)
+{
+    QProcess process;
+    process.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QStringList Matches(const QString& text, const QString& pattern)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
+        found.append(match.captured());
+    return found;
+}
+
+QByteArray JpegOf(QColor colour, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+class ListPrintoutPdf : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+    QTemporaryDir m_Dir;
+};
+
 } // namespace
 
-TEST(ListPrintout, SizesFollowTheResolution)
+TEST_F(ListPrintoutPdf, RowsFollowInOrderWithTheHeadersOnEveryPage)
 {
+    const TextTable table({u"Dateiname"_s, u"Dauer"_s, u"Orte"_s}, NumberedRows(150));
+    const ListPrintout printout(table, Columns({200, 80, 120}), 16, u"Urlaub 2026"_s, kDate);
+    const int pageCount = PrintToPdf(printout, Path(u"liste.pdf"_s));
+    ASSERT_GE(pageCount, 2) << "150 rows take more than one page";
+    const QStringList pages = PdfPages(Path(u"liste.pdf"_s));
+    ASSERT_EQ(pages.size(), pageCount);
+    QStringList names;
+    for (int page = 1; page <= pageCount; ++page) {
+        SCOPED_TRACE(page);
+        const QString& text = pages[page - 1];
+        const QString header = text.section(u'\n', 0, 0);
+        EXPECT_TRUE(header.contains(u"Urlaub 2026"_s)) << header.toStdString();
+        EXPECT_TRUE(header.contains(u"Seite %1 von %2"_s.arg(page).arg(pageCount))) << header.toStdString();
+        EXPECT_TRUE(header.contains(u"24.12.2026"_s)) << header.toStdString();
+        EXPECT_EQ(Matches(text, u"Dateiname +Dauer +Orte"_s).size(), 1) << text.toStdString();
+        names += Matches(text, u"film-\\d{4}\\.mp4"_s);
+        // Each row is one line with its cells in column order.
+        EXPECT_EQ(Matches(text, u"film-\\d{4}\\.mp4 +00:\\d\\d:00 +Urlaub"_s).size(),
+                  Matches(text, u"film-\\d{4}\\.mp4"_s).size());
+    }
+    QStringList expected;
+    for (const QStringList& row : NumberedRows(150))
+        expected.append(row[0]);
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(ListPrintoutPdf, EmptyListPrintsOnePageOfHeaders)
+{
+    const TextTable table({u"Dateiname"_s, u"Dauer"_s}, {});
+    const ListPrintout printout(table, Columns({200, 80}), 16, u"Leer"_s, kDate);
+    ASSERT_EQ(PrintToPdf(printout, Path(u"leer.pdf"_s)), 1);
+    const QStringList pages = PdfPages(Path(u"leer.pdf"_s));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(u"Seite 1 von 1"_s));
+    EXPECT_EQ(Matches(pages[0], u"Dateiname +Dauer"_s).size(), 1);
+}
+
+TEST_F(ListPrintoutPdf, LongTextsAreCutOffWithinTheirColumn)
+{
+    const QString longText =
+        u"Ein sehr langer Dateiname, der nie in eine schmale Spalte passt, und noch mehr "_s.repeated(4);
+    const TextTable table(
+        {u"Dateiname"_s, u"Dauer"_s, u"Orte"_s},
+        {{longText, u"00:01:00"_s, u"Rom"_s}, {u"zwei\nZeilen"_s, u"00:02:00"_s, u"Paris"_s}});
+    const ListPrintout printout(table, Columns({200, 80, 120}), 16, u"Projekt"_s, kDate);
+    PrintToPdf(printout, Path(u"lang.pdf"_s));
+    const QStringList pages = PdfPages(Path(u"lang.pdf"_s));
+    ASSERT_EQ(pages.size(), 1);
+    const QStringList lines = pages[0].split(u'\n');
+    const auto lineWith = [&lines](const QString& text) {
+        for (const QString& line : lines) {
+            if (line.contains(text))
+                return line;
+        }
+        return QString();
+    };
+    const QString first = lineWith(u"Rom"_s);
+    EXPECT_TRUE(first.contains(u"…"_s)) << first.toStdString();
+    EXPECT_FALSE(first.contains(u"noch mehr Ein sehr"_s)) << "the text was cut off";
+    EXPECT_TRUE(first.contains(QRegularExpression(u"… +00:01:00 +Rom"_s))) << first.toStdString();
+    // A line break in a text does not start a new printed line.
+    EXPECT_TRUE(lineWith(u"Paris"_s).contains(QRegularExpression(u"zwei Zeilen +00:02:00 +Paris"_s)));
+}
+
+TEST(ListPrintout, ManyWideColumnsNeedLandscape)
+{
+    QPdfWriter writer(u"/dev/null"_s);
+    writer.setResolution(300);
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 10, 10, 10),
+                         QPageLayout::Millimeter);
+    const TextTable table({}, {});
     struct Case
     {
-        int dpi;
-        qreal font, line, pen, left, other;
+        QList<int> widths;
+        bool landscape;
     };
-    const Case cases[] = {
-        {600, 100, 200, 2, 354.33, 236.22},
-        {300, 50, 100, 1, 177.17, 118.11},
-        {96, 16, 32, 0.32, 56.69, 37.80},
-        {0, 0.1, 0.2, 0.1, 0, 0}, // a device that reports no resolution still gets a visible pen
-    };
+    // At 16 screen pixels a line, an A4 page upright holds about 900 screen pixels of columns.
+    const Case cases[] = {{{200, 80, 120}, false}, {{150, 150, 150, 150, 150, 150, 150, 150}, true}};
     for (const Case& c : cases) {
-        const ListPrintout::Sizes sizes = ListPrintout::SizesFor(c.dpi);
-        EXPECT_NEAR(sizes.m_FontSize, c.font, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_LineHeight, c.line, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_PenWidth, c.pen, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_LeftMargin, c.left, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_TopMargin, c.other, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_RightMargin, c.other, 0.01) << c.dpi;
-        EXPECT_NEAR(sizes.m_BottomMargin, c.other, 0.01) << c.dpi;
+        const ListPrintout printout(table, Columns(c.widths), 16, u"Projekt"_s, kDate);
+        EXPECT_EQ(printout.NeedsLandscape(a4, writer), c.landscape) << c.widths.size();
+        // Whichever way the set-up turns the page, the upright width decides.
+        QPageLayout turned = a4;
+        turned.setOrientation(QPageLayout::Landscape);
+        EXPECT_EQ(printout.NeedsLandscape(turned, writer), c.landscape) << c.widths.size();
     }
-    EXPECT_EQ(ListPrintout::kPageCount, 3);
 }
 
-TEST(ListPrintout, FrameSitsInsideTheMargins)
+TEST(ListPrintout, TooWideColumnsArePrintedSmaller)
 {
-    const QImage image = PaintedPage(1);
-    const QRectF frame = ListPrintout::MarginRect(kDrawRect, ListPrintout::SizesFor(kDpi));
-    EXPECT_NEAR(frame.left(), 40 + 354.33, 0.01);
-    EXPECT_NEAR(frame.top(), 30 + 236.22, 0.01);
-    EXPECT_NEAR(frame.right(), 40 + 4880 - 236.22, 0.01);
-    EXPECT_NEAR(frame.bottom(), 30 + 3400 - 236.22, 0.01);
-
-    // Below the three text bands a row crosses only the frame's two sides, each about 2 pixels wide.
-    const QList<int> ink = InkColumns(image, qRound(frame.bottom()) - 100);
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.first(), frame.left(), 2);
-    EXPECT_NEAR(ink.last(), frame.right(), 2);
-    EXPECT_LE(ink.size(), 6);
-    const QList<int> topAndBottom = [&] {
-        QList<int> rows;
-        for (int y = 0; y < image.height(); ++y) {
-            if (IsInk(image, qRound(frame.center().x()), y))
-                rows.append(y);
-        }
-        return rows;
-    }();
-    ASSERT_FALSE(topAndBottom.isEmpty());
-    EXPECT_NEAR(topAndBottom.first(), frame.top(), 2);
-    EXPECT_NEAR(topAndBottom.last(), frame.bottom(), 2);
-
-    // Nothing lands in the margins.
-    const QRect outer = frame.toAlignedRect().adjusted(-3, -3, 3, 3);
-    for (const QRect& margin :
-         {QRect(0, 0, image.width(), outer.top()),
-          QRect(0, outer.bottom() + 1, image.width(), image.height() - outer.bottom() - 1),
-          QRect(0, 0, outer.left(), image.height()),
-          QRect(outer.right() + 1, 0, image.width() - outer.right() - 1, image.height())})
-        EXPECT_TRUE(InkBox(image, margin).isEmpty()) << margin.x() << ',' << margin.y();
-}
-
-TEST(ListPrintout, ThreeCentredLinesInTheirBands)
-{
-    const ListPrintout::Sizes sizes = ListPrintout::SizesFor(kDpi);
-    const QRectF frame = ListPrintout::MarginRect(kDrawRect, sizes);
-    const QImage pages[] = {PaintedPage(1), PaintedPage(2), PaintedPage(3)};
-    // Inside the frame's sides, one line height per band.
-    const auto band = [&](int i) {
-        return QRectF(frame.left() + 4, frame.top() + 4 + i * sizes.m_LineHeight, frame.width() - 8,
-                      sizes.m_LineHeight - 4)
-            .toRect();
+    QPdfWriter writer(u"/dev/null"_s);
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(15, 10, 10, 10), QPageLayout::Millimeter));
+    const TextTable table({}, {});
+    const auto rowHeight = [&](const QList<int>& widths) {
+        return ListPrintout(table, Columns(widths), 16, u"Projekt"_s, kDate)
+            .LayoutFor(writer)
+            .PageMetrics()
+            .m_RowHeight;
     };
-    for (int i = 0; i < 3; ++i) {
-        const QRect ink = InkBox(pages[0], band(i));
-        ASSERT_FALSE(ink.isEmpty()) << "band " << i;
-        EXPECT_GT(ink.left(), band(i).left() + 20) << "band " << i << " fits between the frame's sides";
-        EXPECT_LT(ink.right(), band(i).right() - 20) << "band " << i << " fits between the frame's sides";
-        EXPECT_NEAR(ink.center().x(), frame.center().x(), 12) << "band " << i << " is centred";
-        EXPECT_GT(ink.height(), sizes.m_FontSize / 2) << "band " << i << " is written in the large font";
-        EXPECT_LT(ink.height(), sizes.m_FontSize * 1.3) << "band " << i;
-    }
-    EXPECT_TRUE(InkBox(pages[0], band(3)).isEmpty()) << "nothing below the third band";
-
-    // Only the line with the page number differs between the pages.
-    for (int page = 1; page < 3; ++page) {
-        EXPECT_EQ(pages[0].copy(band(0)), pages[page].copy(band(0)));
-        EXPECT_NE(pages[0].copy(band(1)), pages[page].copy(band(1)));
-        EXPECT_EQ(pages[0].copy(band(2)), pages[page].copy(band(2)));
-    }
+    // About 1,200 screen pixels fit across the page at the normal size.
+    const qreal normal = rowHeight({300, 300});
+    EXPECT_DOUBLE_EQ(rowHeight({600, 600}), normal) << "columns that fit keep the size";
+    const qreal smaller = rowHeight({800, 800});
+    EXPECT_LT(smaller, normal);
+    const qreal smallest = rowHeight({4000, 4000});
+    EXPECT_LT(smallest, smaller);
+    EXPECT_DOUBLE_EQ(rowHeight({8000, 8000}), smallest)
+        << "below the smallest size texts are cut off instead";
 }
 
-TEST(ListPrintout, PdfHoldsTheHeadingAndTheDiagnosticLines)
+TEST(ListPrintout, ThumbnailsStandBeforeTheRows)
 {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(u"druck.pdf"_s);
-    QSize pageSize;
+    const TextTable table({u"Dateiname"_s}, {{u"rot.mp4"_s}, {u"ohne.mp4"_s}, {u"kaputt.mp4"_s}});
+    ListPrintout printout(table, Columns({200}), 16, u"Projekt"_s, kDate);
+    const QByteArray red = JpegOf(Qt::red, QSize(160, 120));
+    printout.SetThumbnails([&red](qsizetype row) {
+        return row == 0 ? red : row == 1 ? QByteArray() : QByteArray("keine JPEG-Datei");
+    });
+    QImage page(1200, 1700, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(150 / 0.0254));
+    page.setDotsPerMeterY(qRound(150 / 0.0254));
+    page.fill(Qt::white);
+    const ListPrintLayout layout = printout.LayoutFor(page);
+    ASSERT_EQ(layout.Columns().size(), 1);
+    // 16 mm of picture and 1 mm on each side at 150 dpi.
+    EXPECT_NEAR(layout.Columns()[0].m_Left, 18 * 150 / 25.4, 1);
+    EXPECT_GE(layout.PageMetrics().m_RowHeight, 12 * 150 / 25.4) << "a row is as high as its picture";
     {
-        QPdfWriter writer(pdf);
-        writer.setResolution(kDpi);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pageSize = QSize(writer.width(), writer.height());
-        QPainter painter(&writer);
-        for (int page = 1; page <= ListPrintout::kPageCount; ++page) {
-            if (page > 1)
-                writer.newPage();
-            ListPrintout().PrintPage(painter, page);
-        }
+        QPainter painter(&page);
+        printout.PrintPage(painter, layout, 1);
     }
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(60'000)) << pdftotext.errorString().toStdString();
-    ASSERT_EQ(pdftotext.exitCode(), 0);
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const auto centreOfRow = [&layout](qsizetype row) {
+        return QPoint(qRound(layout.Columns()[0].m_Left / 2),
+                      qRound(layout.RowTop(row) + layout.PageMetrics().m_RowHeight / 2));
+    };
+    const QColor picture = page.pixelColor(centreOfRow(0));
+    EXPECT_GT(picture.red(), 200);
+    EXPECT_LT(picture.green(), 60);
+    // No picture, or bytes that are none, leave the place blank.
+    EXPECT_EQ(page.pixelColor(centreOfRow(1)), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(centreOfRow(2)), QColor(Qt::white));
 
-    const QStringList pages = html.split(u"<page "_s).mid(1);
-    ASSERT_EQ(pages.size(), 3);
-    const QRegularExpression wordPattern(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (int page = 1; page <= 3; ++page) {
-        QStringList words;
-        QRectF heading;
-        for (const QRegularExpressionMatch& m : wordPattern.globalMatch(pages[page - 1])) {
-            words.append(m.captured(5));
-            if (m.captured(5) == u"Testbeispiel"_s)
-                heading = QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                 QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        }
-        const QString text = words.join(u' ');
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(text,
-                  u"Testbeispiel Seite %1 – 600 × 600 dpi – Rechteck 0, 0, %2, %3 Schriftgröße 100,00 Pixel"_s
-                      .arg(page)
-                      .arg(pageSize.width())
-                      .arg(pageSize.height()));
-
-        // In points: 15 mm left margin, 10 mm elsewhere, the heading's band 200 pixels high.
-        const qreal mm = 72 / 25.4;
-        const qreal pageWidth = pageSize.width() * 72.0 / kDpi;
-        ASSERT_FALSE(heading.isNull());
-        EXPECT_NEAR(heading.center().x(), 15 * mm + (pageWidth - 25 * mm) / 2, 3);
-        EXPECT_GE(heading.top(), 10 * mm);
-        EXPECT_LE(heading.bottom(), 10 * mm + 200 * 72.0 / kDpi + 1);
-    }
+    printout.SetThumbnails({});
+    EXPECT_EQ(printout.LayoutFor(page).Columns()[0].m_Left, 0)
+        << "without thumbnails the rows start at the margin";
 }
