@@ -73,6 +73,7 @@ void ListModel::SetRowCount(qsizetype rows)
         m_MarkedCount -= std::count(m_Marks.begin() + rows, m_Marks.end(), 1);
         m_Marks.resize(size_t(rows));
         endRemoveRows();
+        Q_EMIT MarksMoved();
         MarksTouched();
     }
     m_MissingValid = false;
@@ -89,6 +90,7 @@ void ListModel::SetMarked(qsizetype row, bool marked)
         return;
     m_Marks[size_t(row)] = marked;
     m_MarkedCount += marked ? 1 : -1;
+    Q_EMIT RowMarkChanged(row, marked);
     MarksTouched();
 }
 
@@ -118,6 +120,7 @@ void ListModel::Reorder(const QList<qsizetype>& order)
     for (qsizetype row = 0; row < order.size() && size_t(row) < marks.size(); ++row)
         marks[size_t(row)] = m_Marks[size_t(order[row])];
     m_Marks = std::move(marks);
+    Q_EMIT MarksMoved();
     MarksTouched();
     RedrawAll();
 }
