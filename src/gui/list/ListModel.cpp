@@ -33,12 +33,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     case MissingRole:
         return entry->m_Exists == 0;
     case Qt::AccessibleDescriptionRole:
-        // Screen readers hear which rows are marked and which files are missing.
-        if (index.column() != 0)
+        // Screen readers hear which files are missing; a marked row they hear by its selected state.
+        if (index.column() != 0 || entry->m_Exists)
             return {};
-        if (IsMarked(index.row()))
-            return entry->m_Exists ? u"markiert"_s : u"markiert, Datei fehlt"_s;
-        return entry->m_Exists ? QVariant() : QVariant(u"Datei fehlt"_s);
+        return u"Datei fehlt"_s;
     }
     return {};
 }

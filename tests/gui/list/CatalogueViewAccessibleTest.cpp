@@ -217,6 +217,30 @@ TEST_F(CatalogueViewAccessibleTest, SelectingRowsThroughTheTableMarksThemAsClick
     EXPECT_EQ(Frame().Status().Marked(), u"1"_s);
 }
 
+// A marked row is heard by its state alone; a missing file is said in the first cell's description.
+TEST_F(CatalogueViewAccessibleTest, FirstCellDescribesAMissingFileButNotTheMark)
+{
+    ASSERT_TRUE(QFile::remove(Path(u"b.mp4"_s)));
+    Frame().Commands().Execute(kExistenceTest);
+    Settle();
+    ClickRow(1);
+    ClickRow(2, Qt::ControlModifier);
+    struct Case
+    {
+        int row;
+        int column;
+        QString description;
+    };
+    const Case cases[] = {
+        {0, 0, {}}, {1, 0, u"Datei fehlt"_s}, {1, 1, {}}, {2, 0, {}}, {3, 0, {}},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* cell = Table().cellAt(c.row, c.column);
+        EXPECT_EQ(cell->text(QAccessible::Description), c.description) << c.row << ' ' << c.column;
+        EXPECT_EQ(cell->state().selected, c.row == 1 || c.row == 2) << c.row;
+    }
+}
+
 // The children are counted as the table view counts them when it tells of the current cell.
 TEST_F(CatalogueViewAccessibleTest, CellsAndHeadersAreChildrenInTheViewsOrder)
 {
