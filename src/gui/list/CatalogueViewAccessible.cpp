@@ -171,23 +171,16 @@ public:
     QRect rect() const override
     {
         QHeaderView* header = Header();
-        if (!header || m_Section < 0)
-            return {};
-        const int position = header->sectionViewportPosition(m_Section);
-        const int size = header->sectionSize(m_Section);
-        const QRect local = m_Orientation == Qt::Horizontal ? QRect(position, 0, size, header->height())
-                                                            : QRect(0, position, header->width(), size);
-        return GlobalRect(header->viewport(), local);
+        return header && m_Section >= 0 ? GlobalRect(header->viewport(), LocalRect(*header)) : QRect();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
         QHeaderView* header = Header();
-        state.invisible = !header || !header->isVisible() || m_Section < 0 ||
+        state.invisible = !header || m_Section < 0 || !header->isVisible() ||
                           header->isSectionHidden(m_Section) ||
-                          !header->viewport()->rect().intersects(
-                              QRect(header->viewport()->mapFromGlobal(rect().topLeft()), rect().size()));
+                          !header->viewport()->rect().intersects(LocalRect(*header));
         state.offscreen = state.invisible;
         return state;
     }
@@ -196,6 +189,15 @@ public:
     int Section() const { return m_Section; }
 
 private:
+    // The section's place in the header's viewport.
+    QRect LocalRect(const QHeaderView& header) const
+    {
+        const int position = header.sectionViewportPosition(m_Section);
+        const int size = header.sectionSize(m_Section);
+        return m_Orientation == Qt::Horizontal ? QRect(position, 0, size, header.height())
+                                               : QRect(0, position, header.width(), size);
+    }
+
     QHeaderView* Header() const
     {
         if (!m_View)
