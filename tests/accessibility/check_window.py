@@ -144,6 +144,19 @@ def check_thumbnail_grid(nodes):
     check(now == [second] and second.getState().contains(pyatspi.STATE_SELECTED),
           f"Right in the thumbnail grid gives the second item the focus and marks it ({names(now)})")
 
+    # The items' actions mark as clicks do: a toggle adds the third item to the marks.
+    third = items(grid)[2]
+    actions = third.queryAction()
+    toggle = [i for i in range(actions.nActions) if actions.getName(i) == "Toggle"]
+    check(len(toggle) == 1, "a thumbnail item can be toggled")
+    if toggle:
+        actions.doAction(toggle[0])
+        check(wait_for(lambda: selected(third) and selected(second)),
+              "toggling the third item marks it beside the second")
+        tables = [n for n in by_role(nodes, pyatspi.ROLE_TABLE) if n.name == "Liste"]
+        check(bool(tables) and list(tables[0].queryTable().getSelectedRows()) == [1, 2],
+              "the list has the same rows selected")
+
 
 def wait_for(condition, seconds=10):
     """Polls `condition` while the accessibility events are handled; its last answer."""
