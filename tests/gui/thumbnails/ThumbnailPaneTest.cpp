@@ -426,13 +426,15 @@ TEST_F(ThumbnailPaneTest, ItemActionsMarkRowsAndMarkChangesAreToldOnTheItems)
         bool operator==(const Told&) const = default;
     };
     QList<Told> told;
-    grid->Events().m_Send = [&told](QAccessibleEvent& event) { told.append({event.type(), event.child()}); };
+    grid->Events().m_Send = [&told](QAccessibleEvent& event) {
+        told.append({event.type(), event.child()});
+    };
     const Told within{QAccessible::SelectionWithin, -1};
 
     QAccessibleActionInterface* item = grid->child(4)->actionInterface();
     ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->actionNames(),
-              (QStringList{QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}));
+    ASSERT_EQ(item->actionNames(), (QStringList{QAccessibleActionInterface::toggleAction(),
+                                                QAccessibleActionInterface::pressAction()}));
     item->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{4}));
