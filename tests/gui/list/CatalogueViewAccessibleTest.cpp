@@ -339,6 +339,9 @@ TEST_F(CatalogueViewAccessibleTest, MarkChangesAreToldAsSelectionEvents)
     View().Sort(0, false);
     Settle();
     EXPECT_EQ(sent, (QList<SentEvent>{within}));
+    EXPECT_EQ(Table().selectedRows(), (QList<int>{4})) << "a.mp4 stays selected, now in the last row";
+    EXPECT_EQ(Table().cellAt(4, 0)->text(QAccessible::Name), u"a.mp4"_s);
+    EXPECT_TRUE(Table().cellAt(4, 0)->state().selected);
     sent.clear();
     Table().SelectAll();
     Settle();
