@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Reads the main window through AT-SPI, as a screen reader meets it, and checks its names.
+"""Reads the main window through AT-SPI, as a screen reader meets it, and checks its names and the
+list's marks as its selection.
 
 Run by check-window.sh inside its own D-Bus session and X server:
     check_window.py PROGRAM PROJECT
@@ -10,6 +11,10 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+# Control_L in the X server's default key map.
+CONTROL_KEYCODE = 37
 
 failures = []
 
@@ -139,6 +144,124 @@ def check_thumbnail_grid(nodes):
     check(now == [second] and second.getState().contains(pyatspi.STATE_SELECTED),
           f"Right in the thumbnail grid gives the second item the focus and marks it ({names(now)})")
 
+    # The items' actions mark as clicks do: a toggle adds the third item to the marks.
+    third = items(grid)[2]
+    actions = third.queryAction()
+    toggle = [i for i in range(actions.nActions) if actions.getName(i) == "Toggle"]
+    check(len(toggle) == 1, "a thumbnail item can be toggled")
+    if toggle:
+        actions.doAction(toggle[0])
+        check(wait_for(lambda: selected(third) and selected(second)),
+              "toggling the third item marks it beside the second")
+        tables = [n for n in by_role(nodes, pyatspi.ROLE_TABLE) if n.name == "Liste"]
+        check(bool(tables) and list(tables[0].queryTable().getSelectedRows()) == [1, 2],
+              "the list has the same rows selected")
+
+
+def wait_for(condition, seconds=10):
+    """Polls `condition` while the accessibility events are handled; its last answer."""
+    deadline = time.time() + seconds
+    while True:
+        answer = condition()
+        if answer or time.time() > deadline:
+            return answer
+        pump_events(0.2)
+
+
+def pump_events(seconds):
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+def click(node, control=False):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
+def selected(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SELECTED)
+    except Exception:
+        return False
+
+
+def check_list_selection(list_node, nodes):
+    """The marks are the table's selection both ways: clicks mark rows a screen reader reads as
+    selected, and rows selected through the table are marked, counted and shown in the text pane."""
+    table = list_node.queryTable()
+    labels = by_role(nodes, pyatspi.ROLE_LABEL)
+    counter = [n for n in labels if n.description == "Anzahl der markierten Zeilen"][0]
+    fields = [n for n in nodes if role_of(n) in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and n.name == "Beschreibung"]
+    heard = []
+
+    def on_selected(event):
+        if event.detail1 == 1:
+            heard.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_selected, "object:state-changed:selected")
+    click(table.getAccessibleAt(0, 0))
+    wait_for(lambda: table.nSelectedRows == 1)
+    click(table.getAccessibleAt(1, 0), control=True)
+    check(wait_for(lambda: table.nSelectedRows == 2), f"a click and a Ctrl+click select 2 rows ({table.nSelectedRows})")
+    check(list(table.getSelectedRows()) == [0, 1], f"the selected rows are 0 and 1 ({list(table.getSelectedRows())})")
+    check([table.isRowSelected(r) for r in range(3)] == [True, True, False], "isRowSelected answers from the marks")
+    states = [[selected(table.getAccessibleAt(r, c)) for c in (0, 2)] for r in range(3)]
+    check(states == [[True, True], [True, True], [False, False]], f"the cells of marked rows are selected {states}")
+    check(wait_for(lambda: any(n.name == "h264-aac.mp4" for n in heard if n is not None)),
+          "the Ctrl+click is heard as the cell becoming selected")
+    check(wait_for(lambda: counter.name == "2"), f"the status counter reads 2 ({counter.name})")
+
+    enabled = lambda: fields and fields[0].getState().contains(pyatspi.STATE_ENABLED)
+    check(table.addRowSelection(2), "selecting a third row through the table")
+    check(wait_for(lambda: counter.name == "3"), f"the status counter follows to 3 ({counter.name})")
+    check(selected(table.getAccessibleAt(2, 0)), "the third row's cell is selected")
+    check(not enabled(), "the text pane shows no entry while three rows are marked")
+    actions = list_node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    check("clearSelection" in names and "selectAll" in names, f"the table has the actions on the marks {names}")
+    if "clearSelection" in names:
+        actions.doAction(names.index("clearSelection"))
+    check(wait_for(lambda: table.nSelectedRows == 0 and counter.name == "0"),
+          f"clearSelection empties the marks ({table.nSelectedRows}, counter {counter.name})")
+    check(not any(selected(table.getAccessibleAt(r, 0)) for r in range(3)), "no cell is selected any more")
+
+    # One marked row is shown in the text pane, whose fields are enabled only then.
+    check(table.addRowSelection(2) and wait_for(lambda: counter.name == "1"), "one row selected through the table")
+    check(bool(wait_for(enabled)), "the text pane shows the entry selected through the table")
+    check(table.removeRowSelection(2) and wait_for(lambda: table.nSelectedRows == 0),
+          "removing the row from the selection unmarks it")
+    pyatspi.Registry.deregisterEventListener(on_selected, "object:state-changed:selected")
+    check_list_focus(table)
+
+
+def check_list_focus(table):
+    """Down moves the focus to the next row's cell, which a screen reader hears, and marks that row."""
+    focused = []
+
+    def on_focused(event):
+        if event.detail1 == 1:
+            focused.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    click(table.getAccessibleAt(0, 0))
+    wait_for(lambda: table.isRowSelected(0))
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    second = table.getAccessibleAt(1, 0)
+    check(wait_for(lambda: any(n is not None and n.name == second.name for n in focused)),
+          f"Down is heard as the focus on the next row's cell ({names(focused)})")
+    state = second.getState()
+    check(state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SELECTED),
+          "the next row's cell is focused and selected")
+    check(list(table.getSelectedRows()) == [1], f"only the next row is marked ({list(table.getSelectedRows())})")
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+
 
 def main():
     program, project = sys.argv[1], sys.argv[2]
@@ -205,6 +328,8 @@ def main():
         panes = names([n for n in nodes if role_of(n) in (pyatspi.ROLE_FRAME, pyatspi.ROLE_PANEL, pyatspi.ROLE_WINDOW)])
         for pane in ["Eigenschaften", "Text", "Miniaturfenster", "Medienwiedergabe (System)"]:
             check(pane in panes, f"pane '{pane}'")
+        if tables:
+            check_list_selection(tables[0], nodes)
         check_thumbnail_grid(nodes)
     finally:
         process.terminate()

@@ -1,6 +1,7 @@
 // The main window with large projects: showing a million rows, sorting them, one pass of the
 // command rules with the status counters, opening a project in the window compared with reading
-// the same file alone, and opening the dialogs that work on the marked rows.
+// the same file alone, opening the dialogs that work on the marked rows, and a screen reader's
+// questions about the marked rows.
 #include "support/BenchFrame.h"
 #include "support/ProjectGenerator.h"
 
@@ -14,9 +15,12 @@
 #include "gui/frame/MainFrame.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/list/CatalogueView.h"
+#include "gui/list/CatalogueViewAccessible.h"
 #include "gui/list/ListModel.h"
 
 #include <benchmark/benchmark.h>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <random>
 
@@ -219,5 +223,75 @@ void BM_OpenGroupDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenGroupDialog)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A million rows, every third marked, scrolled to the middle: the rows the list shows.
+struct MarkedMillion : BenchWindow
+{
+    MarkedMillion()
+    {
+        Fill(kMillion);
+        for (qsizetype row = 0; row < kMillion; row += 3)
+            m_Frame.View().SetMarked(row, true);
+        CatalogueView& view = m_Frame.View();
+        view.scrollTo(view.model()->index(int(kMillion / 2), 0), QAbstractItemView::PositionAtTop);
+        m_Table = QAccessible::queryAccessibleInterface(&view)->tableInterface();
+        m_First = view.rowAt(0);
+        m_Last = view.rowAt(view.viewport()->height() - 1);
+        if (m_Last < 0)
+            m_Last = int(kMillion - 1);
+    }
+
+    QAccessibleTableInterface* m_Table;
+    int m_First;
+    int m_Last;
+};
+
+// What a screen reader asks when it reads the shown rows: how many rows are selected and which of
+// the shown ones (the target: under 1 ms).
+void BM_SelectionAnswersMillionRows(benchmark::State& state)
+{
+    MarkedMillion window;
+    for (auto _ : state) {
+        int selected = window.m_Table->selectedRowCount();
+        for (int row = window.m_First; row <= window.m_Last; ++row)
+            selected += window.m_Table->isRowSelected(row) ? 1 : 0;
+        benchmark::DoNotOptimize(selected);
+    }
+    state.counters["rows"] = window.m_Last - window.m_First + 1;
+}
+BENCHMARK(BM_SelectionAnswersMillionRows)->Unit(benchmark::kMicrosecond);
+
+// The same through the cells: the selected state of every shown cell.
+void BM_SelectedCellStatesMillionRows(benchmark::State& state)
+{
+    MarkedMillion window;
+    const int columns = window.m_Table->columnCount();
+    for (auto _ : state) {
+        int selected = 0;
+        for (int row = window.m_First; row <= window.m_Last; ++row) {
+            for (int column = 0; column < columns; ++column)
+                selected += window.m_Table->cellAt(row, column)->state().selected ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(selected);
+    }
+}
+BENCHMARK(BM_SelectedCellStatesMillionRows)->Unit(benchmark::kMicrosecond);
+
+// "Alle Zeilen markieren" and "Die Markierung von allen Zeilen entfernen" on a million rows while a
+// screen reader listens (Arg 1: the list's interface exists and gathers the changes) or not.
+void BM_MarkAllMillionRows(benchmark::State& state)
+{
+    BenchWindow window;
+    window.Fill(kMillion);
+    CatalogueView& view = window.m_Frame.View();
+    if (state.range(0))
+        QAccessible::queryAccessibleInterface(&view);
+    for (auto _ : state) {
+        view.Operations().Mark(ListOperations::markAll);
+        view.Operations().Mark(ListOperations::markNone);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MarkAllMillionRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/UserMessages.h"
 #include "gui/kit/CommandIds.h"
+#include "gui/list/CatalogueViewAccessible.h"
 #include "gui/list/ColumnWidthFitter.h"
 #include "gui/list/EntryDrag.h"
 #include "gui/list/ListDelegate.h"
@@ -25,6 +26,7 @@ CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidg
     : QTableView(parent), m_Doc(doc), m_Messages(messages), m_Model(new ListModel(doc, this)),
       m_Delegate(new ListDelegate(this)), m_Operations(doc, *this)
 {
+    CatalogueViewAccessible::InstallFactory();
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);
     setAccessibleDescription(EmptyHint());

@@ -33,12 +33,10 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
     case MissingRole:
         return entry->m_Exists == 0;
     case Qt::AccessibleDescriptionRole:
-        // Screen readers hear which rows are marked and which files are missing.
-        if (index.column() != 0)
+        // Screen readers hear which files are missing; a marked row they hear by its selected state.
+        if (index.column() != 0 || entry->m_Exists)
             return {};
-        if (IsMarked(index.row()))
-            return entry->m_Exists ? u"markiert"_s : u"markiert, Datei fehlt"_s;
-        return entry->m_Exists ? QVariant() : QVariant(u"Datei fehlt"_s);
+        return u"Datei fehlt"_s;
     }
     return {};
 }
@@ -73,6 +71,7 @@ void ListModel::SetRowCount(qsizetype rows)
         m_MarkedCount -= std::count(m_Marks.begin() + rows, m_Marks.end(), 1);
         m_Marks.resize(size_t(rows));
         endRemoveRows();
+        Q_EMIT MarksMoved();
         MarksTouched();
     }
     m_MissingValid = false;
@@ -89,6 +88,7 @@ void ListModel::SetMarked(qsizetype row, bool marked)
         return;
     m_Marks[size_t(row)] = marked;
     m_MarkedCount += marked ? 1 : -1;
+    Q_EMIT RowMarkChanged(row, marked);
     MarksTouched();
 }
 
@@ -118,6 +118,7 @@ void ListModel::Reorder(const QList<qsizetype>& order)
     for (qsizetype row = 0; row < order.size() && size_t(row) < marks.size(); ++row)
         marks[size_t(row)] = m_Marks[size_t(order[row])];
     m_Marks = std::move(marks);
+    Q_EMIT MarksMoved();
     MarksTouched();
     RedrawAll();
 }

@@ -52,6 +52,10 @@ public:
 
 Q_SIGNALS:
     void MarksChanged();
+    // One row's mark changed (MarksChanged follows).
+    void RowMarkChanged(qsizetype row, bool marked);
+    // Marks moved with their rows or went with them (a sort, rows removed at the end).
+    void MarksMoved();
 
 private:
     void MarksTouched();

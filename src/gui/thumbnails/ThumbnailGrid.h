@@ -54,6 +54,9 @@ public:
     qsizetype CurrentCell() const;
     // What a drag of the marked cells carries: their entries and their files.
     QMimeData* MakeDragData() const;
+    // Marks rows for a click or key on `index` with these keys and makes it the current cell.
+    void SelectCell(qsizetype index, Qt::KeyboardModifiers modifiers);
+    CatalogueView& View() const { return m_View; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,8 +73,6 @@ private:
     qsizetype FirstMarked() const;
     // The cell a key leads to from the current one; -1 for keys the grid does not take.
     qsizetype KeyTarget(int key) const;
-    // Marks rows for a click or key on `index` and makes it the current cell.
-    void SelectCell(qsizetype index, Qt::KeyboardModifiers modifiers);
     void PaintCell(QPainter& painter, qsizetype index, bool focused, QStringList& broken);
     void StartDrag();
 

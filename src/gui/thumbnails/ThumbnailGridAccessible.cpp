@@ -1,6 +1,9 @@
 #include "gui/thumbnails/ThumbnailGridAccessible.h"
 
 #include "core/catalogue/CatalogueEntry.h"
+#include "gui/list/CatalogueView.h"
+#include "gui/list/CatalogueViewAccessible.h"
+#include "gui/list/MarkSelectionEvents.h"
 #include "gui/thumbnails/ThumbnailGrid.h"
 
 #include <QPointer>
@@ -8,7 +11,7 @@
 namespace {
 
 // One cell of the grid; it reads its row afresh on every question, so it never holds on to an entry.
-class ThumbnailItemAccessible : public QAccessibleInterface
+class ThumbnailItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     ThumbnailItemAccessible(ThumbnailGrid* grid, int index) : m_Grid(grid), m_Index(index) {}
@@ -23,6 +26,24 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (!isValid())
+            return;
+        if (name == toggleAction())
+            m_Grid->SelectCell(m_Index, Qt::ControlModifier);
+        else if (name == pressAction())
+            m_Grid->SelectCell(m_Index, Qt::NoModifier);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QString text(QAccessible::Text t) const override
     {
@@ -51,6 +72,7 @@ public:
         QAccessible::State state;
         state.selectable = true;
         state.multiSelectable = true;
+        state.extSelectable = true;
         state.focusable = true;
         if (!isValid())
             return state;
@@ -80,7 +102,8 @@ QAccessibleInterface* GridFactory(const QString& className, QObject* object)
 } // namespace
 
 ThumbnailGridAccessible::ThumbnailGridAccessible(ThumbnailGrid* grid)
-    : QAccessibleWidget(grid, QAccessible::List)
+    : QAccessibleWidget(grid, QAccessible::List),
+      m_Events(new MarkSelectionEvents(grid->View().Model(), *grid, [](qsizetype row) { return int(row); }))
 {}
 
 ThumbnailGridAccessible::~ThumbnailGridAccessible()
@@ -95,6 +118,44 @@ void ThumbnailGridAccessible::InstallFactory()
     if (!installed)
         QAccessible::installFactory(GridFactory);
     installed = true;
+}
+
+QAccessible::State ThumbnailGridAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.multiSelectable = true;
+    state.extSelectable = true;
+    return state;
+}
+
+QStringList ThumbnailGridAccessible::actionNames() const
+{
+    return QAccessibleWidget::actionNames()
+           << CatalogueViewAccessible::SelectAllAction() << CatalogueViewAccessible::ClearSelectionAction();
+}
+
+QString ThumbnailGridAccessible::localizedActionName(const QString& name) const
+{
+    const QString ours = CatalogueViewAccessible::MarkActionName(name);
+    return ours.isEmpty() ? QAccessibleWidget::localizedActionName(name) : ours;
+}
+
+QString ThumbnailGridAccessible::localizedActionDescription(const QString& name) const
+{
+    const QString ours = CatalogueViewAccessible::MarkActionName(name);
+    return ours.isEmpty() ? QAccessibleWidget::localizedActionDescription(name) : ours;
+}
+
+void ThumbnailGridAccessible::doAction(const QString& name)
+{
+    if (!CatalogueViewAccessible::RunMarkAction(Grid()->View(), name))
+        QAccessibleWidget::doAction(name);
+}
+
+QStringList ThumbnailGridAccessible::keyBindingsForAction(const QString& name) const
+{
+    const QStringList ours = CatalogueViewAccessible::MarkActionKeys(name);
+    return ours.isEmpty() ? QAccessibleWidget::keyBindingsForAction(name) : ours;
 }
 
 ThumbnailGrid* ThumbnailGridAccessible::Grid() const

@@ -6,7 +6,6 @@
 #include "gui/thumbnails/ThumbnailGrid.h"
 #include "gui/thumbnails/ThumbnailGridAccessible.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -52,10 +51,6 @@ void ThumbnailPane::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
             m_Grid->EnsureVisible(
                 args.entry ? m_Services.m_View.Document().DisplayedList().IndexOf(args.entry) : -1);
         m_Grid->update();
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(m_Grid, QAccessible::SelectionWithin);
-            QAccessible::updateAccessibility(&changed);
-        }
         break;
     case PaneMessage::ThumbnailCreated:
         m_Grid->update();

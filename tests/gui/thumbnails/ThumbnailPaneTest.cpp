@@ -11,7 +11,10 @@
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/list/CatalogueView.h"
+#include "gui/list/CatalogueViewAccessible.h"
+#include "gui/list/MarkSelectionEvents.h"
 #include "gui/thumbnails/ThumbnailGrid.h"
+#include "gui/thumbnails/ThumbnailGridAccessible.h"
 #include "gui/thumbnails/ThumbnailPane.h"
 
 #include <gtest/gtest.h>
@@ -407,3 +410,57 @@ TEST_F(ThumbnailPaneTest, ScreenReaderFindsAListOfNamedMarkedItems)
 }
 
 } // namespace
+
+// A screen reader marks through the items as clicks do, and hears each change of the marks as a
+// change of the grid's selection.
+TEST_F(ThumbnailPaneTest, ItemActionsMarkRowsAndMarkChangesAreToldOnTheItems)
+{
+    FloatPane(QSize(300, 100));
+    auto* grid = dynamic_cast<ThumbnailGridAccessible*>(QAccessible::queryAccessibleInterface(&Grid()));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->state().multiSelectable);
+    struct Told
+    {
+        QAccessible::Event type;
+        int child;
+        bool operator==(const Told&) const = default;
+    };
+    QList<Told> told;
+    grid->Events().m_Send = [&told](QAccessibleEvent& event) {
+        told.append({event.type(), event.child()});
+    };
+    const Told within{QAccessible::SelectionWithin, -1};
+
+    QAccessibleActionInterface* item = grid->child(4)->actionInterface();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->actionNames(), (QStringList{QAccessibleActionInterface::toggleAction(),
+                                                QAccessibleActionInterface::pressAction()}));
+    item->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{4}));
+    EXPECT_EQ(Grid().CurrentCell(), 4);
+    EXPECT_TRUE(grid->child(4)->state().selected);
+    EXPECT_EQ(told, (QList<Told>{{QAccessible::Selection, 4}, within}));
+    told.clear();
+
+    grid->child(7)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    grid->child(4)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().MarkedRows(), (QList<qsizetype>{7}));
+    EXPECT_EQ(told, (QList<Told>{{QAccessible::SelectionRemove, 4}, {QAccessible::Selection, 7}, within}))
+        << "the changes of one turn of the event loop are told together";
+    told.clear();
+
+    grid->doAction(CatalogueViewAccessible::SelectAllAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().MarkedCount(), 10);
+    Frame().Commands().UpdateCommandUI();
+    EXPECT_EQ(Frame().Status().Marked(), u"10"_s);
+    EXPECT_EQ(told.size(), 10) << "nine rows added, then the change within";
+    told.clear();
+    grid->doAction(CatalogueViewAccessible::ClearSelectionAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().MarkedCount(), 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(grid->child(i)->state().selected) << i;
+}
