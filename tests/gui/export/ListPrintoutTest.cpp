@@ -4,6 +4,7 @@
 #include "gui/export/ListPrintout.h"
 
 #include "core/export/TableSource.h"
+#include "support/TestJpeg.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -101,17 +102,6 @@ QStringList Matches(const QString& text, const QString& pattern)
     for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(text))
         found.append(match.captured());
     return found;
-}
-
-QByteArray JpegOf(QColor colour, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 95);
-    return bytes;
 }
 
 class ListPrintoutPdf : public ::testing::Test
@@ -241,7 +231,7 @@ TEST(ListPrintout, ThumbnailsStandBeforeTheRows)
 {
     const TextTable table({u"Dateiname"_s}, {{u"rot.mp4"_s}, {u"ohne.mp4"_s}, {u"kaputt.mp4"_s}});
     ListPrintout printout(table, Columns({200}), 16, u"Projekt"_s, kDate);
-    const QByteArray red = JpegOf(Qt::red, QSize(160, 120));
+    const QByteArray red = TestJpeg(Qt::red, QSize(160, 120));
     printout.SetThumbnails([&red](qsizetype row) {
         return row == 0 ? red : row == 1 ? QByteArray() : QByteArray("keine JPEG-Datei");
     });
