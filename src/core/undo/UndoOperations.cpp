@@ -9,7 +9,9 @@ UndoOperations::UndoOperations(ProjectDocument& doc, ListViewPort& view) : m_Doc
 
 bool UndoOperations::CanUndo() const
 {
-    return m_Doc.History().CanUndo();
+    // Modified in the saved state of the history: an edit in the text pane that is not written back
+    // yet, which Undo writes back and takes back.
+    return m_Doc.History().CanUndo() || (m_Doc.IsModified() && m_Doc.History().IsClean());
 }
 
 bool UndoOperations::CanRedo() const

@@ -11,6 +11,7 @@ class UndoOperations
 public:
     UndoOperations(ProjectDocument& doc, ListViewPort& view);
 
+    // Whether there is a step to take back, or an edit of the text pane still to write back.
     bool CanUndo() const;
     bool CanRedo() const;
     void Undo();
