@@ -5,6 +5,7 @@
 #include "support/WhenModal.h"
 
 #include "core/catalogue/EntryTransfer.h"
+#include "core/media/MetadataRefresh.h"
 #include "gui/annotate/GroupGeneralPage.h"
 #include "gui/annotate/GroupTextsDialog.h"
 #include "gui/annotate/MultiLineComboBox.h"
@@ -14,8 +15,10 @@
 #include "gui/annotate/TextPane.h"
 #include "gui/frame/ClipboardCommands.h"
 #include "gui/frame/StatusIndicators.h"
+#include "gui/frame/ViewCommands.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
+#include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/list/EntryDrag.h"
 #include "gui/list/ListModel.h"
 
@@ -26,6 +29,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -179,6 +183,14 @@ TEST_F(UndoCommandsTest, RemovedRowsComeBackAtTheirPlacesMarked)
     ASSERT_EQ(View().RowCount(), 3);
     EXPECT_EQ(Title(), u"undo.pkat (*) - Lumikat"_s);
     EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Entfernen von 2 Einträgen"_s);
+    // The quick access button shows the step in its tool tip and keeps its name.
+    for (QToolButton* button : Frame().Ribbon().QuickAccessButtons()) {
+        if (button->defaultAction() == Frame().Commands().Action(kUndo)) {
+            EXPECT_EQ(button->toolTip(), u"Rückgängig: Entfernen von 2 Einträgen"_s);
+            EXPECT_EQ(button->accessibleName(), u"Rückgängig"_s);
+            EXPECT_TRUE(button->isEnabled());
+        }
+    }
 
     Run(kUndo);
     EXPECT_EQ(Descriptions(), (QStringList{u"Urlaub am Meer"_s, u"Geburtstag"_s, u"Urlaub in den Bergen"_s,
@@ -387,4 +399,24 @@ TEST_F(UndoCommandsTest, OpeningAnotherProjectForgetsTheHistory)
     ASSERT_TRUE(Frame().GetDocumentCommands().OpenProject(m_Project));
     EXPECT_FALSE(Enabled(kUndo));
     EXPECT_EQ(Row(0).m_Beschreibung, u"Urlaub am Meer"_s);
+}
+
+TEST_F(UndoCommandsTest, RefreshAndCameraDataAreStepsOfTheMarkedEntries)
+{
+    Mark({0, 2});
+    Frame().GetViewCommands().Refresh(false, true);
+    Settle();
+    EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Aktualisieren von 2 Einträgen"_s);
+    const QByteArray refreshed = SavedBytes();
+    EXPECT_NE(refreshed, m_Opened) << "the dates are the files' now";
+    ExpectUndoAndRedoGive(m_Opened, refreshed);
+
+    BoxAnswerer answerer(u"OK"_s);
+    Frame().GetViewCommands().RefreshMetadata(MetadataRefresh::kamera);
+    Settle();
+    EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Kameradaten von 2 Einträgen"_s);
+    Run(kUndo);
+    EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Aktualisieren von 2 Einträgen"_s);
+    Run(kUndo);
+    EXPECT_EQ(SavedBytes(), m_Opened);
 }
