@@ -1,18 +1,16 @@
 #include "core/undo/AddedEntriesStep.h"
 
 #include "core/catalogue/ProjectDocument.h"
-
-namespace {
-
-// What an entry holds about; counted whether the step owns it or not, so that the cost stays the
-// same from push to drop.
-constexpr qsizetype kEntryCost = 4096;
-
-} // namespace
+#include "core/undo/EntryCost.h"
 
 AddedEntriesStep::AddedEntriesStep(const QList<CatalogueEntry*>& entries, QString text)
     : m_Entries(entries.cbegin(), entries.cend()), m_Text(std::move(text))
-{}
+{
+    // Counted whether the step owns the entries or not, so that the cost stays the same from push to
+    // drop.
+    for (const CatalogueEntry* entry : entries)
+        m_Cost += EntryCost(*entry) + qsizetype(3 * sizeof(void*));
+}
 
 AddedEntriesStep::~AddedEntriesStep()
 {
@@ -45,5 +43,5 @@ UndoStep::Outcome AddedEntriesStep::Redo(ProjectDocument& doc)
 
 qsizetype AddedEntriesStep::Cost() const
 {
-    return m_Entries.size() * kEntryCost;
+    return m_Cost;
 }

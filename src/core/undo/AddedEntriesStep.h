@@ -22,5 +22,6 @@ private:
     QList<EntryList::Placed> m_Master;
     QList<EntryList::Placed> m_Displayed;
     QString m_Text;
+    qsizetype m_Cost = 0;
     bool m_Owns = false;
 };

@@ -1,19 +1,17 @@
 #include "core/undo/RemovedEntriesStep.h"
 
 #include "core/catalogue/ProjectDocument.h"
+#include "core/undo/EntryCost.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What an entry holds about: its texts, scenes, properties, metadata and thumbnail.
-constexpr qsizetype kEntryCost = 4096;
-
-} // namespace
-
 RemovedEntriesStep::RemovedEntriesStep(QList<EntryList::Placed> master, QList<EntryList::Placed> displayed)
     : m_Master(std::move(master)), m_Displayed(std::move(displayed))
-{}
+{
+    // Reckoned once: the history sums the costs when steps come and go.
+    for (const EntryList::Placed& placed : std::as_const(m_Master))
+        m_Cost += EntryCost(*placed.m_Entry) + qsizetype(2 * sizeof(EntryList::Placed));
+}
 
 RemovedEntriesStep::~RemovedEntriesStep()
 {
@@ -60,8 +58,5 @@ UndoStep::Outcome RemovedEntriesStep::Redo(ProjectDocument& doc)
 
 qsizetype RemovedEntriesStep::Cost() const
 {
-    qsizetype cost = 0;
-    for (const EntryList::Placed& placed : m_Master)
-        cost += kEntryCost + qsizetype(placed.m_Entry->ThumbnailSize());
-    return cost;
+    return m_Cost;
 }

@@ -23,5 +23,6 @@ private:
 
     QList<EntryList::Placed> m_Master;
     QList<EntryList::Placed> m_Displayed;
+    qsizetype m_Cost = 0;
     bool m_Owns = true;
 };

@@ -223,3 +223,20 @@ TEST_F(UndoStepsTest, AddedEntriesAreTakenOutAndPutBackMarked)
     m_Doc.History().Push(std::make_unique<AddedEntriesStep>(QList<CatalogueEntry*>{}, u"leer"_s));
     EXPECT_FALSE(m_Undo.CanRedo());
 }
+
+TEST_F(UndoStepsTest, RemovedRowsCostWhatTheirEntriesHold)
+{
+    AddNamedEntries(4);
+    const QByteArray picture(100000, 'j');
+    Master()[2]->m_Thumbnail = picture;
+    Master()[3]->m_Thumbnail = picture;
+    MarkRows({0, 1});
+    m_Ops.RemoveMarked(false, m_Messages);
+    const qsizetype plain = m_Doc.History().Cost();
+    EXPECT_GT(plain, 0);
+    EXPECT_LT(plain, 4000);
+    MarkRows({0, 1});
+    m_Ops.RemoveMarked(false, m_Messages);
+    EXPECT_GE(m_Doc.History().Cost() - plain, 2 * picture.size());
+    EXPECT_LT(m_Doc.History().Cost() - plain, 2 * picture.size() + 4000);
+}
