@@ -12,7 +12,9 @@
 #include "gui/annotate/RemoveEntriesDialog.h"
 #include "gui/annotate/ReplaceDialog.h"
 #include "gui/annotate/TextGeneralPage.h"
+#include "gui/annotate/TextOriginPage.h"
 #include "gui/annotate/TextPane.h"
+#include "gui/annotate/TextScenesPage.h"
 #include "gui/frame/ClipboardCommands.h"
 #include "gui/frame/StatusIndicators.h"
 #include "gui/frame/ViewCommands.h"
@@ -28,6 +30,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -419,4 +424,43 @@ TEST_F(UndoCommandsTest, RefreshAndCameraDataAreStepsOfTheMarkedEntries)
     EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Aktualisieren von 2 Einträgen"_s);
     Run(kUndo);
     EXPECT_EQ(SavedBytes(), m_Opened);
+}
+
+TEST_F(UndoCommandsTest, ScenesAndOriginOfTheTextPaneAreOneStepWithItsTexts)
+{
+    auto& pane = *static_cast<TextPane*>(Frame().Pane(kPaneText));
+    View().ClickSelect(3, {});
+    Settle();
+    pane.Tabs()->setCurrentIndex(1);
+    TextScenesPage& szenen = *pane.Szenen();
+    szenen.Beginn()->setFocus();
+    QTest::keyClicks(szenen.Beginn(), u"0:40"_s);
+    szenen.Ende()->setFocus();
+    QTest::keyClicks(szenen.Ende(), u"0:50"_s);
+    szenen.Beschreibung()->setFocus();
+    QTest::keyClicks(szenen.Beschreibung(), u"Tanz"_s);
+    ButtonOf(szenen, u"Neu"_s)->click();
+    pane.Tabs()->setCurrentIndex(2);
+    pane.Optionen()->Herkunft(3)->click();
+    // Marking another row writes the pages back: one step for the entry.
+    View().ClickSelect(0, {});
+    Settle();
+    ASSERT_EQ(Doc().History().Count(), 1);
+    EXPECT_EQ(ToolTip(kUndo), u"Rückgängig: Texte von „d.mp4“"_s);
+    EXPECT_EQ(Row(3).m_Szenen.size(), 2);
+    EXPECT_EQ(Row(3).m_Herkunft, 3);
+    const QByteArray annotated = SavedBytes();
+
+    View().ClickSelect(3, {});
+    Run(kUndo);
+    EXPECT_EQ(Row(3).m_Szenen, (SceneList{Scene{10, 20, u"Ankunft"_s}}));
+    EXPECT_EQ(Row(3).m_Herkunft, 0);
+    // The pane shows the entry as it is now.
+    EXPECT_EQ(szenen.List()->rowCount(), 1);
+    EXPECT_TRUE(pane.Optionen()->Herkunft(0)->isChecked());
+    EXPECT_EQ(SavedBytes(), m_Opened);
+    Run(kRedo);
+    EXPECT_EQ(szenen.List()->rowCount(), 2);
+    EXPECT_TRUE(pane.Optionen()->Herkunft(3)->isChecked());
+    EXPECT_EQ(SavedBytes(), annotated);
 }
