@@ -34,6 +34,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -315,6 +316,21 @@ TEST_F(UndoCommandsTest, StrgZInATextFieldUndoesTheTypingThereAndInTheListTheWri
     // The field's own undo: the typing is gone, the project has no step.
     EXPECT_EQ(field->text(), u"Urlaub am Meer"_s);
     EXPECT_EQ(Doc().History().Count(), 0);
+    // The same in a field of several lines; Strg+Umschalt+Z there redoes the typing.
+    QPlainTextEdit* persons = Allgemein().Personen();
+    persons->setFocus();
+    persons->moveCursor(QTextCursor::End);
+    QTest::keyClicks(persons, u" Carl"_s);
+    QTest::keyClick(persons, Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(persons->toPlainText(), u"Anna\nBob"_s);
+    QTest::keyClick(persons, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(persons->toPlainText(), u"Anna\nBob Carl"_s);
+    QTest::keyClick(persons, Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Doc().History().Count(), 0);
+    field->setFocus();
 
     QTest::keyClicks(field, u" 2021"_s);
     View().setFocus();
