@@ -49,6 +49,7 @@ void UndoStack::Clear(bool clean)
     m_Index = 0;
     m_Cost = 0;
     m_Clean = clean ? 0 : -1;
+    ++m_Generation;
 }
 
 void UndoStack::DropRedoSteps()

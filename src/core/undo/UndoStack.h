@@ -37,6 +37,10 @@ public:
     // history is the saved one any more.
     void Clear(bool clean);
 
+    // Counts the clearings: an operation running beside the user's that began before the last one
+    // must not push a step about entries of another project.
+    quint64 Generation() const { return m_Generation; }
+
     qsizetype Count() const { return qsizetype(m_Steps.size()); }
     qsizetype Index() const { return m_Index; }
     qsizetype Cost() const { return m_Cost; }
@@ -53,4 +57,5 @@ private:
     qsizetype m_Clean = 0; // -1: the saved state is no longer in the history
     qsizetype m_Cost = 0;
     qsizetype m_Budget;
+    quint64 m_Generation = 0;
 };

@@ -156,8 +156,11 @@ void ViewCommands::MakeThumbnails()
     // The window runs beside the user's work: its step comes when it is gone, for the entries that
     // are still in the project then.
     auto before = std::make_shared<FieldCapture<EntryThumbnail>>(entries);
-    connect(dialog, &QObject::destroyed, this, [this, before] {
+    const quint64 generation = m_Ctx.m_Doc.History().Generation();
+    connect(dialog, &QObject::destroyed, this, [this, before, generation] {
         ProjectDocument& doc = m_Ctx.m_Doc;
+        if (doc.History().Generation() != generation)
+            return;
         const QSet<const CatalogueEntry*> alive(doc.MasterList().begin(), doc.MasterList().end());
         doc.History().Push(before->Finish(
             [](qsizetype count) {

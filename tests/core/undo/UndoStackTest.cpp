@@ -156,7 +156,9 @@ TEST_F(UndoStackTest, ClearingForgetsEveryStep)
         Push(stack, u"A"_s);
         Push(stack, u"B"_s);
         stack.Undo(Doc());
+        const quint64 generation = stack.Generation();
         stack.Clear(clean);
+        EXPECT_NE(stack.Generation(), generation);
         EXPECT_EQ(stack.Count(), 0);
         EXPECT_EQ(stack.Cost(), 0);
         EXPECT_FALSE(stack.CanUndo());
