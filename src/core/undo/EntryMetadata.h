@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/MetadataBlock.h"
+#include "core/undo/WholeFieldsChange.h"
 
 class CatalogueEntry;
 
@@ -8,6 +9,8 @@ class CatalogueEntry;
 // replace them.
 struct EntryMetadata
 {
+    using Change = WholeFieldsChange<EntryMetadata>;
+
     MetadataBlock m_Kameradaten{MetadataBlock::kamera};
     MetadataBlock m_Geodaten{MetadataBlock::geo};
 

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/MediaRecord.h"
 #include "core/platform/OleDate.h"
+#include "core/undo/WholeFieldsChange.h"
 
 class CatalogueEntry;
 
@@ -9,6 +10,8 @@ class CatalogueEntry;
 // stored form is taken as those bytes, which its project slab keeps.
 struct EntryProperties
 {
+    using Change = WholeFieldsChange<EntryProperties>;
+
     MediaRecord m_Media;
     OleDate m_Datum;
 

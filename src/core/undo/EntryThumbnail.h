@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/undo/WholeFieldsChange.h"
+
 #include <QByteArray>
 
 class CatalogueEntry;
@@ -7,6 +9,8 @@ class CatalogueEntry;
 // An entry's thumbnail picture, as making thumbnails replaces it.
 struct EntryThumbnail
 {
+    using Change = WholeFieldsChange<EntryThumbnail>;
+
     QByteArray m_Thumbnail;
 
     static EntryThumbnail Of(const CatalogueEntry& entry);

@@ -9,7 +9,7 @@
 #include <QSet>
 
 // Takes some fields of the entries an operation is about to change; afterwards Finish makes the step
-// of those entries whose fields changed.
+// of what changed. The fields taken before are held only until then.
 template <typename Fields> class FieldCapture
 {
 public:
@@ -31,19 +31,20 @@ public:
     // operation running beside the user's may outlast a removal).
     std::unique_ptr<UndoStep> Finish(const Namer& name, const QSet<const CatalogueEntry*>* alive = nullptr)
     {
-        QList<typename FieldChangeStep<Fields>::Change> changes;
+        QList<typename Fields::Change> changes;
+        qsizetype changed = 0;
         for (auto& [entry, before] : m_Before) {
             if (alive && !alive->contains(entry))
                 continue;
             Fields after = Fields::Of(*entry);
-            if (!before.SameAs(after))
-                changes.append({entry, std::move(before), std::move(after)});
+            const qsizetype count = changes.size();
+            Fields::Change::Compare(entry, before, after, changes);
+            changed += changes.size() > count ? 1 : 0;
         }
         m_Before.clear();
         if (changes.isEmpty())
             return nullptr;
-        const qsizetype count = changes.size();
-        return std::make_unique<FieldChangeStep<Fields>>(name(count), std::move(changes));
+        return std::make_unique<FieldChangeStep<Fields>>(name(changed), std::move(changes));
     }
 
 private:

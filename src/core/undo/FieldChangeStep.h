@@ -4,37 +4,32 @@
 
 #include <QList>
 
-// A change of some fields of some entries: for each entry that changed, the fields before and
-// after, so that undoing a replace over many entries costs memory in proportion to what it changed.
-// `Fields` is a value of the fields a kind of change touches (EntryTexts, EntryProperties, ...).
+// A change of some fields of some entries, kept as the changes `Fields` describes (EntryTexts: each
+// changed field with its old and new value; the others: their group of fields old and new), so that
+// undoing a replace over many entries costs memory in proportion to what it changed.
 template <typename Fields> class FieldChangeStep : public UndoStep
 {
 public:
-    struct Change
-    {
-        CatalogueEntry* m_Entry;
-        Fields m_Old;
-        Fields m_New;
-    };
+    using Change = typename Fields::Change;
 
     FieldChangeStep(QString text, QList<Change> changes)
         : m_Text(std::move(text)), m_Changes(std::move(changes))
     {
         for (const Change& change : m_Changes)
-            m_Cost += qsizetype(sizeof(CatalogueEntry*)) + change.m_Old.Cost() + change.m_New.Cost();
+            m_Cost += change.Cost();
     }
 
     QString Text() const override { return m_Text; }
     Outcome Undo(ProjectDocument&) override
     {
         for (const Change& change : m_Changes)
-            change.m_Old.ApplyTo(*change.m_Entry);
+            change.Undo();
         return {};
     }
     Outcome Redo(ProjectDocument&) override
     {
         for (const Change& change : m_Changes)
-            change.m_New.ApplyTo(*change.m_Entry);
+            change.Redo();
         return {};
     }
     qsizetype Cost() const override { return m_Cost; }

@@ -158,7 +158,8 @@ TEST_F(UndoStepsTest, FieldChangesKeepOnlyTheEntriesThatChanged)
     std::unique_ptr<UndoStep> few = change(100);
     ASSERT_TRUE(few);
     EXPECT_EQ(few->Text(), u"Ersetzen in 10 Einträgen"_s);
-    EXPECT_EQ(static_cast<FieldChangeStep<EntryTexts>*>(few.get())->ChangeCount(), 10);
+    // Three fields of each of the ten entries.
+    EXPECT_EQ(static_cast<FieldChangeStep<EntryTexts>*>(few.get())->ChangeCount(), 30);
     std::unique_ptr<UndoStep> all = change(1);
     EXPECT_EQ(all->Text(), u"Ersetzen in 1000 Einträgen"_s);
     // What a step costs follows what it changed.
