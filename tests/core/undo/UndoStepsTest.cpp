@@ -6,6 +6,7 @@
 #include "core/undo/EntryTexts.h"
 #include "core/undo/EntryThumbnail.h"
 #include "core/undo/FieldCapture.h"
+#include "core/undo/RemovedEntriesStep.h"
 #include "core/undo/UndoOperations.h"
 
 #include <gtest/gtest.h>
@@ -240,4 +241,24 @@ TEST_F(UndoStepsTest, RemovedRowsCostWhatTheirEntriesHold)
     m_Ops.RemoveMarked(false, m_Messages);
     EXPECT_GE(m_Doc.History().Cost() - plain, 2 * picture.size());
     EXPECT_LT(m_Doc.History().Cost() - plain, 2 * picture.size() + 4000);
+}
+
+TEST_F(UndoStepsTest, DroppedRemovalsTakeTheirEntriesWithThemAndTheRestStillUndoes)
+{
+    AddNamedEntries(4);
+    UndoStack history(1); // every new step drops the older ones
+    const auto removeFirst = [&] {
+        const QSet<const CatalogueEntry*> first{Master()[0]};
+        QList<EntryList::Placed> shown = m_Doc.DisplayedList().TakeEntries(first);
+        QList<EntryList::Placed> owned = m_Doc.MasterList().TakeEntries(first);
+        history.Push(std::make_unique<RemovedEntriesStep>(std::move(owned), std::move(shown)));
+    };
+    removeFirst();
+    removeFirst();
+    removeFirst();
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(DisplayedNames(), (QStringList{u"3"_s}));
+    history.Undo(m_Doc);
+    EXPECT_EQ(DisplayedNames(), (QStringList{u"2"_s, u"3"_s}));
+    EXPECT_FALSE(history.CanUndo());
 }
