@@ -48,3 +48,37 @@ void EntryList::RemoveEntries(const QSet<const CatalogueEntry*>& entries)
     }
     m_Entries.resize(kept);
 }
+
+QList<EntryList::Placed> EntryList::TakeEntries(const QSet<const CatalogueEntry*>& entries)
+{
+    QList<Placed> taken;
+    taken.reserve(entries.size());
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < m_Entries.size(); ++i) {
+        CatalogueEntry* entry = m_Entries.at(i);
+        if (entries.contains(entry))
+            taken.append({i, entry});
+        else
+            m_Entries[kept++] = entry;
+    }
+    m_Entries.resize(kept);
+    return taken;
+}
+
+void EntryList::InsertEntries(const QList<Placed>& placed)
+{
+    if (placed.isEmpty())
+        return;
+    // One merge instead of an insertion per element: a hundred thousand rows come back at once.
+    QList<CatalogueEntry*> merged;
+    merged.reserve(m_Entries.size() + placed.size());
+    qsizetype old = 0;
+    for (const Placed& element : placed) {
+        while (merged.size() < element.m_Index && old < m_Entries.size())
+            merged.append(m_Entries.at(old++));
+        merged.append(element.m_Entry);
+    }
+    while (old < m_Entries.size())
+        merged.append(m_Entries.at(old++));
+    m_Entries = std::move(merged);
+}

@@ -11,6 +11,13 @@
 class EntryList
 {
 public:
+    // An element with the position it had or is to have.
+    struct Placed
+    {
+        qsizetype m_Index;
+        CatalogueEntry* m_Entry;
+    };
+
     explicit EntryList(bool ownsElements) : m_OwnsElements(ownsElements) {}
     ~EntryList() { RemoveAll(); }
     EntryList(const EntryList&) = delete;
@@ -35,6 +42,12 @@ public:
     // Removes every element in `entries`, keeping the order of the others; an owning list deletes
     // them.
     void RemoveEntries(const QSet<const CatalogueEntry*>& entries);
+    // Takes every element in `entries` out, keeping the order of the others, and returns them with
+    // their positions, ascending. An owning list hands them over to the caller.
+    QList<Placed> TakeEntries(const QSet<const CatalogueEntry*>& entries);
+    // Puts elements back where TakeEntries found them (positions ascending, past the end appended);
+    // an owning list takes them over.
+    void InsertEntries(const QList<Placed>& placed);
     // Replaces the pointers of a non-owning list.
     void Assign(QList<CatalogueEntry*> entries);
 

@@ -5,6 +5,7 @@
 #include "core/catalogue/MediaReader.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/UserMessages.h"
+#include "core/undo/RemovedEntriesStep.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -161,8 +162,16 @@ void ListOperations::RemoveMarked(bool deleteFiles, UserMessages& messages)
     }
     if (!removed.isEmpty()) {
         // One pass over each list keeps removal linear however many rows are marked.
-        displayed.RemoveEntries(removed);
-        m_Doc.MasterList().RemoveEntries(removed);
+        if (deleteFiles) {
+            displayed.RemoveEntries(removed);
+            m_Doc.MasterList().RemoveEntries(removed);
+            // Deleted files do not come back: neither does any step that points to their entries.
+            m_Doc.History().Clear(false);
+        } else {
+            QList<EntryList::Placed> shown = displayed.TakeEntries(removed);
+            QList<EntryList::Placed> owned = m_Doc.MasterList().TakeEntries(removed);
+            m_Doc.History().Push(std::make_unique<RemovedEntriesStep>(std::move(owned), std::move(shown)));
+        }
         m_Doc.SetModifiedFlag();
     }
 

@@ -45,7 +45,8 @@ public:
 
     // Removes the marked rows from the project, keeping the order of the others. With `deleteFiles`
     // the entries' files are deleted first: a file that does not exist is passed over, one that cannot
-    // be deleted is reported and its entry stays in the project, marked.
+    // be deleted is reported and its entry stays in the project, marked. A removal without deleting
+    // is a step of the history; deleted files do not come back, so deleting ends the history.
     void RemoveMarked(bool deleteFiles, UserMessages& messages);
 
     // Marks every displayed entry as existing or missing.

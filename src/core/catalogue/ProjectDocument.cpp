@@ -25,6 +25,7 @@ void ProjectDocument::RebuildDriveList()
 
 void ProjectDocument::Reset()
 {
+    m_History.Clear(true);
     m_DisplayedList.RemoveAll();
     m_MasterList.RemoveAll();
     m_PathName.clear();
@@ -97,6 +98,7 @@ bool ProjectDocument::SaveLocked(const QString& path, QString& error)
         return false;
     m_PathName = path;
     m_Modified = false;
+    m_History.SetClean();
     m_Stamp = ProjectFileStamp::Of(path);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "core/catalogue/ProjectFileStamp.h"
 #include "core/catalogue/ProjectLock.h"
 #include "core/platform/DriveInfo.h"
+#include "core/undo/UndoStack.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@ public:
 
     EntryList& MasterList() { return m_MasterList; }
     EntryList& DisplayedList() { return m_DisplayedList; }
+    // The changes since the project was opened or made, for undo and redo.
+    UndoStack& History() { return m_History; }
+    const UndoStack& History() const { return m_History; }
 
     // The drive list, built first when it is empty.
     const DriveInfoList& DriveList() override;
@@ -70,6 +74,7 @@ private:
 
     EntryList m_DisplayedList{false};
     EntryList m_MasterList{true};
+    UndoStack m_History;
     DriveInfoList m_DriveList;
     DriveReader m_ReadDrives;
     PaneBroadcaster* m_Broadcaster;

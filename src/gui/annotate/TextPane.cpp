@@ -1,12 +1,16 @@
 #include "gui/annotate/TextPane.h"
 
 #include "core/catalogue/ProjectDocument.h"
+#include "core/undo/EntryTexts.h"
+#include "core/undo/FieldCapture.h"
 #include "gui/annotate/TextGeneralPage.h"
 #include "gui/annotate/TextOriginPage.h"
 #include "gui/annotate/TextScenesPage.h"
 #include "gui/kit/StringTable.h"
 
 #include <QTabWidget>
+
+using namespace Qt::StringLiterals;
 
 TextPane::TextPane(int id, const QString& caption, const TextPageServices& services, QWidget* parent)
     : DockPane(id, caption, parent), m_Doc(services.m_Doc)
@@ -55,8 +59,8 @@ void TextPane::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
 
 void TextPane::SwitchPagesTo(CatalogueEntry* entry)
 {
+    SavePages();
     for (TextPanePage* page : std::as_const(m_Pages)) {
-        page->SaveToEntry(page->Entry());
         // Filling the controls is no change of the project.
         const bool wasModified = m_Doc && m_Doc->IsModified();
         page->LoadFromEntry(entry);
@@ -68,8 +72,17 @@ void TextPane::SwitchPagesTo(CatalogueEntry* entry)
 
 void TextPane::SavePages()
 {
+    // The pages show one entry; what they write into it together is one step of the history.
+    CatalogueEntry* entry = m_Pages.isEmpty() ? nullptr : m_Pages.constFirst()->Entry();
+    FieldCapture<EntryTexts> before;
+    if (entry && m_Doc)
+        before.Add({entry});
     for (TextPanePage* page : std::as_const(m_Pages))
         page->SaveToEntry(page->Entry());
+    if (before.IsEmpty())
+        return;
+    const QString name = entry->IsDvd() ? entry->m_Verzeichnis : entry->m_Dateiname;
+    m_Doc->History().Push(before.Finish([&name](qsizetype) { return u"Texte von „%1“"_s.arg(name); }));
 }
 
 void TextPane::ResetPages()

@@ -6,6 +6,7 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/MessageList.h"
 #include "core/platform/SettingsKeys.h"
+#include "core/undo/AddedEntriesStep.h"
 #include "gui/kit/BusyProgress.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
@@ -191,9 +192,15 @@ void ClipboardCommands::InsertEntries(const QByteArray& payload)
         return;
     const qsizetype count = qsizetype(entries.size());
     ops.Mark(ListOperations::markNone);
+    QList<CatalogueEntry*> added;
+    added.reserve(count);
+    for (const std::unique_ptr<CatalogueEntry>& entry : entries)
+        added.append(entry.get());
     // They keep everything they carried: no properties are read and no refresh follows.
     ops.AddEntryObjects(std::move(entries));
     if (count > 0) {
+        doc.History().Push(std::make_unique<AddedEntriesStep>(
+            added, UndoStep::Counted(count, u"Einfügen eines Eintrags"_s, u"Einfügen von %1 Einträgen"_s)));
         doc.SetModifiedFlag();
         m_Ctx.m_View.setFocus();
     }
@@ -207,6 +214,7 @@ void ClipboardCommands::InsertEntries(const QByteArray& payload)
 void ClipboardCommands::InsertPaths(const QStringList& paths)
 {
     m_Ctx.m_View.Operations().Mark(ListOperations::markNone);
+    const qsizetype firstNew = m_Ctx.m_Doc.MasterList().GetSize();
     QString project;
     PathAdder adder(m_Ctx.m_Doc, m_Ctx.m_View.Operations(), m_FileTypes);
     {
@@ -218,6 +226,7 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
         });
         adder.AddPaths(paths, project);
     }
+    PushAddition(firstNew);
     m_Ctx.m_View.setFocus();
     // Where the user looks after a drop, without a box for every folder of mixed files.
     if (const QStringList notes = adder.Notes(); !notes.isEmpty())
@@ -234,6 +243,17 @@ void ClipboardCommands::InsertPaths(const QStringList& paths)
             Q_EMIT PathsAdded();
         },
         Qt::QueuedConnection);
+}
+
+void ClipboardCommands::PushAddition(qsizetype firstNew)
+{
+    // New entries are appended to the master list: those from `firstNew` on.
+    const EntryList& master = m_Ctx.m_Doc.MasterList();
+    if (master.GetSize() <= firstNew)
+        return;
+    const QList<CatalogueEntry*> added(master.begin() + firstNew, master.end());
+    m_Ctx.m_Doc.History().Push(std::make_unique<AddedEntriesStep>(
+        added, UndoStep::Counted(added.size(), u"Hinzufügen einer Datei"_s, u"Hinzufügen von %1 Dateien"_s)));
 }
 
 void ClipboardCommands::ShowLater(const QString& text)

@@ -51,6 +51,8 @@ private:
     void ReadClipboard();
     void InsertEntries(const QByteArray& payload);
     void InsertPaths(const QStringList& paths);
+    // The entries added from `firstNew` of the master list on, as one step of the history.
+    void PushAddition(qsizetype firstNew);
     // The folder the file dialogs start in: where the user chose last time, else the home folder.
     QString LastFolder() const;
     void RememberFolder(const QString& folder);

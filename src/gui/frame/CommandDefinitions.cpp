@@ -13,6 +13,9 @@ const QList<CommandTable::Definition>& CommandDefinitions()
         {kFileOpen, 263, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {kFileSave, 264, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_S)},
         {kFileSaveAs, 265, nullptr},
+        // The second key of "Wiederholen" (Strg+Umschalt+Z) is added where the command is bound.
+        {kUndo, 867, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {kRedo, 868, nullptr, Kind::Button, QKeySequence(Qt::CTRL | Qt::Key_Y)},
         {kExport, 299, nullptr, Kind::MenuButton},
         {kExportCsv, 304, nullptr},
         {kPrint, 266, nullptr},

@@ -13,6 +13,7 @@
 #include "gui/frame/FileTypeCommands.h"
 #include "gui/frame/StatusIndicators.h"
 #include "gui/frame/ToolCommands.h"
+#include "gui/frame/UndoCommands.h"
 #include "gui/frame/ViewCommands.h"
 #include "gui/frame/WindowCommands.h"
 #include "gui/kit/CommandIds.h"
@@ -325,6 +326,7 @@ void MainFrame::CreateCommands()
     m_WindowCommands = std::make_unique<WindowCommands>(context, *this, m_Player);
     m_ToolCommands = std::make_unique<ToolCommands>(context, m_Programme, m_Player);
     m_ExportCommands = std::make_unique<ExportCommands>(context);
+    m_UndoCommands = std::make_unique<UndoCommands>(context);
     connect(m_Commands, &CommandTable::NotAvailable, this,
             [this] { MessageBoxes::Inform(this, u"Diese Funktion ist noch nicht verfügbar."_s); });
 }

@@ -27,6 +27,7 @@ class RibbonBar;
 class StatusIndicators;
 class StringTable;
 class ToolCommands;
+class UndoCommands;
 class ViewCommands;
 class VlcLibrary;
 class WindowCommands;
@@ -82,6 +83,7 @@ public:
     DocumentCommands& GetDocumentCommands() { return *m_DocumentCommands; }
     ViewCommands& GetViewCommands() { return *m_ViewCommands; }
     ToolCommands& GetToolCommands() { return *m_ToolCommands; }
+    UndoCommands& GetUndoCommands() { return *m_UndoCommands; }
     ProgramOptions& Options() { return m_Options; }
     MessageBoxUserMessages& Messages() { return *m_Messages; }
     ExternalProgramList& Programme() { return m_Programme; }
@@ -140,5 +142,6 @@ private:
     std::unique_ptr<WindowCommands> m_WindowCommands;
     std::unique_ptr<ToolCommands> m_ToolCommands;
     std::unique_ptr<ExportCommands> m_ExportCommands;
+    std::unique_ptr<UndoCommands> m_UndoCommands;
     QSize m_ThumbnailCell{80, 45};
 };

@@ -6,6 +6,11 @@
 #include "core/platform/ProgramOptions.h"
 #include "core/platform/SystemMountTable.h"
 #include "core/player/VlcLibrary.h"
+#include "core/undo/EntryMetadata.h"
+#include "core/undo/EntryProperties.h"
+#include "core/undo/EntryTexts.h"
+#include "core/undo/EntryThumbnail.h"
+#include "core/undo/FieldCapture.h"
 #include "gui/annotate/GroupTextsDialog.h"
 #include "gui/annotate/RemoveEntriesDialog.h"
 #include "gui/annotate/ReplaceDialog.h"
@@ -148,6 +153,23 @@ void ViewCommands::MakeThumbnails()
         if (row >= 0)
             m_Ctx.m_View.RedrawRow(row);
     });
+    // The window runs beside the user's work: its step comes when it is gone, for the entries that
+    // are still in the project then.
+    auto before = std::make_shared<FieldCapture<EntryThumbnail>>(entries);
+    const quint64 generation = m_Ctx.m_Doc.History().Generation();
+    connect(dialog, &QObject::destroyed, this, [this, before, generation] {
+        ProjectDocument& doc = m_Ctx.m_Doc;
+        if (doc.History().Generation() != generation)
+            return;
+        const QSet<const CatalogueEntry*> alive(doc.MasterList().begin(), doc.MasterList().end());
+        doc.History().Push(before->Finish(
+            [](qsizetype count) {
+                return UndoStep::Counted(count, u"Miniaturbild eines Eintrags"_s,
+                                         u"Miniaturbilder von %1 Einträgen"_s);
+            },
+            &alive));
+        m_Ctx.m_Commands.ScheduleUpdate();
+    });
     dialog->show();
     dialog->Start();
 }
@@ -163,9 +185,18 @@ void ViewCommands::BindRulesOfLaterWindows()
         return view.RowCount() > 0;
     };
     m_Ctx.m_Commands.Bind(
-        kGroupTexts, [this] { EditMarkedEntries<GroupTextsDialog>(); }, marked);
+        kGroupTexts,
+        [this] {
+            EditMarkedEntries<GroupTextsDialog>(u"Gruppentexte für einen Eintrag"_s,
+                                                u"Gruppentexte für %1 Einträge"_s);
+        },
+        marked);
     m_Ctx.m_Commands.Bind(
-        kReplace, [this] { EditMarkedEntries<ReplaceDialog>(); }, marked);
+        kReplace,
+        [this] {
+            EditMarkedEntries<ReplaceDialog>(u"Ersetzen in einem Eintrag"_s, u"Ersetzen in %1 Einträgen"_s);
+        },
+        marked);
     m_Ctx.m_Commands.SetEnableRule(kListMenu, rows);
     m_Ctx.m_Commands.Bind(
         kShowGeoData,
@@ -224,7 +255,8 @@ void ViewCommands::RemoveMarked()
     FocusList();
 }
 
-template <typename Dialog> void ViewCommands::EditMarkedEntries()
+template <typename Dialog>
+void ViewCommands::EditMarkedEntries(const QString& stepOne, const QString& stepMany)
 {
     ProjectDocument& doc = m_Ctx.m_Doc;
     CatalogueEntry* single = m_Ctx.m_View.Operations().SingleMarkedEntry();
@@ -233,9 +265,13 @@ template <typename Dialog> void ViewCommands::EditMarkedEntries()
     QList<CatalogueEntry*> entries;
     for (qsizetype row : m_Ctx.m_View.MarkedRows())
         entries.append(doc.DisplayedList()[row]);
+    FieldCapture<EntryTexts> before(entries);
     Dialog dialog(doc, entries, m_Ctx.m_Strings, &m_Ctx.m_Window);
     dialog.exec();
     if (dialog.Changed()) {
+        // Everything the dialog did, however often its button was pressed, is one step.
+        doc.History().Push(
+            before.Finish([&](qsizetype count) { return UndoStep::Counted(count, stepOne, stepMany); }));
         m_Ctx.m_View.RedrawAll();
         // The text pane shows the entry anew, without writing its old texts back.
         if (single) {
@@ -268,21 +304,29 @@ void ViewCommands::Search()
 
 void ViewCommands::AskAndRefresh()
 {
-    Refresh(true, MessageBoxes::AskYesNo(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(424), false));
+    Refresh(true, MessageBoxes::AskYesNo(&m_Ctx.m_Window, m_Ctx.m_Strings.Str(424), false), true);
     FocusList();
 }
 
-void ViewCommands::Refresh(bool media, bool date)
+void ViewCommands::Refresh(bool media, bool date, bool asStep)
 {
     ListOperations& ops = m_Ctx.m_View.Operations();
     CatalogueEntry* current = nullptr;
     const ProgressRecord record = ops.PrepareRefresh(current);
+    FieldCapture<EntryProperties> before;
+    if (asStep)
+        before.Add(m_Ctx.m_View.MarkedEntries());
     const int bits = (media ? ListOperations::mediaBit : 0) | (date ? ListOperations::dateBit : 0);
     ProgressDialog dialog(
         record,
         [&ops, bits, this](ProgressRecord& r) { return ops.RefreshStep(bits, r, m_Services.m_MediaReader); },
         &m_Ctx.m_Window);
     dialog.exec();
+    if (asStep)
+        m_Ctx.m_Doc.History().Push(before.Finish([](qsizetype count) {
+            return UndoStep::Counted(count, u"Aktualisieren eines Eintrags"_s,
+                                     u"Aktualisieren von %1 Einträgen"_s);
+        }));
     ops.FinishRefresh(current);
 }
 
@@ -296,9 +340,17 @@ void ViewCommands::RefreshMetadata(int mode)
     if (!entries.isEmpty())
         doc.SetModifiedFlag();
     const QString title = m_Ctx.m_Strings.Str(mode == MetadataRefresh::kamera ? 852 : 853);
+    FieldCapture<EntryMetadata> before(entries);
     MetadataProgressDialog dialog(mode, title, entries, &doc, m_Ctx.m_Messages, &m_Ctx.m_Window);
     if (dialog.exec() == QDialog::Accepted && !entries.isEmpty())
         m_Ctx.m_Window.statusBar()->showMessage(dialog.Progress().FoundText(), kFoundShownMs);
+    const bool camera = mode == MetadataRefresh::kamera;
+    doc.History().Push(before.Finish([camera](qsizetype count) {
+        return camera
+                   ? UndoStep::Counted(count, u"Kameradaten eines Eintrags"_s,
+                                       u"Kameradaten von %1 Einträgen"_s)
+                   : UndoStep::Counted(count, u"Geodaten eines Eintrags"_s, u"Geodaten von %1 Einträgen"_s);
+    }));
     doc.Broadcast(PaneMessage::ListeToDlg, current);
     m_Ctx.m_View.RedrawAll();
     m_Ctx.m_View.FitColumnWidths();
@@ -307,6 +359,7 @@ void ViewCommands::RefreshMetadata(int mode)
 
 void ViewCommands::AfterPaste()
 {
-    Refresh(m_Ctx.m_Options.m_MediadatenBilden, true);
+    // Part of the addition: undoing that takes the refreshed entries out as they are.
+    Refresh(m_Ctx.m_Options.m_MediadatenBilden, true, false);
     FocusList();
 }

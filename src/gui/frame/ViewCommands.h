@@ -44,8 +44,9 @@ public:
 
     // The list's context menu.
     QMenu* ContextMenu() const { return m_ContextMenu; }
-    // Refreshes the marked rows: properties when `media`, the date from each file when `date`.
-    void Refresh(bool media, bool date);
+    // Refreshes the marked rows: properties when `media`, the date from each file when `date`; a
+    // step of the history when `asStep` (a refresh of rows just added is part of their addition).
+    void Refresh(bool media, bool date, bool asStep = true);
     void RefreshMetadata(int mode);
     // After files were dropped or pasted: the new (marked) rows are refreshed.
     void AfterPaste();
@@ -70,7 +71,8 @@ private:
     // Command 820: the thumbnails of the marked rows, in a window of their own.
     void MakeThumbnails();
     // Runs a dialog that changes the marked entries in place, then shows the changes.
-    template <typename Dialog> void EditMarkedEntries();
+    // `stepOne` and `stepMany` ("%1" the count) name the step of the changed entries.
+    template <typename Dialog> void EditMarkedEntries(const QString& stepOne, const QString& stepMany);
     void AskAndRefresh();
     void RemoveMarked();
     void FocusList();

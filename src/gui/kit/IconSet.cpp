@@ -44,6 +44,8 @@ constexpr Picture kCommandPictures[] = {
     {kFileClose, u"window-close"},
     {kAppExit, u"application-exit"},
     {kAbout, u"help-about"},
+    {kUndo, u"edit-undo"},
+    {kRedo, u"edit-redo"},
     // "Startseite": clipboard, views, actions.
     {kAddFiles, u"lumikat-add-files"},
     {kAddFolder, u"lumikat-add-folder"},

@@ -116,7 +116,7 @@ QWidget* RibbonBar::BuildTopRow()
     layout->addWidget(m_ApplicationButton, 0, Qt::AlignVCenter);
     layout->addSpacing(4);
 
-    for (int id : {kFileNew, kFileOpen, kFileSave, kPrintDirect}) {
+    for (int id : {kFileNew, kFileOpen, kFileSave, kUndo, kRedo, kPrintDirect}) {
         if (QToolButton* button = MakeQuickAccessButton(id)) {
             button->setParent(row);
             layout->addWidget(button, 0, Qt::AlignVCenter);

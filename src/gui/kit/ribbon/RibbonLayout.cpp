@@ -11,6 +11,8 @@ const QList<RibbonLayout::Category>& RibbonLayout::Categories()
     static const QList<Category> categories{
         {274, // "&Startseite"
          {
+             {866, // "Verlauf"
+              {{Kind::SmallButton, kUndo, 867}, {Kind::SmallButton, kRedo, 868}}},
              {446, // "Hinzufügen"
               {{Kind::LargeButton, kAddFolder, 445}, {Kind::LargeButton, kAddFiles, 444}}},
              {275, // "Zwischenablage"

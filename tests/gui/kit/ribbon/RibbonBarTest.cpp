@@ -60,7 +60,9 @@ const QList<ExpectedCategory>& Expected()
     // clang-format off
     static const QList<ExpectedCategory> expected{
         {u"&Startseite"_s,
-         {{u"Hinzufügen"_s,
+         {{u"Verlauf"_s,
+           {{Kind::SmallButton, kUndo, u"Rückgängig"_s}, {Kind::SmallButton, kRedo, u"Wiederholen"_s}}},
+          {u"Hinzufügen"_s,
            {{Kind::LargeButton, kAddFolder, u"Ordner hinzufügen …"_s},
             {Kind::LargeButton, kAddFiles, u"Dateien hinzufügen …"_s}}},
           {u"Zwischenablage"_s,
@@ -387,10 +389,9 @@ TEST_F(RibbonBarTest, RecentFilesAreReplacedBetweenTheirHeadingAndExit)
 TEST_F(RibbonBarTest, QuickAccessButtonsShowPicturesNamedByTheirTitles)
 {
     const QList<QToolButton*>& buttons = m_Ribbon.QuickAccessButtons();
-    const QList<std::pair<int, QString>> expected{{kFileNew, u"Neu"_s},
-                                                  {kFileOpen, u"Öffnen"_s},
-                                                  {kFileSave, u"Speichern"_s},
-                                                  {kPrintDirect, u"Schnelldruck"_s}};
+    const QList<std::pair<int, QString>> expected{
+        {kFileNew, u"Neu"_s},     {kFileOpen, u"Öffnen"_s},  {kFileSave, u"Speichern"_s},
+        {kUndo, u"Rückgängig"_s}, {kRedo, u"Wiederholen"_s}, {kPrintDirect, u"Schnelldruck"_s}};
     ASSERT_EQ(buttons.size(), expected.size());
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         SCOPED_TRACE(expected[i].second.toStdString());
