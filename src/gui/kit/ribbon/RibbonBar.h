@@ -12,6 +12,7 @@ class RibbonApplicationButton;
 class RibbonApplicationMenu;
 class RibbonCategory;
 class RibbonElementFactory;
+class RibbonKeyTips;
 class RibbonPanel;
 class RibbonSlider;
 class RibbonTabBar;
@@ -65,6 +66,8 @@ public:
     QToolButton* AboutButton() const { return m_AboutButton; }
     QMenu* ProgramMenu() const { return m_ProgramMenu; }
     RibbonSlider* ThumbnailSlider() const { return m_ThumbnailSlider; }
+    // Alt (or F10) and letters instead of the mouse.
+    RibbonKeyTips& KeyTips() const { return *m_KeyTips; }
 
 Q_SIGNALS:
     void CurrentCategoryChanged(int index);
@@ -105,4 +108,5 @@ private:
     QList<RibbonCategory*> m_Categories;
     QHash<int, RibbonPanel*> m_Panels; // by caption string
     RibbonSlider* m_ThumbnailSlider = nullptr;
+    RibbonKeyTips* m_KeyTips = nullptr;
 };
