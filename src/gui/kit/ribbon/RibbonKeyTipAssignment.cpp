@@ -48,17 +48,27 @@ QStringList RibbonKeyTipAssignment::Assign(const QList<Request>& requests)
             taken.insert(tips[index][0]);
         }
     }
-    QList<qsizetype> left;
-    for (qsizetype index = 0; index < requests.size(); ++index) {
+    // The first letters, large buttons first; then the other letters of the labels.
+    const auto take = [&](qsizetype index, qsizetype letters) {
         if (!tips[index].isEmpty())
-            continue;
-        for (QChar key : Candidates(requests[index].m_Label)) {
+            return;
+        for (QChar key : Candidates(requests[index].m_Label).left(letters)) {
             if (!taken.contains(key)) {
                 tips[index] = key;
                 taken.insert(key);
-                break;
+                return;
             }
         }
+    };
+    for (bool prominent : {true, false}) {
+        for (qsizetype index = 0; index < requests.size(); ++index) {
+            if (requests[index].m_Prominent == prominent)
+                take(index, 1);
+        }
+    }
+    QList<qsizetype> left;
+    for (qsizetype index = 0; index < requests.size(); ++index) {
+        take(index, -1);
         if (tips[index].isEmpty())
             left.append(index);
     }

@@ -28,10 +28,13 @@ QRect RibbonKeyTipOverlay::TipRect(const Tip& tip) const
     const int height = metrics.height() + 2;
     const int width = qMax(height, metrics.horizontalAdvance(tip.m_Text) + 8);
     QRect box(0, 0, width, height);
-    if (tip.m_Below)
-        box.moveCenter(QPoint(tip.m_Anchor.center().x(), tip.m_Anchor.bottom() - height / 2 + 2));
-    else
+    if (tip.m_Below) {
+        // Hanging from the lower edge, clear of the element's text.
+        box.moveCenter(QPoint(tip.m_Anchor.center().x(), 0));
+        box.moveTop(tip.m_Anchor.bottom() - 3);
+    } else {
         box.moveTopLeft(QPoint(tip.m_Anchor.left() + 2, tip.m_Anchor.center().y() - height / 2 + 3));
+    }
     // Kept inside the ribbon, so an element at its edge keeps a whole tip.
     box.moveLeft(qBound(0, box.left(), qMax(0, this->width() - box.width())));
     box.moveTop(qBound(0, box.top(), qMax(0, this->height() - box.height())));

@@ -32,13 +32,13 @@ RibbonKeyTips::~RibbonKeyTips()
 QList<RibbonKeyTips::Target> RibbonKeyTips::CollectTop() const
 {
     QList<Target> targets;
-    targets.append({m_Ribbon.ApplicationButton(), -1, {}});
+    targets.append({m_Ribbon.ApplicationButton(), -1, {}, false});
     for (QToolButton* button : m_Ribbon.QuickAccessButtons())
-        targets.append({button, -1, {}});
+        targets.append({button, -1, {}, false});
     for (int tab = 0; tab < m_Ribbon.TabBar()->count(); ++tab)
-        targets.append({m_Ribbon.TabBar(), tab, {}});
-    targets.append({m_Ribbon.StyleButton(), -1, {}});
-    targets.append({m_Ribbon.AboutButton(), -1, {}});
+        targets.append({m_Ribbon.TabBar(), tab, {}, false});
+    targets.append({m_Ribbon.StyleButton(), -1, {}, false});
+    targets.append({m_Ribbon.AboutButton(), -1, {}, false});
     return targets;
 }
 
@@ -50,13 +50,15 @@ QList<RibbonKeyTips::Target> RibbonKeyTips::CollectCategory(int category) const
     const QList<RibbonPanel*>& panels = m_Ribbon.Categories()[category]->Panels();
     for (const RibbonPanel* panel : panels) {
         for (const RibbonPanel::Element& element : panel->Elements()) {
-            if (element.m_Kind != RibbonLayout::Kind::Separator &&
-                element.m_Kind != RibbonLayout::Kind::Label)
-                targets.append({element.m_Widget, -1, {}});
+            using Kind = RibbonLayout::Kind;
+            if (element.m_Kind == Kind::Separator || element.m_Kind == Kind::Label)
+                continue;
+            const bool large = element.m_Kind == Kind::LargeButton || element.m_Kind == Kind::MenuButton;
+            targets.append({element.m_Widget, -1, {}, large});
         }
     }
     for (const RibbonPanel* panel : panels)
-        targets.append({panel->CollapsedButton(), -1, {}});
+        targets.append({panel->CollapsedButton(), -1, {}, false});
     return targets;
 }
 
@@ -78,7 +80,7 @@ void RibbonKeyTips::AssignLevel(QList<Target>& targets, const QString& prefix)
         const QString fixed = target.m_Tab < 0 && target.m_Widget
                                   ? target.m_Widget->property(kFixedTipProperty).toString()
                                   : QString();
-        requests.append({fixed, LabelOf(target)});
+        requests.append({fixed, LabelOf(target), target.m_Prominent});
     }
     const QStringList tips = RibbonKeyTipAssignment::Assign(requests);
     for (qsizetype index = 0; index < targets.size(); ++index) {

@@ -60,6 +60,7 @@ private:
         QPointer<QWidget> m_Widget;
         int m_Tab = -1; // a category: the index of its tab in the tab bar (m_Widget)
         QString m_Tip;
+        bool m_Prominent; // a large button of a panel: the first letters are its first
     };
 
     QList<Target> CollectTop() const;
