@@ -27,7 +27,8 @@ class QToolButton;
 // The program's menu: the application button with its menu, the quick access toolbar, the tabs of
 // the categories with "Stil" and the about button at their right, and below them the panels of the
 // current category. Everything is built from RibbonLayout and bound to the command table's actions,
-// so labels, tool tips, prompts, enable and tick states all come from the table.
+// so labels, tool tips, prompts, enable and tick states all come from the table. Alt or F10 shows
+// the key tips that reach every element from the keyboard (RibbonKeyTips).
 class RibbonBar : public QWidget
 {
     Q_OBJECT
