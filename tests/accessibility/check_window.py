@@ -157,6 +157,10 @@ def check_ribbon_key_bindings(nodes):
                        ("Info über Lumikat", "Alt, A"), ("Suchen", "Alt, S, S")]:
         bindings = [key_binding(n) for n in buttons if n.name == name]
         check(keys in bindings, f"button '{name}' has the key binding '{keys}' ({bindings})")
+    tabs = {n.name: n for n in by_role(nodes, pyatspi.ROLE_PAGE_TAB)}
+    for name, keys in [("Startseite", "Alt, S"), ("Extras", "Alt, E")]:
+        binding = key_binding(tabs[name]) if name in tabs else None
+        check(binding == keys, f"tab '{name}' has the key binding '{keys}' ({binding})")
     boxes = {n.name: n for n in by_role(nodes, pyatspi.ROLE_CHECK_BOX)}
     binding = key_binding(boxes["Statusleiste"]) if "Statusleiste" in boxes else None
     check(binding is not None and binding.startswith("Alt, S, ") and len(binding) == 9,

@@ -316,6 +316,30 @@ TEST_F(MainFrameKeyTipsTest, ScreenReadersReadTheTipsAsKeyBindings)
         EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                   QStringList{keys});
     }
+    // The category tabs stay page tabs, with the keys that open them.
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Ribbon().TabBar());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    ASSERT_EQ(tabs->childCount(), 5);
+    const QStringList tabKeys{u"Alt, S"_s, u"Alt, D"_s, u"Alt, B"_s, u"Alt, M"_s, u"Alt, E"_s};
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* tab = tabs->child(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tabs->indexOfChild(tab), i);
+        EXPECT_EQ(tab->parent(), tabs);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Accelerator), tabKeys[i]);
+        EXPECT_EQ(tab->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{tabKeys[i]});
+        EXPECT_EQ(tab->state().selected, i == Ribbon().CurrentCategory());
+        EXPECT_TRUE(
+            Ribbon().TabBar()->tabRect(i).contains(Ribbon().TabBar()->mapFromGlobal(tab->rect().center())));
+    }
+    EXPECT_EQ(tabs->child(0)->text(QAccessible::Name), u"Startseite"_s);
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Ribbon().CurrentCategory(), 3);
+    Ribbon().SetCurrentCategory(0);
+
     // The check box stays a check box that a screen reader toggles through the command.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Element(kViewPanel, kStatusBar));
     EXPECT_EQ(box->role(), QAccessible::CheckBox);

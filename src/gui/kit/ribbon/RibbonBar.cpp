@@ -5,7 +5,6 @@
 #include "gui/kit/IconSet.h"
 #include "gui/kit/ribbon/RibbonApplicationButton.h"
 #include "gui/kit/ribbon/RibbonApplicationMenu.h"
-#include "gui/kit/ribbon/RibbonButtonAccessible.h"
 #include "gui/kit/ribbon/RibbonCategory.h"
 #include "gui/kit/ribbon/RibbonElementFactory.h"
 #include "gui/kit/ribbon/RibbonKeyTips.h"
@@ -56,7 +55,6 @@ RibbonBar::RibbonBar(CommandTable& commands, const StringTable& strings, QWidget
     layout->addWidget(m_Stack);
     BuildCategories();
 
-    RibbonButtonAccessible::Install();
     m_KeyTips = new RibbonKeyTips(*this);
     m_KeyTips->Assign();
 }

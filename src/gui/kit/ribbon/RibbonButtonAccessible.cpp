@@ -18,15 +18,6 @@ QAccessibleInterface* RibbonButtonAccessible::Create(const QString&, QObject* ob
     return new RibbonButtonAccessible(button);
 }
 
-void RibbonButtonAccessible::Install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&RibbonButtonAccessible::Create);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 void RibbonButtonAccessible::Adopt(QAbstractButton* button)
 {
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);

@@ -13,8 +13,6 @@ public:
 
     // The interface factory: ribbon buttons that carry key tips get this interface.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
-    // Installs the factory once per process.
-    static void Install();
     // Drops an interface Qt made for the button before it carried its key tips (a button announces
     // its text while it is being built), so the next question gets this one.
     static void Adopt(QAbstractButton* button);

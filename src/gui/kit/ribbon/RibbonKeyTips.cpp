@@ -8,8 +8,10 @@
 #include "gui/kit/ribbon/RibbonLargeButton.h"
 #include "gui/kit/ribbon/RibbonPanel.h"
 #include "gui/kit/ribbon/RibbonSlider.h"
+#include "gui/kit/ribbon/RibbonTabBarAccessible.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSlider>
@@ -22,6 +24,13 @@ RibbonKeyTips::RibbonKeyTips(RibbonBar& ribbon) : QObject(&ribbon), m_Ribbon(rib
 {
     m_Overlay = new RibbonKeyTipOverlay(&ribbon);
     qApp->installEventFilter(this);
+    // Screen readers read the tips as key bindings through interfaces of the ribbon's own.
+    static const bool installed = [] {
+        QAccessible::installFactory(&RibbonButtonAccessible::Create);
+        QAccessible::installFactory(&RibbonTabBarAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 RibbonKeyTips::~RibbonKeyTips()
@@ -62,6 +71,14 @@ QList<RibbonKeyTips::Target> RibbonKeyTips::CollectCategory(int category) const
     return targets;
 }
 
+QString RibbonKeyTips::KeysOf(const QString& prefix, const QString& tip)
+{
+    QStringList keys{prefix};
+    for (QChar key : tip)
+        keys.append(key);
+    return keys.join(u", "_s);
+}
+
 QString RibbonKeyTips::LabelOf(const Target& target)
 {
     if (target.m_Tab >= 0)
@@ -88,12 +105,9 @@ void RibbonKeyTips::AssignLevel(QList<Target>& targets, const QString& prefix)
         target.m_Tip = tips[index];
         if (target.m_Tab >= 0 || !target.m_Widget)
             continue;
-        QStringList keys{prefix};
-        for (QChar key : std::as_const(target.m_Tip))
-            keys.append(key);
         const bool first = !target.m_Widget->property(kKeysProperty).isValid();
         target.m_Widget->setProperty(kTipProperty, target.m_Tip);
-        target.m_Widget->setProperty(kKeysProperty, keys.join(u", "_s));
+        target.m_Widget->setProperty(kKeysProperty, KeysOf(prefix, target.m_Tip));
         if (auto* button = qobject_cast<QAbstractButton*>(target.m_Widget); button && first)
             RibbonButtonAccessible::Adopt(button);
     }
@@ -105,16 +119,19 @@ void RibbonKeyTips::Assign()
     QList<Target> top = CollectTop();
     AssignLevel(top, u"Alt"_s);
     m_Levels.append(top);
+    QStringList tabKeys;
+    for (const Target& target : std::as_const(top)) {
+        if (target.m_Tab >= 0)
+            tabKeys.append(KeysOf(u"Alt"_s, target.m_Tip));
+    }
+    QTabBar* tabBar = m_Ribbon.TabBar();
+    const bool first = !tabBar->property(RibbonTabBarAccessible::kTabKeysProperty).isValid();
+    tabBar->setProperty(RibbonTabBarAccessible::kTabKeysProperty, tabKeys);
+    if (first)
+        RibbonTabBarAccessible::Adopt(tabBar);
     for (int category = 0; category < m_Ribbon.Categories().size(); ++category) {
         QList<Target> targets = CollectCategory(category);
-        QString prefix = u"Alt"_s;
-        for (const Target& target : std::as_const(top)) {
-            if (target.m_Tab == category) {
-                for (QChar key : target.m_Tip)
-                    prefix += u", "_s + key;
-            }
-        }
-        AssignLevel(targets, prefix);
+        AssignLevel(targets, tabKeys.value(category));
         m_Levels.append(targets);
     }
     if (m_Active)

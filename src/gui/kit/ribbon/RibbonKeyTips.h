@@ -66,6 +66,8 @@ private:
     QList<Target> CollectTop() const;
     QList<Target> CollectCategory(int category) const;
     static QString LabelOf(const Target& target);
+    // "Alt, S" and "V": "Alt, S, V".
+    static QString KeysOf(const QString& prefix, const QString& tip);
     void AssignLevel(QList<Target>& targets, const QString& prefix);
     const QList<Target>& CurrentTargets() const;
     bool IsShowing(const Target& target) const;
