@@ -316,6 +316,23 @@ TEST_F(MainFrameKeyTipsTest, ScreenReadersReadTheTipsAsKeyBindings)
         EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                   QStringList{keys});
     }
+    // The slider keeps its value and steps, and names the keys that focus it.
+    auto* slider = qobject_cast<RibbonSlider*>(Element(kThumbnailPanel, kThumbnailSize));
+    ASSERT_NE(slider, nullptr);
+    QAccessibleInterface* sliding = QAccessible::queryAccessibleInterface(slider->Slider());
+    ASSERT_NE(sliding, nullptr);
+    EXPECT_EQ(sliding->role(), QAccessible::Slider);
+    EXPECT_EQ(sliding->text(QAccessible::Accelerator), u"Alt, B, "_s + TipOf(slider));
+    ASSERT_NE(sliding->valueInterface(), nullptr);
+    EXPECT_EQ(sliding->valueInterface()->maximumValue().toInt(), 4);
+    QSignalSpy sized(Action(kThumbnailSize), &QAction::triggered);
+    const int before = slider->Position();
+    sliding->actionInterface()->doAction(before < 4 ? QAccessibleActionInterface::increaseAction()
+                                                    : QAccessibleActionInterface::decreaseAction());
+    EXPECT_NE(slider->Position(), before);
+    EXPECT_EQ(sliding->valueInterface()->currentValue().toInt(), slider->Position());
+    EXPECT_EQ(sized.count(), 1);
+
     // The category tabs stay page tabs, with the keys that open them.
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Ribbon().TabBar());
     ASSERT_NE(tabs, nullptr);

@@ -8,6 +8,7 @@
 #include "gui/kit/ribbon/RibbonLargeButton.h"
 #include "gui/kit/ribbon/RibbonPanel.h"
 #include "gui/kit/ribbon/RibbonSlider.h"
+#include "gui/kit/ribbon/RibbonSliderAccessible.h"
 #include "gui/kit/ribbon/RibbonTabBarAccessible.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ RibbonKeyTips::RibbonKeyTips(RibbonBar& ribbon) : QObject(&ribbon), m_Ribbon(rib
     static const bool installed = [] {
         QAccessible::installFactory(&RibbonButtonAccessible::Create);
         QAccessible::installFactory(&RibbonTabBarAccessible::Create);
+        QAccessible::installFactory(&RibbonSliderAccessible::Create);
         return true;
     }();
     Q_UNUSED(installed);
@@ -110,6 +112,12 @@ void RibbonKeyTips::AssignLevel(QList<Target>& targets, const QString& prefix)
         target.m_Widget->setProperty(kKeysProperty, KeysOf(prefix, target.m_Tip));
         if (auto* button = qobject_cast<QAbstractButton*>(target.m_Widget); button && first)
             RibbonButtonAccessible::Adopt(button);
+        if (auto* slider = qobject_cast<RibbonSlider*>(target.m_Widget)) {
+            // The keys lead to the slider inside, which screen readers meet.
+            slider->Slider()->setProperty(kKeysProperty, target.m_Widget->property(kKeysProperty));
+            if (first)
+                RibbonSliderAccessible::Adopt(slider->Slider());
+        }
     }
 }
 
