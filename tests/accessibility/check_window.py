@@ -263,6 +263,33 @@ def check_list_focus(table):
     pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
 
 
+def key_binding(node):
+    """The key binding of the node's first action, as a screen reader reads it; None without actions."""
+    try:
+        action = node.queryAction()
+        return action.getKeyBinding(0) if action.nActions else None
+    except Exception:
+        return None
+
+
+def check_ribbon_key_bindings(nodes):
+    """Ribbon buttons carry their key tips as key bindings: Alt, then the category's and their letters."""
+    buttons = by_role(nodes, pyatspi.ROLE_PUSH_BUTTON)
+    # Other windows have buttons of the same name ("Neu" of the scenes): one of them is the ribbon's.
+    for name, keys in [("Datei", "Alt, F"), ("Neu", "Alt, 1"), ("Öffnen", "Alt, 2"),
+                       ("Info über Lumikat", "Alt, A"), ("Suchen", "Alt, S, S")]:
+        bindings = [key_binding(n) for n in buttons if n.name == name]
+        check(keys in bindings, f"button '{name}' has the key binding '{keys}' ({bindings})")
+    tabs = {n.name: n for n in by_role(nodes, pyatspi.ROLE_PAGE_TAB)}
+    for name, keys in [("Startseite", "Alt, S"), ("Extras", "Alt, E")]:
+        binding = key_binding(tabs[name]) if name in tabs else None
+        check(binding == keys, f"tab '{name}' has the key binding '{keys}' ({binding})")
+    boxes = {n.name: n for n in by_role(nodes, pyatspi.ROLE_CHECK_BOX)}
+    binding = key_binding(boxes["Statusleiste"]) if "Statusleiste" in boxes else None
+    check(binding is not None and binding.startswith("Alt, S, ") and len(binding) == 9,
+          f"check box 'Statusleiste' has a key binding from 'Alt, S' on ({binding})")
+
+
 def main():
     program, project = sys.argv[1], sys.argv[2]
     process = subprocess.Popen([program, project])
@@ -301,6 +328,7 @@ def main():
         boxes = names(by_role(nodes, pyatspi.ROLE_CHECK_BOX))
         for box in ["Statusleiste", "Eigenschaften", "Text", "Miniaturfenster"]:
             check(box in boxes, f"check box '{box}'")
+        check_ribbon_key_bindings(nodes)
 
         tables = [n for n in by_role(nodes, pyatspi.ROLE_TABLE) if n.name == "Liste"]
         check(len(tables) == 1, "the list is a table named 'Liste'")

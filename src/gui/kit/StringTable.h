@@ -22,6 +22,10 @@ public:
     QString Label(int id) const { return Prompt(id); }
     // The text after the first line break: a command's tool-tip title or a label's key tip.
     QString Title(int id) const { return Str(id).section(u'\n', 1, 1); }
+    // The key tip of a label string ("Einfügen\nv": "v"); a second one after another line break is
+    // the tip the entry has in a menu.
+    QString KeyTip(int id) const { return Title(id); }
+    QString MenuKeyTip(int id) const { return Str(id).section(u'\n', 2, 2); }
 
     // A label without its "&" markers, as screen readers and tool tips name a control.
     static QString WithoutMnemonic(QString label);

@@ -47,6 +47,8 @@ QMenu* RibbonApplicationMenu::AddSubMenu(int id, int labelString, int headingStr
 {
     QMenu* menu = addMenu(m_Strings.Label(labelString));
     menu->setToolTipsVisible(true);
+    if (const QString tip = m_Strings.MenuKeyTip(labelString); !tip.isEmpty())
+        m_KeyTips.insert(tip.toUpper(), menu->menuAction());
     RibbonStyle::AddHeading(menu, m_Strings.Label(headingString));
     for (int item : items) {
         if (QAction* action = m_Commands.Action(item))
@@ -87,8 +89,24 @@ void RibbonApplicationMenu::mouseReleaseEvent(QMouseEvent* event)
     QMenu::mouseReleaseEvent(event);
 }
 
+bool RibbonApplicationMenu::OpenByKeyTip(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QAction* entry = m_KeyTips.value(event->text().toUpper());
+    if (!entry || !entry->isEnabled() || !entry->isVisible())
+        return false;
+    setActiveAction(entry);
+    // As Right on the entry does: the sub-menu opens with its first entry chosen.
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QMenu::keyPressEvent(&right);
+    return true;
+}
+
 void RibbonApplicationMenu::keyPressEvent(QKeyEvent* event)
 {
+    if (OpenByKeyTip(event))
+        return;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && RunSplitEntry(activeAction()))
         return;
     QMenu::keyPressEvent(event);

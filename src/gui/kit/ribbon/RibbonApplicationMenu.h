@@ -36,7 +36,11 @@ private:
 
     CommandTable& m_Commands;
     const StringTable& m_Strings;
+    // Opens the sub-menu whose key tip the key is; false for other keys.
+    bool OpenByKeyTip(const QKeyEvent* event);
+
     QHash<QAction*, QAction*> m_SplitCommands; // sub-menu entry -> the command it stands for
+    QHash<QString, QAction*> m_KeyTips;        // upper-case key tip -> sub-menu entry
     QAction* m_RecentEnd = nullptr;            // the separator below the recent files
     QList<QPointer<QAction>> m_Recent;
 };

@@ -7,6 +7,7 @@
 #include "gui/kit/ribbon/RibbonApplicationMenu.h"
 #include "gui/kit/ribbon/RibbonCategory.h"
 #include "gui/kit/ribbon/RibbonElementFactory.h"
+#include "gui/kit/ribbon/RibbonKeyTips.h"
 #include "gui/kit/ribbon/RibbonLargeButton.h"
 #include "gui/kit/ribbon/RibbonPanel.h"
 #include "gui/kit/ribbon/RibbonSlider.h"
@@ -33,6 +34,9 @@ constexpr int kStyleLabel = 286;       // "Stil"
 constexpr int kStyleToolTip = 287;     // "Visuellen Stil ändern"
 constexpr int kStyleDescription = 288; // "Eines der Office 2007-Designs auswählen"
 
+constexpr char16_t kApplicationKeyTip[] = u"F";
+constexpr char16_t kAboutKeyTip[] = u"A";
+
 } // namespace
 
 RibbonBar::RibbonBar(CommandTable& commands, const StringTable& strings, QWidget* parent)
@@ -50,6 +54,9 @@ RibbonBar::RibbonBar(CommandTable& commands, const StringTable& strings, QWidget
     m_Stack = new QStackedWidget(this);
     layout->addWidget(m_Stack);
     BuildCategories();
+
+    m_KeyTips = new RibbonKeyTips(*this);
+    m_KeyTips->Assign();
 }
 
 RibbonBar::~RibbonBar() = default;
@@ -113,6 +120,8 @@ QWidget* RibbonBar::BuildTopRow()
     m_ApplicationButton->setToolTip(QString());
     m_ApplicationButton->setIcon(IconSet::Application());
     m_ApplicationButton->setMenu(m_ApplicationMenu);
+    m_ApplicationButton->setProperty(RibbonKeyTips::kFixedTipProperty,
+                                     QString::fromUtf16(kApplicationKeyTip));
     layout->addWidget(m_ApplicationButton, 0, Qt::AlignVCenter);
     layout->addSpacing(4);
 
@@ -148,6 +157,8 @@ QToolButton* RibbonBar::MakeQuickAccessButton(int id)
     // Only a picture shows, so the tool-tip title names the button.
     button->setAccessibleName(action->toolTip());
     m_QuickAccess.append(button);
+    // Numbered in their order, as office programs number them.
+    button->setProperty(RibbonKeyTips::kFixedTipProperty, QString::number(m_QuickAccess.size()));
     return button;
 }
 
@@ -176,6 +187,7 @@ void RibbonBar::BuildAboutButton()
         m_AboutButton->setDefaultAction(about);
         m_AboutButton->setAccessibleName(about->toolTip());
     }
+    m_AboutButton->setProperty(RibbonKeyTips::kFixedTipProperty, QString::fromUtf16(kAboutKeyTip));
 }
 
 void RibbonBar::BuildCategories()
@@ -199,6 +211,8 @@ RibbonPanel* RibbonBar::BuildPanel(const RibbonLayout::Panel& panel)
 {
     auto* made =
         new RibbonPanel(m_Strings.Label(panel.m_CaptionString), IconSet::ForPanel(panel.m_CaptionString));
+    made->CollapsedButton()->setProperty(RibbonKeyTips::kFixedTipProperty,
+                                         m_Strings.KeyTip(panel.m_CaptionString));
     for (const RibbonLayout::Element& element : panel.m_Elements) {
         const RibbonPanel::Element widget = m_Factory->Create(element);
         if (!widget.m_Widget)
@@ -254,6 +268,7 @@ void RibbonBar::SetFileTypeItems(const QList<int>& commandIds)
     panel->Relayout();
     if (RibbonCategory* category = CategoryOf(panel))
         category->UpdateCollapse();
+    m_KeyTips->Assign();
 }
 
 void RibbonBar::SetProgramItems(const QList<int>& commandIds)

@@ -12,6 +12,7 @@ class RibbonApplicationButton;
 class RibbonApplicationMenu;
 class RibbonCategory;
 class RibbonElementFactory;
+class RibbonKeyTips;
 class RibbonPanel;
 class RibbonSlider;
 class RibbonTabBar;
@@ -26,7 +27,8 @@ class QToolButton;
 // The program's menu: the application button with its menu, the quick access toolbar, the tabs of
 // the categories with "Stil" and the about button at their right, and below them the panels of the
 // current category. Everything is built from RibbonLayout and bound to the command table's actions,
-// so labels, tool tips, prompts, enable and tick states all come from the table.
+// so labels, tool tips, prompts, enable and tick states all come from the table. Alt or F10 shows
+// the key tips that reach every element from the keyboard (RibbonKeyTips).
 class RibbonBar : public QWidget
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ public:
     QToolButton* AboutButton() const { return m_AboutButton; }
     QMenu* ProgramMenu() const { return m_ProgramMenu; }
     RibbonSlider* ThumbnailSlider() const { return m_ThumbnailSlider; }
+    // Alt (or F10) and letters instead of the mouse.
+    RibbonKeyTips& KeyTips() const { return *m_KeyTips; }
 
 Q_SIGNALS:
     void CurrentCategoryChanged(int index);
@@ -105,4 +109,5 @@ private:
     QList<RibbonCategory*> m_Categories;
     QHash<int, RibbonPanel*> m_Panels; // by caption string
     RibbonSlider* m_ThumbnailSlider = nullptr;
+    RibbonKeyTips* m_KeyTips = nullptr;
 };

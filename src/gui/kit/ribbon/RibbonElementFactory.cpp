@@ -2,6 +2,7 @@
 
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/ribbon/RibbonCheckBox.h"
+#include "gui/kit/ribbon/RibbonKeyTips.h"
 #include "gui/kit/ribbon/RibbonLargeButton.h"
 #include "gui/kit/ribbon/RibbonLink.h"
 #include "gui/kit/ribbon/RibbonSlider.h"
@@ -28,6 +29,8 @@ RibbonPanel::Element RibbonElementFactory::Create(const RibbonLayout::Element& e
         return made;
     made.m_Widget = CreateWidget(element, action);
     made.m_Action = action;
+    if (element.m_LabelString)
+        made.m_Widget->setProperty(RibbonKeyTips::kFixedTipProperty, m_Strings.KeyTip(element.m_LabelString));
     if (element.m_Kind == Kind::MenuButton)
         made.m_Menu = m_Menus.value(element.m_Command);
     return made;

@@ -368,6 +368,21 @@ TEST_F(RibbonBarTest, ClickOrEnterOnASubMenuEntryRunsItsCommand)
     }
 }
 
+TEST_F(RibbonBarTest, KeyTipWOfTheApplicationMenuOpensDrucken)
+{
+    QMenu* menu = m_Ribbon.ApplicationMenu();
+    QMenu* printMenu = SubMenu(menu, u"Drucken"_s);
+    ASSERT_NE(printMenu, nullptr);
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_W);
+    EXPECT_EQ(menu->activeAction(), printMenu->menuAction());
+    EXPECT_TRUE(QTest::qWaitFor([printMenu] { return printMenu->isVisible(); }));
+    EXPECT_EQ(printMenu->activeAction(), Action(kPrintDirect));
+    printMenu->close();
+    menu->close();
+}
+
 TEST_F(RibbonBarTest, RecentFilesAreReplacedBetweenTheirHeadingAndExit)
 {
     QAction first(u"1 /filme/urlaub.lkt"_s);
