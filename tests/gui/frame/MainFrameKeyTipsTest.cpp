@@ -84,8 +84,8 @@ protected:
         PressAlt();
         const QStringList shown = Tips().ShownTips();
         Tips().End();
-        // The application button and the four quick access buttons come first.
-        return shown.value(5 + category);
+        // The application button and the quick access buttons come first.
+        return shown.value(1 + Ribbon().QuickAccessButtons().size() + category);
     }
 };
 
@@ -99,8 +99,8 @@ TEST_F(MainFrameKeyTipsTest, AltShowsTheTipsOfTheTopRowAndEndsThemAgain)
     EXPECT_EQ(Tips().Level(), RibbonKeyTips::kTopLevel);
     // "Datei", the quick access buttons, the five categories ("&Startseite" by its letter), "Stil"
     // and the about button.
-    EXPECT_EQ(Tips().ShownTips(), (QStringList{u"F"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"S"_s, u"D"_s, u"B"_s,
-                                               u"M"_s, u"E"_s, u"T"_s, u"A"_s}));
+    EXPECT_EQ(Tips().ShownTips(), (QStringList{u"F"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"S"_s,
+                                               u"D"_s, u"B"_s, u"M"_s, u"E"_s, u"T"_s, u"A"_s}));
     EXPECT_TRUE(Tips().Overlay()->isVisible());
     PressAlt();
     EXPECT_FALSE(Tips().IsActive());
