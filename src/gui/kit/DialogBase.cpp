@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -58,6 +59,17 @@ void DialogBase::setVisible(bool visible)
     if (visible && !isVisible() && !(windowState() & Qt::WindowFullScreen))
         FitIntoScreen();
     QDialog::setVisible(visible);
+}
+
+bool DialogBase::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // The style draws the focus frame only once the keyboard has moved the focus, and activating a
+    // window forgets that. A dialog is often opened by keyboard: its focused control shows at once
+    // where typing goes.
+    if (event->type() == QEvent::WindowActivate)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    return handled;
 }
 
 void DialogBase::FitIntoScreen()

@@ -33,6 +33,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent* event) override;
     // A push button of this dialog with its label and tool tip.
     QPushButton* AddButton(const QString& text, const QString& toolTip);
     // "OK", the default button, which calls accept(); "Abbrechen", which calls reject().
