@@ -52,6 +52,31 @@ bool FitsIn(QSize size, QSize room)
     return size.width() <= room.width() && size.height() <= room.height();
 }
 
+bool GrowsHigh(const QWidget* widget)
+{
+    return widget->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
+}
+
+// Whether the item is a row of the dialog's buttons: a button box, or a row that holds push
+// buttons and nothing that wants to grow high, as a list or a view does.
+bool IsButtonRow(QLayoutItem* item)
+{
+    if (qobject_cast<QDialogButtonBox*>(item->widget()))
+        return true;
+    const QLayout* row = item->layout();
+    if (!row)
+        return false;
+    bool buttons = false;
+    for (int i = 0; i < row->count(); ++i) {
+        if (const QWidget* widget = row->itemAt(i)->widget()) {
+            if (GrowsHigh(widget))
+                return false;
+            buttons = buttons || qobject_cast<const QPushButton*>(widget);
+        }
+    }
+    return buttons;
+}
+
 } // namespace
 
 void DialogBase::setVisible(bool visible)
@@ -81,7 +106,8 @@ void DialogBase::FitIntoScreen()
     const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     if (FitsIn(wanted, room))
         return;
-    if (!m_Scroll && !FitsIn(layout()->totalMinimumSize(), room))
+    // Only a dialog too high scrolls; one a little too wide shows most of itself as it is.
+    if (!m_Scroll && layout()->totalMinimumSize().height() > room.height())
         MoveContentIntoScrollArea();
     resize(wanted.boundedTo(room));
 }
@@ -100,10 +126,11 @@ void DialogBase::MoveContentIntoScrollArea()
     const QList<QWidget*> order = TabOrder();
     QWidget* focused = focusWidget();
     QLayout* content = layout();
-    // The last row of a column layout holds the dialog's buttons in every dialog of the program.
+    // A row of buttons at the foot of a column layout stays in view.
     QLayoutItem* foot = nullptr;
     if (auto* column = qobject_cast<QBoxLayout*>(content);
-        column && column->direction() == QBoxLayout::TopToBottom && column->count() > 1)
+        column && column->direction() == QBoxLayout::TopToBottom && column->count() > 1 &&
+        IsButtonRow(column->itemAt(column->count() - 1)))
         foot = column->takeAt(column->count() - 1);
 
     auto* body = new QWidget;
