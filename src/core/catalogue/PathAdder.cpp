@@ -4,6 +4,7 @@
 #include "core/catalogue/ListOperations.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/FileKinds.h"
+#include "core/platform/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QFileInfoList ListFolder(const QString& folder)
-{
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                      QDir::Unsorted);
-}
 
 QString WithSlash(const QString& folder)
 {
@@ -36,6 +31,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
     m_PassedOver.clear();
     m_AlreadyThere = 0;
     m_Stopped = false;
+    m_AcceptedTypes.clear();
     // One hash of what is there, so that a run stays linear in the project and in what it adds.
     m_Known.clear();
     m_Known.reserve(m_Doc.MasterList().GetSize());
@@ -72,12 +68,21 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 
 int PathAdder::DvdTitleSetCount(const QFileInfoList& listing)
 {
+    QList<FolderItem> items;
+    items.reserve(listing.size());
+    for (const QFileInfo& info : listing)
+        items.append({info.fileName(), info.isDir()});
+    return DvdTitleSetCount(items);
+}
+
+int PathAdder::DvdTitleSetCount(const QList<FolderItem>& items)
+{
     int ifo = 0;
     int bup = 0;
-    for (const QFileInfo& info : listing) {
-        if (info.isDir())
+    for (const FolderItem& item : items) {
+        if (item.m_IsFolder)
             return 0;
-        const QString suffix = info.suffix();
+        const QString suffix = item.Suffix();
         if (suffix.compare(u"IFO"_s, Qt::CaseInsensitive) == 0)
             ++ifo;
         else if (suffix.compare(u"BUP"_s, Qt::CaseInsensitive) == 0)
@@ -88,7 +93,8 @@ int PathAdder::DvdTitleSetCount(const QFileInfoList& listing)
 
 bool PathAdder::IsDvdFolder(const QString& folder)
 {
-    return DvdTitleSetCount(ListFolder(folder)) > 0;
+    FolderListing listing;
+    return listing.Read(folder) && DvdTitleSetCount(listing.Items()) > 0;
 }
 
 bool PathAdder::GoOn(const QString& folder)
@@ -102,43 +108,44 @@ void PathAdder::WalkFolder(const QString& folder)
 {
     if (!GoOn(folder))
         return;
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (!canonical.isEmpty() && m_VisitedFolders.contains(canonical))
-        return;
-    // A folder that cannot be listed would look empty, and the listing below leaves out names that
-    // are not UTF-8.
-    QStringList undecodable;
-    if (const QString error = FileKinds::ReadFolder(folder, undecodable); !error.isEmpty()) {
+    // A folder that cannot be listed would look empty; names that are not UTF-8 would make entries
+    // that never find their file.
+    FolderListing listing;
+    if (!listing.Read(folder)) {
         m_Skipped.append(u"Der Ordner „%1“ kann nicht geöffnet werden und wurde übergangen: %2"_s.arg(
-            QDir::toNativeSeparators(folder), error));
+            QDir::toNativeSeparators(folder), listing.Error()));
         return;
     }
-    for (const QString& name : std::as_const(undecodable))
-        m_Skipped.append(UndecodableText(folder + name));
-    if (canonical.isEmpty())
+    // A link back up the tree leads to a folder already walked: its device and inode say so.
+    if (!m_VisitedFolders.insert({listing.Device(), listing.Inode()}).second)
         return;
-    m_VisitedFolders.insert(canonical);
+    for (const QString& name : listing.Undecodable())
+        m_Skipped.append(UndecodableText(folder + name));
 
-    // The folder is listed once; a DVD folder holds only files and becomes one entry.
-    const QFileInfoList listing = ListFolder(folder);
-    if (!listing.isEmpty() && DvdTitleSetCount(listing) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
+    // A DVD folder holds only files and becomes one entry.
+    const QList<FolderItem>& items = listing.Items();
+    if (!items.isEmpty() && DvdTitleSetCount(items) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
         if (AddNew(folder, true))
             m_Doc.Broadcast(PaneMessage::ListeChange);
         return;
     }
-    for (const QFileInfo& info : listing) {
+    for (const FolderItem& item : items) {
         if (m_Stopped)
             return;
-        if (info.isDir())
-            WalkFolder(folder + info.fileName() + u'/');
+        if (item.m_IsFolder)
+            WalkFolder(folder + item.m_Name + u'/');
         else
-            TakeFile(folder + info.fileName(), info.suffix());
+            TakeFile(folder + item.m_Name, item.Suffix());
     }
 }
 
 void PathAdder::TakeFile(const QString& path, const QString& suffix)
 {
-    if (m_Types.IsTypeAccepted(suffix))
+    // A tree holds few types among many files: each is looked up in the table once.
+    auto known = m_AcceptedTypes.constFind(suffix);
+    if (known == m_AcceptedTypes.cend())
+        known = m_AcceptedTypes.insert(suffix, m_Types.IsTypeAccepted(suffix));
+    if (*known)
         AddNew(path, false);
     else
         ++m_PassedOver[suffix.isEmpty() ? u"ohne Endung"_s : suffix.toUpper()];
@@ -146,11 +153,12 @@ void PathAdder::TakeFile(const QString& path, const QString& suffix)
 
 bool PathAdder::AddNew(const QString& path, bool dvdFolder)
 {
-    if (m_Known.contains(path)) {
+    const qsizetype known = m_Known.size();
+    m_Known.insert(path);
+    if (m_Known.size() == known) {
         ++m_AlreadyThere;
         return false;
     }
-    m_Known.insert(path);
     if (dvdFolder)
         m_Operations.AddDvdEntry(path);
     else

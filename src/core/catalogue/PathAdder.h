@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <QFileInfoList>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <set>
+#include <utility>
 
 class FileTypeTable;
+struct FolderItem;
 class ListOperations;
 class ProjectDocument;
 
@@ -40,6 +44,7 @@ public:
     // The number of title sets when `folder` is a DVD video folder (only files, as many ".BUP" as
     // ".IFO" files, and more than the menu's own), else 0 or less.
     static int DvdTitleSetCount(const QFileInfoList& listing);
+    static int DvdTitleSetCount(const QList<FolderItem>& items);
     static bool IsDvdFolder(const QString& folder);
 
 private:
@@ -56,12 +61,13 @@ private:
     const FileTypeTable& m_Types;
     bool GoOn(const QString& folder);
 
-    QSet<QString> m_VisitedFolders; // canonical paths, so that no folder is walked twice
+    std::set<std::pair<quint64, quint64>> m_VisitedFolders; // device and inode: no folder is walked twice
     std::function<bool(const QString&, int)> m_Progress;
     bool m_Stopped = false;
     int m_Added = 0;
     QStringList m_Skipped;
-    QMap<QString, int> m_PassedOver; // by upper-case type
-    QSet<QString> m_Known;           // the full paths of the project's entries
+    QMap<QString, int> m_PassedOver;      // by upper-case type
+    QHash<QString, bool> m_AcceptedTypes; // by suffix as it stands, for this run
+    QSet<QString> m_Known;                // the full paths of the project's entries
     int m_AlreadyThere = 0;
 };
