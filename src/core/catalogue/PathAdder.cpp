@@ -1,6 +1,8 @@
 #include "core/catalogue/PathAdder.h"
 
+#include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/FolderRebase.h"
 #include "core/catalogue/ListOperations.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/FileKinds.h"
@@ -34,12 +36,15 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
     m_AcceptedTypes.clear();
     // One hash of what is there, so that a run stays linear in the project and in what it adds.
     m_Known.clear();
-    m_Known.reserve(m_Doc.MasterList().GetSize());
+    m_Unknown.clear();
+    if (const qsizetype size = m_Doc.MasterList().GetSize(); size > 0)
+        m_Known.reserve(size);
     for (CatalogueEntry* entry : m_Doc.MasterList())
         m_Known.insert(entry->GetFullPath(&m_Doc));
     for (const QString& path : paths) {
         if (!GoOn(path))
             break;
+        KnowAddedPaths();
         const QFileInfo info(path);
         if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
             projectToOpen = path;
@@ -56,10 +61,15 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
         if (info.isDir()) {
             m_VisitedFolders.clear();
             WalkFolder(WithSlash(path));
-        } else if (paths.size() == 1) {
-            AddNew(path, false);
         } else {
-            TakeFile(path, info.suffix());
+            const qsizetype slash = path.lastIndexOf(u'/');
+            const QString folder = path.left(slash + 1);
+            const QString name = path.mid(slash + 1);
+            const quint32 serial = SerialOfPath(path, m_Doc.DriveList());
+            if (paths.size() == 1)
+                AddNew(folder, name, CatalogueEntry::TypeOfFileName(name), serial);
+            else
+                TakeFile(folder, name, info.suffix(), serial);
         }
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
@@ -125,46 +135,69 @@ void PathAdder::WalkFolder(const QString& folder)
     // A DVD folder holds only files and becomes one entry.
     const QList<FolderItem>& items = listing.Items();
     if (!items.isEmpty() && DvdTitleSetCount(items) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
-        if (AddNew(folder, true))
+        if (AddDvd(folder))
             m_Doc.Broadcast(PaneMessage::ListeChange);
         return;
     }
+    const quint32 serial = SerialOfPath(folder, m_Doc.DriveList());
     for (const FolderItem& item : items) {
         if (m_Stopped)
             return;
         if (item.m_IsFolder)
             WalkFolder(folder + item.m_Name + u'/');
         else
-            TakeFile(folder + item.m_Name, item.Suffix());
+            TakeFile(folder, item.m_Name, item.Suffix(), serial);
     }
 }
 
-void PathAdder::TakeFile(const QString& path, const QString& suffix)
+void PathAdder::TakeFile(const QString& folder, const QString& name, const QString& suffix, quint32 serial)
 {
-    // A tree holds few types among many files: each is looked up in the table once.
+    // A tree holds few types among many files: each is looked up in the table once, and its entries
+    // share the text of the type.
     auto known = m_AcceptedTypes.constFind(suffix);
     if (known == m_AcceptedTypes.cend())
         known = m_AcceptedTypes.insert(suffix, m_Types.IsTypeAccepted(suffix));
     if (*known)
-        AddNew(path, false);
+        AddNew(folder, name, known.key(), serial);
     else
         ++m_PassedOver[suffix.isEmpty() ? u"ohne Endung"_s : suffix.toUpper()];
 }
 
-bool PathAdder::AddNew(const QString& path, bool dvdFolder)
+bool PathAdder::IsKnown(const QString& path)
 {
-    const qsizetype known = m_Known.size();
-    m_Known.insert(path);
-    if (m_Known.size() == known) {
-        ++m_AlreadyThere;
+    if (m_Known.isEmpty() || !m_Known.contains(path))
         return false;
-    }
-    if (dvdFolder)
-        m_Operations.AddDvdEntry(path);
-    else
-        m_Operations.AddFileEntry(path);
+    ++m_AlreadyThere;
+    return true;
+}
+
+bool PathAdder::AddNew(const QString& folder, const QString& name, const QString& type, quint32 serial)
+{
+    // Within one path's walk every file is met once (no folder is walked twice), so only what was known
+    // before it needs a look; what it adds becomes known when another path follows.
+    if (IsKnown(folder + name))
+        return false;
+    m_Operations.AddFileEntry(folder, name, type, serial);
+    m_Unknown.append({folder, name});
     ++m_Added;
     return true;
+}
+
+bool PathAdder::AddDvd(const QString& folder)
+{
+    if (IsKnown(folder))
+        return false;
+    m_Operations.AddDvdEntry(folder);
+    m_Unknown.append({folder, QString()});
+    ++m_Added;
+    return true;
+}
+
+void PathAdder::KnowAddedPaths()
+{
+    for (const auto& [folder, name] : std::as_const(m_Unknown))
+        m_Known.insert(folder + name);
+    m_Unknown.clear();
 }
 
 QStringList PathAdder::Notes() const

@@ -50,9 +50,14 @@ public:
 private:
     void WalkFolder(const QString& folder);
     // Adds the file when its type is ticked, else counts it as passed over.
-    void TakeFile(const QString& path, const QString& suffix);
-    // Adds an entry for `path` unless the project has one; true when it was added.
-    bool AddNew(const QString& path, bool dvdFolder);
+    void TakeFile(const QString& folder, const QString& name, const QString& suffix, quint32 serial);
+    // Adds an entry for the file or the DVD folder unless the project has one; true when it was added.
+    bool AddNew(const QString& folder, const QString& name, const QString& type, quint32 serial);
+    bool AddDvd(const QString& folder);
+    // Whether the path was known before the path now being added; counts it as already there.
+    bool IsKnown(const QString& path);
+    // Puts the entries added for the paths before into the known ones.
+    void KnowAddedPaths();
     QString PassedOverTypes() const;
     static QString UndecodableText(const QString& path);
 
@@ -69,5 +74,7 @@ private:
     QMap<QString, int> m_PassedOver;      // by upper-case type
     QHash<QString, bool> m_AcceptedTypes; // by suffix as it stands, for this run
     QSet<QString> m_Known;                // the full paths of the project's entries
+    // Folder and name of what was added for the path now being added, not yet in m_Known.
+    QList<std::pair<QString, QString>> m_Unknown;
     int m_AlreadyThere = 0;
 };
