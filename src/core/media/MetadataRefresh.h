@@ -63,6 +63,8 @@ public:
     void Parse(const Output& output);
     // ReadOutput and Parse on the calling thread, for callers without a dialog.
     bool Run();
+    // How many ExifTool processes share the files; 0 (the default) picks by the files and the cores.
+    void SetRunCount(int runs) { m_RunCount = runs; }
 
     // Parsers of the two modes. The records of every entry ExifTool answered for are replaced by what
     // it says now; the other entries keep theirs.
@@ -159,4 +161,5 @@ private:
     std::atomic_bool m_Cancel = false;
     UserMessages& m_Messages;
     DriveProvider* m_Drives;
+    int m_RunCount = 0;
 };
