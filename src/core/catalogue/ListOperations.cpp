@@ -286,21 +286,22 @@ CatalogueEntry* ListOperations::AddFileEntry(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString name = path.mid(slash + 1);
-    return AddFileEntry(path.left(slash + 1), name, CatalogueEntry::TypeOfFileName(name),
-                        SerialOfPath(path, m_Doc.DriveList()));
+    CatalogueEntry* added =
+        AppendEntry(NewFileEntry(path.left(slash + 1), name, CatalogueEntry::TypeOfFileName(name),
+                                 SerialOfPath(path, m_Doc.DriveList())));
+    m_Doc.SetModifiedFlag();
+    return added;
 }
 
-CatalogueEntry* ListOperations::AddFileEntry(const QString& folder, const QString& name, const QString& type,
-                                             quint32 volumeSerial)
+std::unique_ptr<CatalogueEntry> ListOperations::NewFileEntry(const QString& folder, const QString& name,
+                                                             const QString& type, quint32 volumeSerial)
 {
     auto entry = std::make_unique<CatalogueEntry>();
     entry->m_Verzeichnis = folder;
     entry->m_Dateiname = name;
     entry->m_Typ = type;
     entry->m_VolumeSerial = volumeSerial;
-    CatalogueEntry* added = AppendEntry(std::move(entry));
-    m_Doc.SetModifiedFlag();
-    return added;
+    return entry;
 }
 
 CatalogueEntry* ListOperations::AddDvdEntry(const QString& folder)

@@ -26,6 +26,8 @@ PathAdder::PathAdder(ProjectDocument& doc, ListOperations& operations, const Fil
     : m_Doc(doc), m_Operations(operations), m_Types(types)
 {}
 
+PathAdder::~PathAdder() = default;
+
 int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {
     m_Added = 0;
@@ -48,6 +50,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
         const QFileInfo info(path);
         if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
             projectToOpen = path;
+            ShowBatch();
             return m_Added;
         }
         if (FileKinds::IsUndecodableName(path)) {
@@ -72,6 +75,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
                 TakeFile(folder, name, info.suffix(), serial);
         }
     }
+    ShowBatch();
     m_Doc.Broadcast(PaneMessage::ListeChange);
     return m_Added;
 }
@@ -107,8 +111,19 @@ bool PathAdder::IsDvdFolder(const QString& folder)
     return listing.Read(folder) && DvdTitleSetCount(listing.Items()) > 0;
 }
 
+void PathAdder::ShowBatch()
+{
+    if (m_Batch.empty())
+        return;
+    m_Operations.AddEntryObjects(std::move(m_Batch));
+    m_Batch.clear();
+    m_Doc.SetModifiedFlag();
+}
+
 bool PathAdder::GoOn(const QString& folder)
 {
+    // What was found so far is in the list before the caller hears of the next folder.
+    ShowBatch();
     if (!m_Stopped && m_Progress && !m_Progress(folder, m_Added))
         m_Stopped = true;
     return !m_Stopped;
@@ -177,7 +192,7 @@ bool PathAdder::AddNew(const QString& folder, const QString& name, const QString
     // before it needs a look; what it adds becomes known when another path follows.
     if (IsKnown(folder + name))
         return false;
-    m_Operations.AddFileEntry(folder, name, type, serial);
+    m_Batch.push_back(ListOperations::NewFileEntry(folder, name, type, serial));
     m_Unknown.append({folder, name});
     ++m_Added;
     return true;
@@ -187,6 +202,7 @@ bool PathAdder::AddDvd(const QString& folder)
 {
     if (IsKnown(folder))
         return false;
+    ShowBatch();
     m_Operations.AddDvdEntry(folder);
     m_Unknown.append({folder, QString()});
     ++m_Added;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <QFileInfoList>
 #include <QHash>
 #include <QMap>
@@ -9,7 +10,9 @@
 #include <QStringList>
 #include <set>
 #include <utility>
+#include <vector>
 
+class CatalogueEntry;
 class FileTypeTable;
 struct FolderItem;
 class ListOperations;
@@ -20,6 +23,7 @@ class PathAdder
 {
 public:
     PathAdder(ProjectDocument& doc, ListOperations& operations, const FileTypeTable& types);
+    ~PathAdder();
 
     // Adds the paths in their order and returns how many entries were made. A file or DVD folder whose
     // path is already in the project (or came up before in the same run) is not added again. A project file
@@ -58,6 +62,9 @@ private:
     bool IsKnown(const QString& path);
     // Puts the entries added for the paths before into the known ones.
     void KnowAddedPaths();
+    // Appends the entries made since the last call to the lists, in one change of the shown rows: a
+    // list control that hears of each row alone takes far longer than the walk.
+    void ShowBatch();
     QString PassedOverTypes() const;
     static QString UndecodableText(const QString& path);
 
@@ -76,5 +83,6 @@ private:
     QSet<QString> m_Known;                // the full paths of the project's entries
     // Folder and name of what was added for the path now being added, not yet in m_Known.
     QList<std::pair<QString, QString>> m_Unknown;
+    std::vector<std::unique_ptr<CatalogueEntry>> m_Batch;
     int m_AlreadyThere = 0;
 };

@@ -365,3 +365,40 @@ TEST(PathAdder, LinksInATreeAreFollowed)
     EXPECT_EQ(f.Paths(), QStringList({root + u"/Baum/auch.mp4"_s, root + u"/Baum/leer.mp4"_s,
                                       root + u"/Baum/nah.mp4"_s, root + u"/Baum/zu anderswo/weit.mp4"_s}));
 }
+
+// The entries of a walk reach the list folder by folder: whenever the progress is asked, every entry
+// counted is a marked row, and a stop keeps them; the project is then modified.
+TEST(PathAdder, RowsFollowTheWalkFolderByFolder)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a/1.avi", "a/2.avi", "b/3.avi", "b/c/4.avi", "b/c/5.avi", "d/6.avi"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    MakeDvdFolder(dir.filePath(u"b/DVD"_s));
+    AdderFixture f;
+    QList<std::pair<int, qsizetype>> seen; // added, shown rows
+    f.m_Adder.SetProgress([&](const QString&, int added) {
+        seen.append({added, f.m_Doc.DisplayedList().GetSize()});
+        EXPECT_EQ(f.m_View.MarkedCount(), added);
+        EXPECT_EQ(f.m_Doc.IsModified(), added > 0);
+        return true;
+    });
+    EXPECT_EQ(f.Add({dir.path()}), 7);
+    ASSERT_FALSE(seen.isEmpty());
+    for (const auto& [added, rows] : std::as_const(seen))
+        EXPECT_EQ(rows, added);
+    EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 7);
+    EXPECT_EQ(f.m_View.MarkedCount(), 7);
+
+    // Stopped in the middle of the walk, what was counted is there.
+    AdderFixture stopped;
+    int asked = 0;
+    int counted = 0;
+    stopped.m_Adder.SetProgress([&](const QString&, int added) {
+        counted = added;
+        return ++asked < 5;
+    });
+    const int added = stopped.Add({dir.path()});
+    EXPECT_EQ(added, counted);
+    EXPECT_EQ(stopped.m_Doc.DisplayedList().GetSize(), added);
+    EXPECT_EQ(stopped.m_Doc.MasterList().GetSize(), added);
+}
