@@ -36,6 +36,7 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
     m_AlreadyThere = 0;
     m_Stopped = false;
     m_AcceptedTypes.clear();
+    m_SinceShown.start();
     // One hash of what is there, so that a run stays linear in the project and in what it adds.
     m_Known.clear();
     m_Unknown.clear();
@@ -43,7 +44,9 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
         m_Known.reserve(size);
     for (CatalogueEntry* entry : m_Doc.MasterList())
         m_Known.insert(entry->GetFullPath(&m_Doc));
-    for (const QString& path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        m_PathsFollow = i + 1 < paths.size();
         if (!GoOn(path))
             break;
         KnowAddedPaths();
@@ -118,12 +121,15 @@ void PathAdder::ShowBatch()
     m_Operations.AddEntryObjects(std::move(m_Batch));
     m_Batch.clear();
     m_Doc.SetModifiedFlag();
+    m_SinceShown.start();
 }
 
 bool PathAdder::GoOn(const QString& folder)
 {
-    // What was found so far is in the list before the caller hears of the next folder.
-    ShowBatch();
+    // The list measures a sample of each batch of new rows for its column widths, so a few large
+    // batches cost far less than one per folder; the clock keeps rows coming from a slow share.
+    if (qsizetype(m_Batch.size()) >= kBatchRows || m_SinceShown.hasExpired(kBatchMs))
+        ShowBatch();
     if (!m_Stopped && m_Progress && !m_Progress(folder, m_Added))
         m_Stopped = true;
     return !m_Stopped;
@@ -193,7 +199,8 @@ bool PathAdder::AddNew(const QString& folder, const QString& name, const QString
     if (IsKnown(folder + name))
         return false;
     m_Batch.push_back(ListOperations::NewFileEntry(folder, name, type, serial));
-    m_Unknown.append({folder, name});
+    if (m_PathsFollow)
+        m_Unknown.append({folder, name});
     ++m_Added;
     return true;
 }
@@ -204,7 +211,8 @@ bool PathAdder::AddDvd(const QString& folder)
         return false;
     ShowBatch();
     m_Operations.AddDvdEntry(folder);
-    m_Unknown.append({folder, QString()});
+    if (m_PathsFollow)
+        m_Unknown.append({folder, QString()});
     ++m_Added;
     return true;
 }

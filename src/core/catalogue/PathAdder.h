@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <QElapsedTimer>
 #include <QFileInfoList>
 #include <QHash>
 #include <QMap>
@@ -63,8 +64,11 @@ private:
     // Puts the entries added for the paths before into the known ones.
     void KnowAddedPaths();
     // Appends the entries made since the last call to the lists, in one change of the shown rows: a
-    // list control that hears of each row alone takes far longer than the walk.
+    // list control that hears of each row alone takes far longer than the walk. Done when the batch
+    // is large or has waited long, before a DVD entry, and when the work ends or stops.
     void ShowBatch();
+    static constexpr qsizetype kBatchRows = 20'000;
+    static constexpr qint64 kBatchMs = 250;
     QString PassedOverTypes() const;
     static QString UndecodableText(const QString& path);
 
@@ -83,6 +87,8 @@ private:
     QSet<QString> m_Known;                // the full paths of the project's entries
     // Folder and name of what was added for the path now being added, not yet in m_Known.
     QList<std::pair<QString, QString>> m_Unknown;
+    bool m_PathsFollow = false; // whether the path now being added is not the last
     std::vector<std::unique_ptr<CatalogueEntry>> m_Batch;
+    QElapsedTimer m_SinceShown;
     int m_AlreadyThere = 0;
 };

@@ -366,28 +366,31 @@ TEST(PathAdder, LinksInATreeAreFollowed)
                                       root + u"/Baum/nah.mp4"_s, root + u"/Baum/zu anderswo/weit.mp4"_s}));
 }
 
-// The entries of a walk reach the list folder by folder: whenever the progress is asked, every entry
-// counted is a marked row, and a stop keeps them; the project is then modified.
-TEST(PathAdder, RowsFollowTheWalkFolderByFolder)
+// The entries of a walk reach the list in batches, in the walk's order, each row marked: whenever the
+// progress is asked, the rows shown are a part of those counted, and when the walk ends or is stopped
+// every entry counted is a row; the project is then modified.
+TEST(PathAdder, RowsOfAWalkAreShownAndNoneIsLost)
 {
     QTemporaryDir dir;
     for (const char* name : {"a/1.avi", "a/2.avi", "b/3.avi", "b/c/4.avi", "b/c/5.avi", "d/6.avi"})
         Touch(dir.filePath(QString::fromLatin1(name)));
     MakeDvdFolder(dir.filePath(u"b/DVD"_s));
     AdderFixture f;
-    QList<std::pair<int, qsizetype>> seen; // added, shown rows
+    int calls = 0;
     f.m_Adder.SetProgress([&](const QString&, int added) {
-        seen.append({added, f.m_Doc.DisplayedList().GetSize()});
-        EXPECT_EQ(f.m_View.MarkedCount(), added);
-        EXPECT_EQ(f.m_Doc.IsModified(), added > 0);
+        ++calls;
+        const qsizetype rows = f.m_Doc.DisplayedList().GetSize();
+        EXPECT_LE(rows, added);
+        EXPECT_EQ(f.m_View.MarkedCount(), rows);
+        EXPECT_EQ(f.m_Doc.IsModified(), rows > 0);
         return true;
     });
     EXPECT_EQ(f.Add({dir.path()}), 7);
-    ASSERT_FALSE(seen.isEmpty());
-    for (const auto& [added, rows] : std::as_const(seen))
-        EXPECT_EQ(rows, added);
+    EXPECT_GT(calls, 5);
     EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 7);
+    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 7);
     EXPECT_EQ(f.m_View.MarkedCount(), 7);
+    EXPECT_TRUE(f.m_Doc.IsModified());
 
     // Stopped in the middle of the walk, what was counted is there.
     AdderFixture stopped;
@@ -398,7 +401,15 @@ TEST(PathAdder, RowsFollowTheWalkFolderByFolder)
         return ++asked < 5;
     });
     const int added = stopped.Add({dir.path()});
+    EXPECT_GT(added, 0);
     EXPECT_EQ(added, counted);
     EXPECT_EQ(stopped.m_Doc.DisplayedList().GetSize(), added);
     EXPECT_EQ(stopped.m_Doc.MasterList().GetSize(), added);
+
+    // A project file among the paths ends the work: the files before it are rows.
+    AdderFixture project;
+    EXPECT_EQ(project.Add({dir.filePath(u"a"_s), dir.filePath(u"b"_s), dir.filePath(u"Anderes.pkat"_s)}), 6);
+    EXPECT_EQ(project.m_ProjectToOpen, dir.filePath(u"Anderes.pkat"_s));
+    EXPECT_EQ(project.m_Doc.DisplayedList().GetSize(), 6);
+    EXPECT_EQ(project.m_View.MarkedCount(), 6);
 }
