@@ -75,7 +75,10 @@ bool ExifToolRuns::Run(const QStringList& arguments, const QStringList& files, i
 {
     m_Headers = 0;
     std::vector<std::unique_ptr<PartRun>> parts;
-    for (const QStringList& partFiles : Parts(files, runs)) {
+    // Two files at least per run: ExifTool's camera data name a file only when a run reads more than
+    // one, and a run without a file would print ExifTool's usage.
+    const int count = int(std::clamp<qsizetype>(runs, 1, std::max<qsizetype>(1, files.size() / 2)));
+    for (const QStringList& partFiles : Parts(files, count)) {
         parts.push_back(std::make_unique<PartRun>());
         parts.back()->m_Files = partFiles;
     }

@@ -36,10 +36,10 @@ public:
     // The list cut into `runs` parts in its order, their sizes differing by one at most.
     static QList<QStringList> Parts(const QStringList& files, int runs);
 
-    // Runs ExifTool with `arguments` over `files` (the names it is given) in `runs` processes. The
-    // cancel flag stops them all; the output then ends with the part the first stopped run had read.
-    // False when ExifTool could not be started; the reason was shown on the calling thread, as are all
-    // messages.
+    // Runs ExifTool with `arguments` over `files` (the names it is given) in `runs` processes, fewer
+    // when there are not two files for each. The cancel flag stops them all; the output then ends
+    // with the part the first stopped run had read. False when ExifTool could not be started; the
+    // reason was shown on the calling thread, as are all messages.
     bool Run(const QStringList& arguments, const QStringList& files, int runs, const std::atomic_bool& cancel,
              Result& result);
 

@@ -8,7 +8,6 @@
 #include "core/platform/MessageList.h"
 #include "core/platform/UserMessages.h"
 
-#include <algorithm>
 #include <QFileInfo>
 #include <QThread>
 
@@ -99,10 +98,8 @@ std::optional<MetadataRefresh::Output> MetadataRefresh::ReadOutput()
         ExifToolRuns runs(m_Messages);
         QObject::connect(&runs, &ExifToolRuns::HeaderRead, this, &MetadataRefresh::OnHeaderRead);
         ExifToolRuns::Result result;
-        // Camera data name their files only when a run reads two at least.
-        const int wanted =
+        const int count =
             m_RunCount > 0 ? m_RunCount : ExifToolRuns::RunCount(given.size(), QThread::idealThreadCount());
-        const int count = int(std::min<qsizetype>(wanted, std::max<qsizetype>(1, given.size() / 2)));
         ran = runs.Run(ExifToolCommand::Arguments(m_Mode), given, count, m_Cancel, result);
         output.m_Lines = std::move(result.m_Lines);
         output.m_Announced = result.m_Announced;

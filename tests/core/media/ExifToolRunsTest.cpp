@@ -107,7 +107,7 @@ TEST(ExifToolRuns, SeveralRunsGiveWhatOneRunGives)
         }
         EXPECT_TRUE(one.m_Messages[0].endsWith(u"   25 image files read"_s))
             << one.m_Messages[0].toStdString();
-        for (int runs : {2, 3, 4}) {
+        for (int runs : {2, 3, 4, 30}) {
             const Outcome several = Read(mode, files, runs);
             EXPECT_EQ(several.m_Records.join(u'\n').toStdString(), one.m_Records.join(u'\n').toStdString())
                 << "mode " << mode << ", " << runs << " runs";
