@@ -8,9 +8,12 @@
 #include "core/platform/Volumes.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +153,70 @@ void BM_AddFolderToALargeProject(benchmark::State& state)
     state.counters["added"] = double(added);
 }
 BENCHMARK(BM_AddFolderToALargeProject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 100,000 videos in 1,000 folders (50 folders of 20 each), made once, and in each folder a text file,
+// whose type is not ticked.
+const QString& ThousandFolders()
+{
+    static QTemporaryDir dir;
+    static QString root;
+    if (root.isEmpty()) {
+        const char* const suffixes[] = {"mp4", "MTS", "mov",  "MP4", "avi",
+                                        "mkv", "mp4", "m2ts", "mpg", "wmv"};
+        for (int f = 0; f < 1'000; ++f) {
+            const QString folder = u"%1/baum/jahr%2/ordner%3/"_s.arg(dir.path()).arg(f / 20).arg(f);
+            QDir().mkpath(folder);
+            for (int i = 0; i < 100; ++i)
+                Touch(
+                    folder +
+                    u"aufnahme_%1.%2"_s.arg(i, 4, 10, QChar(u'0')).arg(QLatin1StringView(suffixes[i % 10])));
+            Touch(folder + u"info.txt"_s);
+        }
+        root = dir.filePath(u"baum"_s);
+    }
+    return root;
+}
+
+// Seconds of one `find <tree> | wc -l`, the yardstick of a plain directory listing.
+double FindSeconds(const QString& tree)
+{
+    QProcess find;
+    QElapsedTimer timer;
+    timer.start();
+    find.start(u"/bin/sh"_s, {u"-c"_s, u"find \"$1\" | wc -l"_s, u"sh"_s, tree});
+    find.waitForFinished(-1);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Adding the 100,000 files of 1,000 folders to an empty project, paired in each iteration with one
+// `find | wc -l` over the same tree; "ratio" is the add's time over find's.
+void BM_AddTreeAgainstFind(benchmark::State& state)
+{
+    const QString& tree = ThousandFolders();
+    const FileTypeTable types = FileTypeTable::DefaultTable();
+    double addSeconds = 0;
+    double findSeconds = 0;
+    qsizetype added = 0;
+    for (auto _ : state) {
+        findSeconds += FindSeconds(tree);
+        ProjectDocument doc(SystemDrives(), nullptr);
+        doc.DriveList();
+        PlainListView view;
+        ListOperations operations(doc, view);
+        PathAdder adder(doc, operations, types);
+        QString project;
+        QElapsedTimer timer;
+        timer.start();
+        added = adder.AddPaths({tree}, project);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        addSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["added"] = double(added);
+    state.counters["find_ms"] = 1e3 * findSeconds / double(state.iterations());
+    state.counters["ratio"] = addSeconds / findSeconds;
+}
+BENCHMARK(BM_AddTreeAgainstFind)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

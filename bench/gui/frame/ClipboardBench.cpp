@@ -15,6 +15,12 @@
 #include <benchmark/benchmark.h>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -85,5 +91,51 @@ void BM_PasteMany(benchmark::State& state)
     state.counters["longest_stall_ms"] = probe.LongestMs();
 }
 BENCHMARK(BM_PasteMany)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 100,000 empty videos in 1,000 folders, made once.
+QString FolderTree()
+{
+    static QTemporaryDir dir;
+    static QString root;
+    if (root.isEmpty()) {
+        for (int f = 0; f < 1'000; ++f) {
+            const QString folder =
+                QStringLiteral("%1/baum/jahr%2/ordner%3/").arg(dir.path()).arg(f / 20).arg(f);
+            QDir().mkpath(folder);
+            for (int i = 0; i < 100; ++i)
+                QFile(folder + QStringLiteral("clip%1.mp4").arg(i)).open(QIODevice::WriteOnly);
+        }
+        root = dir.filePath(QStringLiteral("baum"));
+    }
+    return root;
+}
+
+// "Einfügen" of a file manager's folder of 100,000 files into an empty project: the walk, the new
+// rows, their marks and column widths.
+void BM_PasteFolderTree(benchmark::State& state)
+{
+    const QString tree = FolderTree();
+    BenchWindow window(0);
+    CommandTable& commands = window.m_Frame.Commands();
+    ListOperations& ops = window.m_Frame.View().Operations();
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(tree)});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QCoreApplication::processEvents();
+        commands.UpdateCommandUI();
+        state.ResumeTiming();
+        commands.Execute(CommandIds::kPaste);
+        state.PauseTiming();
+        rows = window.m_Frame.View().RowCount();
+        ops.Mark(ListOperations::markAll);
+        ops.RemoveMarked(false, window.m_Frame.Messages());
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_PasteFolderTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

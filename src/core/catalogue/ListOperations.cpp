@@ -293,15 +293,24 @@ void ListOperations::ShowAppendedRows(qsizetype first)
 
 CatalogueEntry* ListOperations::AddFileEntry(const QString& path)
 {
-    auto entry = std::make_unique<CatalogueEntry>();
     const qsizetype slash = path.lastIndexOf(u'/');
-    entry->m_Verzeichnis = path.left(slash + 1);
-    entry->m_Dateiname = path.mid(slash + 1);
-    entry->m_Typ = CatalogueEntry::TypeOfFileName(entry->m_Dateiname);
-    entry->m_VolumeSerial = SerialOfPath(path, m_Doc.DriveList());
-    CatalogueEntry* added = AppendEntry(std::move(entry));
+    const QString name = path.mid(slash + 1);
+    CatalogueEntry* added =
+        AppendEntry(NewFileEntry(path.left(slash + 1), name, CatalogueEntry::TypeOfFileName(name),
+                                 SerialOfPath(path, m_Doc.DriveList())));
     m_Doc.SetModifiedFlag();
     return added;
+}
+
+std::unique_ptr<CatalogueEntry> ListOperations::NewFileEntry(const QString& folder, const QString& name,
+                                                             const QString& type, quint32 volumeSerial)
+{
+    auto entry = std::make_unique<CatalogueEntry>();
+    entry->m_Verzeichnis = folder;
+    entry->m_Dateiname = name;
+    entry->m_Typ = type;
+    entry->m_VolumeSerial = volumeSerial;
+    return entry;
 }
 
 CatalogueEntry* ListOperations::AddDvdEntry(const QString& folder)

@@ -65,6 +65,10 @@ public:
     // Appends a new entry for a file, or for a DVD folder (ending in "/"), to both lists and marks
     // its row; rows marked before stay marked.
     CatalogueEntry* AddFileEntry(const QString& path);
+    // A new entry for a file whose folder (ending in "/"), type and volume the caller knows, for
+    // AddEntryObjects: the files of a folder tree share their folder's text and serial.
+    static std::unique_ptr<CatalogueEntry> NewFileEntry(const QString& folder, const QString& name,
+                                                        const QString& type, quint32 volumeSerial);
     CatalogueEntry* AddDvdEntry(const QString& folder);
     // Appends entries made elsewhere (the clipboard) and marks their rows, in one go however many they
     // are; the caller sets the modified flag.

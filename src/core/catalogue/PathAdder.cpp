@@ -1,9 +1,12 @@
 #include "core/catalogue/PathAdder.h"
 
+#include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/FileTypeTable.h"
+#include "core/catalogue/FolderRebase.h"
 #include "core/catalogue/ListOperations.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/FileKinds.h"
+#include "core/platform/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,12 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QFileInfoList ListFolder(const QString& folder)
-{
-    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                      QDir::Unsorted);
-}
 
 QString WithSlash(const QString& folder)
 {
@@ -29,6 +26,8 @@ PathAdder::PathAdder(ProjectDocument& doc, ListOperations& operations, const Fil
     : m_Doc(doc), m_Operations(operations), m_Types(types)
 {}
 
+PathAdder::~PathAdder() = default;
+
 int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
 {
     m_Added = 0;
@@ -36,17 +35,25 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
     m_PassedOver.clear();
     m_AlreadyThere = 0;
     m_Stopped = false;
+    m_AcceptedTypes.clear();
+    m_SinceShown.start();
     // One hash of what is there, so that a run stays linear in the project and in what it adds.
     m_Known.clear();
-    m_Known.reserve(m_Doc.MasterList().GetSize());
+    m_Unknown.clear();
+    if (const qsizetype size = m_Doc.MasterList().GetSize(); size > 0)
+        m_Known.reserve(size);
     for (CatalogueEntry* entry : m_Doc.MasterList())
         m_Known.insert(entry->GetFullPath(&m_Doc));
-    for (const QString& path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
+        m_PathsFollow = i + 1 < paths.size();
         if (!GoOn(path))
             break;
+        KnowAddedPaths();
         const QFileInfo info(path);
         if (info.suffix().compare(u"pkat"_s, Qt::CaseInsensitive) == 0) {
             projectToOpen = path;
+            ShowBatch();
             return m_Added;
         }
         if (FileKinds::IsUndecodableName(path)) {
@@ -60,24 +67,39 @@ int PathAdder::AddPaths(const QStringList& paths, QString& projectToOpen)
         if (info.isDir()) {
             m_VisitedFolders.clear();
             WalkFolder(WithSlash(path));
-        } else if (paths.size() == 1) {
-            AddNew(path, false);
         } else {
-            TakeFile(path, info.suffix());
+            const qsizetype slash = path.lastIndexOf(u'/');
+            const QString folder = path.left(slash + 1);
+            const QString name = path.mid(slash + 1);
+            const quint32 serial = SerialOfPath(path, m_Doc.DriveList());
+            if (paths.size() == 1)
+                AddNew(folder, name, CatalogueEntry::TypeOfFileName(name), serial);
+            else
+                TakeFile(folder, name, info.suffix(), serial);
         }
     }
+    ShowBatch();
     m_Doc.Broadcast(PaneMessage::ListeChange);
     return m_Added;
 }
 
 int PathAdder::DvdTitleSetCount(const QFileInfoList& listing)
 {
+    QList<FolderItem> items;
+    items.reserve(listing.size());
+    for (const QFileInfo& info : listing)
+        items.append({info.fileName(), info.isDir()});
+    return DvdTitleSetCount(items);
+}
+
+int PathAdder::DvdTitleSetCount(const QList<FolderItem>& items)
+{
     int ifo = 0;
     int bup = 0;
-    for (const QFileInfo& info : listing) {
-        if (info.isDir())
+    for (const FolderItem& item : items) {
+        if (item.m_IsFolder)
             return 0;
-        const QString suffix = info.suffix();
+        const QString suffix = item.Suffix();
         if (suffix.compare(u"IFO"_s, Qt::CaseInsensitive) == 0)
             ++ifo;
         else if (suffix.compare(u"BUP"_s, Qt::CaseInsensitive) == 0)
@@ -88,11 +110,26 @@ int PathAdder::DvdTitleSetCount(const QFileInfoList& listing)
 
 bool PathAdder::IsDvdFolder(const QString& folder)
 {
-    return DvdTitleSetCount(ListFolder(folder)) > 0;
+    FolderListing listing;
+    return listing.Read(folder) && DvdTitleSetCount(listing.Items()) > 0;
+}
+
+void PathAdder::ShowBatch()
+{
+    if (m_Batch.empty())
+        return;
+    m_Operations.AddEntryObjects(std::move(m_Batch));
+    m_Batch.clear();
+    m_Doc.SetModifiedFlag();
+    m_SinceShown.start();
 }
 
 bool PathAdder::GoOn(const QString& folder)
 {
+    // The list measures a sample of each batch of new rows for its column widths, so a few large
+    // batches cost far less than one per folder; the clock keeps rows coming from a slow share.
+    if (qsizetype(m_Batch.size()) >= kBatchRows || m_SinceShown.hasExpired(kBatchMs))
+        ShowBatch();
     if (!m_Stopped && m_Progress && !m_Progress(folder, m_Added))
         m_Stopped = true;
     return !m_Stopped;
@@ -102,61 +139,89 @@ void PathAdder::WalkFolder(const QString& folder)
 {
     if (!GoOn(folder))
         return;
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (!canonical.isEmpty() && m_VisitedFolders.contains(canonical))
-        return;
-    // A folder that cannot be listed would look empty, and the listing below leaves out names that
-    // are not UTF-8.
-    QStringList undecodable;
-    if (const QString error = FileKinds::ReadFolder(folder, undecodable); !error.isEmpty()) {
+    // A folder that cannot be listed would look empty; names that are not UTF-8 would make entries
+    // that never find their file.
+    FolderListing listing;
+    if (!listing.Read(folder)) {
         m_Skipped.append(u"Der Ordner „%1“ kann nicht geöffnet werden und wurde übergangen: %2"_s.arg(
-            QDir::toNativeSeparators(folder), error));
+            QDir::toNativeSeparators(folder), listing.Error()));
         return;
     }
-    for (const QString& name : std::as_const(undecodable))
-        m_Skipped.append(UndecodableText(folder + name));
-    if (canonical.isEmpty())
+    // A link back up the tree leads to a folder already walked: its device and inode say so.
+    if (!m_VisitedFolders.insert({listing.Device(), listing.Inode()}).second)
         return;
-    m_VisitedFolders.insert(canonical);
+    for (const QString& name : listing.Undecodable())
+        m_Skipped.append(UndecodableText(folder + name));
 
-    // The folder is listed once; a DVD folder holds only files and becomes one entry.
-    const QFileInfoList listing = ListFolder(folder);
-    if (!listing.isEmpty() && DvdTitleSetCount(listing) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
-        if (AddNew(folder, true))
+    // A DVD folder holds only files and becomes one entry.
+    const QList<FolderItem>& items = listing.Items();
+    if (!items.isEmpty() && DvdTitleSetCount(items) > 0 && m_Types.IsTypeAccepted(u"DVD"_s)) {
+        if (AddDvd(folder))
             m_Doc.Broadcast(PaneMessage::ListeChange);
         return;
     }
-    for (const QFileInfo& info : listing) {
+    const quint32 serial = SerialOfPath(folder, m_Doc.DriveList());
+    for (const FolderItem& item : items) {
         if (m_Stopped)
             return;
-        if (info.isDir())
-            WalkFolder(folder + info.fileName() + u'/');
+        if (item.m_IsFolder)
+            WalkFolder(folder + item.m_Name + u'/');
         else
-            TakeFile(folder + info.fileName(), info.suffix());
+            TakeFile(folder, item.m_Name, item.Suffix(), serial);
     }
 }
 
-void PathAdder::TakeFile(const QString& path, const QString& suffix)
+void PathAdder::TakeFile(const QString& folder, const QString& name, const QString& suffix, quint32 serial)
 {
-    if (m_Types.IsTypeAccepted(suffix))
-        AddNew(path, false);
+    // A tree holds few types among many files: each is looked up in the table once, and its entries
+    // share the text of the type.
+    auto known = m_AcceptedTypes.constFind(suffix);
+    if (known == m_AcceptedTypes.cend())
+        known = m_AcceptedTypes.insert(suffix, m_Types.IsTypeAccepted(suffix));
+    if (*known)
+        AddNew(folder, name, known.key(), serial);
     else
         ++m_PassedOver[suffix.isEmpty() ? u"ohne Endung"_s : suffix.toUpper()];
 }
 
-bool PathAdder::AddNew(const QString& path, bool dvdFolder)
+bool PathAdder::IsKnown(const QString& path)
 {
-    if (m_Known.contains(path)) {
-        ++m_AlreadyThere;
+    if (m_Known.isEmpty() || !m_Known.contains(path))
         return false;
-    }
-    m_Known.insert(path);
-    if (dvdFolder)
-        m_Operations.AddDvdEntry(path);
-    else
-        m_Operations.AddFileEntry(path);
+    ++m_AlreadyThere;
+    return true;
+}
+
+bool PathAdder::AddNew(const QString& folder, const QString& name, const QString& type, quint32 serial)
+{
+    // Within one path's walk every file is met once (no folder is walked twice), so only what was known
+    // before it needs a look; what it adds becomes known when another path follows.
+    if (IsKnown(folder + name))
+        return false;
+    m_Batch.push_back(ListOperations::NewFileEntry(folder, name, type, serial));
+    if (m_PathsFollow)
+        m_Unknown.append({folder, name});
     ++m_Added;
     return true;
+}
+
+bool PathAdder::AddDvd(const QString& folder)
+{
+    if (IsKnown(folder))
+        return false;
+    ShowBatch();
+    m_Operations.AddDvdEntry(folder);
+    if (m_PathsFollow)
+        m_Unknown.append({folder, QString()});
+    ++m_Added;
+    return true;
+}
+
+void PathAdder::KnowAddedPaths()
+{
+    for (const auto& [folder, name] : std::as_const(m_Unknown))
+        m_Known.insert(folder + name);
+    m_Unknown.clear();
 }
 
 QStringList PathAdder::Notes() const

@@ -1,5 +1,7 @@
 #include "core/media/ExifToolReport.h"
 
+#include <algorithm>
+#include <QList>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,41 @@ void ExifToolReport::Read(QStringList& outputLines, const QStringList& errorLine
         else if (match.captured(2) == u"files could not be read"_s)
             m_FilesFailed = count;
     }
+}
+
+ExifToolReport ExifToolReport::Joined(const QList<ExifToolReport>& reports)
+{
+    if (reports.size() == 1)
+        return reports.constFirst();
+    ExifToolReport joined;
+    QStringList kinds; // of the summary lines, in the order they come
+    QList<int> counts;
+    for (const ExifToolReport& report : reports) {
+        if (joined.m_ExitCode == 0)
+            joined.m_ExitCode = report.m_ExitCode;
+        joined.m_OtherLines = joined.m_OtherLines || report.m_OtherLines;
+        joined.m_FilesFailed += report.m_FilesFailed;
+        if (report.m_FilesRead >= 0)
+            joined.m_FilesRead = std::max(joined.m_FilesRead, 0) + report.m_FilesRead;
+        for (const QString& line : report.m_Lines) {
+            const QRegularExpressionMatch match = SummaryPattern().match(line);
+            if (!match.hasMatch()) {
+                joined.m_Lines.append(line);
+                continue;
+            }
+            const qsizetype kind = kinds.indexOf(match.captured(2));
+            if (kind < 0) {
+                kinds.append(match.captured(2));
+                counts.append(match.captured(1).toInt());
+            } else {
+                counts[kind] += match.captured(1).toInt();
+            }
+        }
+    }
+    // ExifTool's own form: the count right-aligned in five places.
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        joined.m_Lines.append(u"%1 %2"_s.arg(counts.at(i), 5).arg(kinds.at(i)));
+    return joined;
 }
 
 bool ExifToolReport::Failed() const

@@ -15,6 +15,9 @@ public:
     void Read(QStringList& outputLines, const QStringList& errorLines, int exitCode);
 
     static bool IsSummaryLine(const QString& line);
+    // The reports of runs over the parts of one list as one run over the whole list reports: every
+    // error line in the runs' order, then one summary with the counts added up.
+    static ExifToolReport Joined(const QList<ExifToolReport>& reports);
 
     // The counts of the summary. ExifTool prints none for a single file that it read: -1 and 0 then.
     int FilesRead() const { return m_FilesRead; }

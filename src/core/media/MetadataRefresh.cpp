@@ -3,11 +3,13 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/media/ExifToolCommand.h"
 #include "core/media/ExifToolFiles.h"
+#include "core/media/ExifToolRuns.h"
 #include "core/media/ProcessRunner.h"
 #include "core/platform/MessageList.h"
 #include "core/platform/UserMessages.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -93,13 +95,15 @@ std::optional<MetadataRefresh::Output> MetadataRefresh::ReadOutput()
     const QStringList given = files.Given();
     bool ran = true;
     if (!given.isEmpty()) {
-        ProcessRunner runner(m_Messages);
-        QObject::connect(&runner, &ProcessRunner::HeaderRead, this, &MetadataRefresh::OnHeaderRead);
-        ran = runner.Run(ExifToolCommand::Program(), ExifToolCommand::Arguments(m_Mode),
-                         ExifToolCommand::InputLines(given), output.m_Lines, m_Cancel);
-        output.m_Announced = runner.HeaderCount();
-        if (ran && !m_Cancel)
-            output.m_Report.Read(output.m_Lines, runner.ErrorLines(), runner.ExitCode());
+        ExifToolRuns runs(m_Messages);
+        QObject::connect(&runs, &ExifToolRuns::HeaderRead, this, &MetadataRefresh::OnHeaderRead);
+        ExifToolRuns::Result result;
+        const int count =
+            m_RunCount > 0 ? m_RunCount : ExifToolRuns::RunCount(given.size(), QThread::idealThreadCount());
+        ran = runs.Run(ExifToolCommand::Arguments(m_Mode), given, count, m_Cancel, result);
+        output.m_Lines = std::move(result.m_Lines);
+        output.m_Announced = result.m_Announced;
+        output.m_Report = result.m_Report;
     }
     m_Running = false;
     if (!ran)

@@ -32,7 +32,8 @@ public:
         geo = 2
     };
 
-    // What one ExifTool run produced: every output line and how many file headers were announced
+    // What ExifTool produced (in one or several processes, joined as one run would have written it):
+    // every output line and how many file headers were announced
     // before a cancel stopped the reading; per entry the name ExifTool was given for its file (empty
     // for a file left out; no list at all when the entries' own paths were given), why files were
     // left out, and ExifTool's own summary and error lines.
@@ -53,9 +54,10 @@ public:
     // none: the dialog then closes at once and nothing runs.
     bool Open(const QList<CatalogueEntry*>& entries);
 
-    // Runs ExifTool over the collected paths that are regular files (see ExifToolFiles). Reads no
-    // entry, so a worker thread may call it; each file header reaches OnHeaderRead (queued when this
-    // object lives on another thread). Nothing when ExifTool could not be started (the reason was
+    // Runs ExifTool over the collected paths that are regular files (see ExifToolFiles), a process per
+    // core over a part of them each (see ExifToolRuns). Reads no entry, so a worker thread may call it;
+    // each file header reaches OnHeaderRead (queued when it was read on another thread than this
+    // object's). Nothing when ExifTool could not be started (the reason was
     // shown).
     std::optional<Output> ReadOutput();
     // Applies an output to the entries, then reports the files left out and, unless cancelled,
@@ -63,6 +65,8 @@ public:
     void Parse(const Output& output);
     // ReadOutput and Parse on the calling thread, for callers without a dialog.
     bool Run();
+    // How many ExifTool processes share the files; 0 (the default) picks by the files and the cores.
+    void SetRunCount(int runs) { m_RunCount = runs; }
 
     // Parsers of the two modes. The records of every entry ExifTool answered for are replaced by what
     // it says now; the other entries keep theirs.
@@ -159,4 +163,5 @@ private:
     std::atomic_bool m_Cancel = false;
     UserMessages& m_Messages;
     DriveProvider* m_Drives;
+    int m_RunCount = 0;
 };

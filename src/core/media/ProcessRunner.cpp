@@ -50,6 +50,7 @@ bool ProcessRunner::Run(const QString& program, const QStringList& arguments, co
     m_HeaderCounter = 0;
     m_ErrorLines.clear();
     m_ExitCode = -1;
+    m_Cancelled = false;
     QProcess process;
     // The error channel is kept apart and handed to the caller: ExifTool's summary and error lines
     // are for the caller to judge, not for the terminal.
@@ -75,6 +76,7 @@ bool ProcessRunner::Run(const QString& program, const QStringList& arguments, co
             TakeLines(pending, outputLines, cancel, false);
         }
         if (cancel) {
+            m_Cancelled = true;
             process.kill();
             process.waitForFinished(-1);
             return true;

@@ -37,6 +37,8 @@ public:
     // crashed or was killed); both after Run returned, empty and -1 after a cancel.
     const QStringList& ErrorLines() const { return m_ErrorLines; }
     int ExitCode() const { return m_ExitCode; }
+    // Whether the cancel flag stopped the program before it ended.
+    bool WasCancelled() const { return m_Cancelled; }
 
 Q_SIGNALS:
     // A file header was read: the file's name and the number of headers before it.
@@ -49,4 +51,5 @@ private:
     int m_HeaderCounter = 0;
     QStringList m_ErrorLines;
     int m_ExitCode = -1;
+    bool m_Cancelled = false;
 };

@@ -1,11 +1,8 @@
 #include "core/platform/FileKinds.h"
 
 #include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -77,21 +74,6 @@ bool IsRegularFileOrMissing(const QString& path)
 {
     const Kind kind = KindOf(path);
     return kind == Kind::Regular || kind == Kind::Missing || kind == Kind::Unknown;
-}
-
-QString ReadFolder(const QString& path, QStringList& undecodable)
-{
-    DIR* folder = ::opendir(QFile::encodeName(path).constData());
-    if (!folder)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    while (const dirent* entry = ::readdir(folder)) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString name = decoder(QByteArrayView(entry->d_name));
-        if (decoder.hasError())
-            undecodable.append(name);
-    }
-    ::closedir(folder);
-    return {};
 }
 
 bool IsUndecodableName(const QString& path)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // What kind of thing a path names, following symbolic links as opening the path would. Project,
 // CSV and GPX files are read and written only as regular files: a FIFO blocks when opened, a device
@@ -34,12 +33,6 @@ bool IsRegularFileOrMissing(const QString& path);
 QString NonRegularFileMessage(const QString& path);
 // The same for what KindOfEntry says of the path.
 QString NonRegularEntryMessage(const QString& path);
-
-// Reads a folder as the system lists it. Returns why it cannot be opened, in the system's words
-// ("Permission denied", "File name too long"), or nothing when it can: a listing that fails looks
-// like an empty folder otherwise. `undecodable` gets the entries whose names are not UTF-8 (shown
-// with U+FFFD), which Qt's listings leave out without a word.
-QString ReadFolder(const QString& path, QStringList& undecodable);
 
 // Whether a path that does not lead anywhere was decoded from bytes that are not UTF-8 (it then
 // holds U+FFFD), as an argument of the command line may be.

@@ -297,3 +297,119 @@ TEST(PathAdder, PassedOverPathsAreReported)
     // makes it: only a tool that walks by descriptors and bytes removes them.
     QProcess::execute(u"rm"_s, {u"-rf"_s, root});
 }
+
+// The paths of one drop may overlap: a tree twice, a tree and one of its folders or files. What an
+// earlier path of the drop added counts as already there for the later ones.
+TEST(PathAdder, OverlappingPathsOfOneDropAddEachFileOnce)
+{
+    QTemporaryDir dir;
+    const QString tree = dir.filePath(u"Baum"_s);
+    for (const char* name : {"a.mp4", "b.mov", "Unten/c.mp4", "Unten/d.avi"})
+        Touch(tree + u'/' + QString::fromLatin1(name));
+    const struct
+    {
+        QStringList paths;
+        int added;
+        const char16_t* note;
+    } cases[] = {
+        {{tree, tree}, 4, u"4 Dateien waren schon im Projekt"},
+        {{tree, tree + u"/Unten"_s}, 4, u"2 Dateien waren schon im Projekt"},
+        {{tree + u"/Unten/"_s, tree}, 4, u"2 Dateien waren schon im Projekt"},
+        {{tree + u"/a.mp4"_s, tree}, 4, u"1 Datei war schon im Projekt"},
+        {{tree, tree + u"/Unten/c.mp4"_s, tree + u"/b.mov"_s}, 4, u"2 Dateien waren schon im Projekt"},
+    };
+    for (const auto& c : cases) {
+        AdderFixture f;
+        EXPECT_EQ(f.Add(c.paths), c.added) << c.paths.join(u' ').toStdString();
+        EXPECT_EQ(f.Paths().size(), c.added);
+        ASSERT_EQ(f.m_Adder.Notes().size(), 1);
+        EXPECT_TRUE(f.m_Adder.Notes()[0].startsWith(QString::fromUtf16(c.note)))
+            << f.m_Adder.Notes()[0].toStdString();
+    }
+}
+
+// Each entry keeps the serial of the volume that holds its folder: the deepest mount point.
+TEST(PathAdder, EntriesOfATreeGetTheirVolumesSerial)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    Touch(root + u"/oben.mp4"_s);
+    Touch(root + u"/stick/film.mp4"_s);
+    Touch(root + u"/stick/tief/clip.mp4"_s);
+    AdderFixture f;
+    f.m_Drives = {{u"/"_s, 0x1111}, {root + u"/stick/"_s, 0x2222}};
+    ASSERT_EQ(f.Add({root}), 3);
+    QMap<QString, quint32> serials;
+    for (const CatalogueEntry* entry : f.m_Doc.MasterList())
+        serials.insert(entry->m_Verzeichnis.mid(root.size()) + entry->m_Dateiname, entry->m_VolumeSerial);
+    EXPECT_EQ(serials, (QMap<QString, quint32>{{u"/oben.mp4"_s, 0x1111},
+                                               {u"/stick/film.mp4"_s, 0x2222},
+                                               {u"/stick/tief/clip.mp4"_s, 0x2222}}));
+    for (const CatalogueEntry* entry : f.m_Doc.MasterList())
+        EXPECT_EQ(entry->m_Typ, u"mp4"_s);
+}
+
+// Links are followed as the file manager shows them: to a folder elsewhere (walked), to a file (taken);
+// a link that leads nowhere is a file whose entry shows as missing.
+TEST(PathAdder, LinksInATreeAreFollowed)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    Touch(root + u"/anderswo/weit.mp4"_s);
+    Touch(root + u"/Baum/nah.mp4"_s);
+    ASSERT_TRUE(QFile::link(root + u"/anderswo"_s, root + u"/Baum/zu anderswo"_s));
+    ASSERT_TRUE(QFile::link(root + u"/Baum/nah.mp4"_s, root + u"/Baum/auch.mp4"_s));
+    ASSERT_TRUE(QFile::link(root + u"/fehlt.mp4"_s, root + u"/Baum/leer.mp4"_s));
+    AdderFixture f;
+    EXPECT_EQ(f.Add({root + u"/Baum"_s}), 4);
+    EXPECT_EQ(f.Paths(), QStringList({root + u"/Baum/auch.mp4"_s, root + u"/Baum/leer.mp4"_s,
+                                      root + u"/Baum/nah.mp4"_s, root + u"/Baum/zu anderswo/weit.mp4"_s}));
+}
+
+// The entries of a walk reach the list in batches, in the walk's order, each row marked: whenever the
+// progress is asked, the rows shown are a part of those counted, and when the walk ends or is stopped
+// every entry counted is a row; the project is then modified.
+TEST(PathAdder, RowsOfAWalkAreShownAndNoneIsLost)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a/1.avi", "a/2.avi", "b/3.avi", "b/c/4.avi", "b/c/5.avi", "d/6.avi"})
+        Touch(dir.filePath(QString::fromLatin1(name)));
+    MakeDvdFolder(dir.filePath(u"b/DVD"_s));
+    AdderFixture f;
+    int calls = 0;
+    f.m_Adder.SetProgress([&](const QString&, int added) {
+        ++calls;
+        const qsizetype rows = f.m_Doc.DisplayedList().GetSize();
+        EXPECT_LE(rows, added);
+        EXPECT_EQ(f.m_View.MarkedCount(), rows);
+        EXPECT_EQ(f.m_Doc.IsModified(), rows > 0);
+        return true;
+    });
+    EXPECT_EQ(f.Add({dir.path()}), 7);
+    EXPECT_GT(calls, 5);
+    EXPECT_EQ(f.m_Doc.DisplayedList().GetSize(), 7);
+    EXPECT_EQ(f.m_Doc.MasterList().GetSize(), 7);
+    EXPECT_EQ(f.m_View.MarkedCount(), 7);
+    EXPECT_TRUE(f.m_Doc.IsModified());
+
+    // Stopped in the middle of the walk, what was counted is there.
+    AdderFixture stopped;
+    int asked = 0;
+    int counted = 0;
+    stopped.m_Adder.SetProgress([&](const QString&, int added) {
+        counted = added;
+        return ++asked < 5;
+    });
+    const int added = stopped.Add({dir.path()});
+    EXPECT_GT(added, 0);
+    EXPECT_EQ(added, counted);
+    EXPECT_EQ(stopped.m_Doc.DisplayedList().GetSize(), added);
+    EXPECT_EQ(stopped.m_Doc.MasterList().GetSize(), added);
+
+    // A project file among the paths ends the work: the files before it are rows.
+    AdderFixture project;
+    EXPECT_EQ(project.Add({dir.filePath(u"a"_s), dir.filePath(u"b"_s), dir.filePath(u"Anderes.pkat"_s)}), 6);
+    EXPECT_EQ(project.m_ProjectToOpen, dir.filePath(u"Anderes.pkat"_s));
+    EXPECT_EQ(project.m_Doc.DisplayedList().GetSize(), 6);
+    EXPECT_EQ(project.m_View.MarkedCount(), 6);
+}

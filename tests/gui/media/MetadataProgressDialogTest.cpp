@@ -151,6 +151,15 @@ const MetadataRecord* FindGroup(const MetadataBlock& block, const QString& group
     return nullptr;
 }
 
+// The four geo fixtures `times` times over: enough files for one ExifTool process per core.
+QStringList ManyGeoFixtures(int times)
+{
+    QStringList fixtures;
+    for (int i = 0; i < times; ++i)
+        fixtures += {u"gps.jpg"_s, u"gps-track.mov"_s, u"h264-aac.mp4"_s, u"gps.mp4"_s};
+    return fixtures;
+}
+
 TEST(MetadataProgressDialog, ReadsIntoTheEntries)
 {
     struct Case
@@ -174,6 +183,13 @@ TEST(MetadataProgressDialog, ReadsIntoTheEntries)
              }
              EXPECT_EQ(run.m_Entries[0].m_Geodaten.Records()[0].m_Werte.mid(0, 2),
                        (QStringList{u"47.376900 N"_s, u" 8.541700 E"_s}));
+         }},
+        {"geo data of many files, read by several ExifTool processes", 2, ManyGeoFixtures(8),
+         u"Geodaten verarbeiten"_s,
+         [](const DialogRun& run) {
+             const int expected[] = {1, 4, 0, 1};
+             for (qsizetype i = 0; i < 32; ++i)
+                 EXPECT_EQ(run.m_Entries[i].GeoCount(), expected[i % 4]) << "entry " << i;
          }},
         {"camera data",
          1,
