@@ -281,6 +281,12 @@ double MeanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * a.width() * a.height());
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Where in its file a thumbnail was taken: the time of the frame it is most like, in seconds.
 double SecondsOf(const QImage& picture, const QList<QImage>& frames)
 {
@@ -330,17 +336,16 @@ void BM_ThumbnailsBesideFfmpegthumbnailer(benchmark::State& state)
     }
     const QDir out(dir.path());
     std::vector<double> ratios;
-    double windowSeconds = 0;
-    double thumbnailerSeconds = 0;
+    std::vector<double> windowSeconds;
+    std::vector<double> thumbnailerSeconds;
     for (auto _ : state) {
         const double theirs = RunFfmpegthumbnailer(paths, thumbnailer, out);
         const double ours = RunWindow(library, doc, strings, entries);
         state.SetIterationTime(ours);
-        thumbnailerSeconds += theirs;
-        windowSeconds += ours;
+        thumbnailerSeconds.push_back(theirs);
+        windowSeconds.push_back(ours);
         ratios.push_back(theirs / ours);
     }
-    std::sort(ratios.begin(), ratios.end());
     int made = 0;
     int showing = 0;
     double oursWorst = 0;
@@ -354,11 +359,12 @@ void BM_ThumbnailsBesideFfmpegthumbnailer(benchmark::State& state)
         oursWorst = std::max(oursWorst, std::abs(SecondsOf(ours, *clips.frames[i]) - 2));
         theirsWorst = std::max(theirsWorst, std::abs(SecondsOf(theirs, *clips.frames[i]) - 2));
     }
-    const double files = double(paths.size()) * double(state.iterations());
-    state.counters["files"] = double(paths.size());
-    state.counters["lumikat_files/s"] = files / windowSeconds;
-    state.counters["ffmpegthumbnailer_files/s"] = files / thumbnailerSeconds;
-    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    // Medians: the other programs on the machine slow single runs down by half at times.
+    const double files = double(paths.size());
+    state.counters["files"] = files;
+    state.counters["lumikat_files/s"] = files / Median(windowSeconds);
+    state.counters["ffmpegthumbnailer_files/s"] = files / Median(thumbnailerSeconds);
+    state.counters["ratio_median"] = Median(ratios);
     state.counters["made_80x45"] = made;
     state.counters["not_blank"] = showing;
     // How far from two seconds in the picture furthest from it was taken, as ffmpeg's frame most
