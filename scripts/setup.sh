@@ -13,7 +13,7 @@ packages=(
   libvlc-dev vlc-plugin-base vlc-plugin-video-output libmediainfo-dev libimage-exiftool-perl
   # tests, fixtures, peers and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev ffmpeg mediainfo dvdauthor libxml2-utils gpsbabel
-  poppler-utils xvfb xauth imagemagick python3
+  poppler-utils xvfb xauth imagemagick python3 ffmpegthumbnailer
   # screen-reader checks of the window (AT-SPI)
   at-spi2-core python3-pyatspi dbus dbus-x11
   # the Debian package (dpkg-shlibdeps) and the checks of the installed desktop files and manual pages

@@ -49,7 +49,10 @@
     X(libvlc_media_is_parsed)                                                                                \
     X(libvlc_audio_set_callbacks)
 
-// Needed on this platform beside the table: the X11 video window and media given as file addresses.
+// Needed on this platform beside the table: the X11 video window, media given as file addresses, and
+// pictures drawn into memory for the thumbnails.
 #define LUMIKAT_VLC_PLATFORM_FUNCTIONS(X)                                                                    \
     X(libvlc_media_player_set_xwindow)                                                                       \
-    X(libvlc_media_new_location)
+    X(libvlc_media_new_location)                                                                             \
+    X(libvlc_video_set_callbacks)                                                                            \
+    X(libvlc_video_set_format)

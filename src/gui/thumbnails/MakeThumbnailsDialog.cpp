@@ -113,6 +113,30 @@ void MakeThumbnailsDialog::OnFileStarted(int index)
 
 void MakeThumbnailsDialog::StoreThumbnail(int index, const QByteArray& jpeg, const QString& error)
 {
+    HandInOrder([this, index, jpeg, error] { StoreNow(index, jpeg, error); });
+}
+
+void MakeThumbnailsDialog::Finish()
+{
+    HandInOrder([this] { FinishNow(); });
+}
+
+void MakeThumbnailsDialog::HandInOrder(std::function<void()> step)
+{
+    // A receiver of ThumbnailStored may open a window of its own (a question, a message); the
+    // thumbnails that arrive meanwhile wait until it has returned, and the end of the run too, so
+    // that the window is never closed under a store still in work.
+    m_Pending.enqueue(std::move(step));
+    if (m_Handling)
+        return;
+    m_Handling = true;
+    while (!m_Pending.isEmpty())
+        m_Pending.dequeue()();
+    m_Handling = false;
+}
+
+void MakeThumbnailsDialog::StoreNow(int index, const QByteArray& jpeg, const QString& error)
+{
     // A file that gave no picture keeps its old thumbnail; the panes are told all the same.
     if (jpeg.isEmpty() || !IsStillInProject(index)) {
         if (!error.isEmpty())
@@ -139,7 +163,7 @@ bool MakeThumbnailsDialog::IsStillInProject(int index)
     return m_Doc.MasterList().IndexOf(entry) >= 0 && entry->GetFullPath(&m_Doc) == m_Paths[index];
 }
 
-void MakeThumbnailsDialog::Finish()
+void MakeThumbnailsDialog::FinishNow()
 {
     m_Running = false;
     m_Finished = true;

@@ -2,8 +2,10 @@
 
 #include "gui/kit/DialogBase.h"
 
+#include <functional>
 #include <QList>
 #include <QMap>
+#include <QQueue>
 #include <QSize>
 #include <QStringList>
 #include <QThread>
@@ -47,7 +49,8 @@ public:
 
     // What the maker's thread hands over, in the order it does: each file's thumbnail (see
     // ThumbnailMaker::ThumbnailMade), then the end of the run, which reports the files that failed
-    // and closes the window.
+    // and closes the window. Handled one after the other, also when one comes while another is
+    // still handled.
     void StoreThumbnail(int index, const QByteArray& jpeg, const QString& error);
     void Finish();
 
@@ -61,6 +64,9 @@ protected:
 private:
     void CreateControls();
     void OnFileStarted(int index);
+    void HandInOrder(std::function<void()> step);
+    void StoreNow(int index, const QByteArray& jpeg, const QString& error);
+    void FinishNow();
     // One message for the files whose picture could not be made a thumbnail, by reason.
     void ReportFailures();
     bool IsStillInProject(int index);
@@ -75,6 +81,8 @@ private:
     bool m_Running = false;
     bool m_Finished = false;
     QMap<QString, QStringList> m_Failures; // files by reason
+    QQueue<std::function<void()>> m_Pending;
+    bool m_Handling = false;
     QLabel* m_Preview = nullptr;
     QProgressBar* m_Bar = nullptr;
     QLabel* m_Progress = nullptr;

@@ -3,15 +3,21 @@
 #include "core/player/VlcFunctions.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <QByteArray>
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
+#include <vector>
 
-// Takes the thumbnails of a list of files on a thread of its own: each file is opened about two
-// seconds after its start (a shorter file at its last picture) by one player library instance for
-// the whole run, and the picture is handed out as JPEG bytes of the asked size. It gets copies of
-// the paths and never touches an entry.
+// Takes the thumbnails of a list of files: each file is opened about two seconds after its start (a
+// shorter file at its last picture) by one player library instance for the whole run, and the
+// picture is handed out as JPEG bytes of the asked size. Several files are in work at once, each on
+// a worker thread of its own; the signals all come from the thread that runs Run, in list order. It
+// gets copies of the paths and never touches an entry.
 class ThumbnailMaker : public QObject
 {
     Q_OBJECT
@@ -24,9 +30,13 @@ public:
     // The longest a file may take before it is given up.
     static constexpr int kFileTimeoutMs = 5000;
 
-    // Works through the files; call on the maker's thread.
+    // How many files are in work at once: one per processor, at least two (the player library waits
+    // for the file while it opens it) and at most four.
+    static int PlayersInWork();
+
+    // Works through the files and returns when the last one in work is handed out.
     void Run();
-    // Lets the file in work finish and then stops. Callable from any thread.
+    // Lets the files in work finish and then stops. Callable from any thread.
     void Cancel() { m_Cancel = true; }
     bool IsCancelled() const { return m_Cancel; }
 
@@ -34,8 +44,9 @@ public:
     static QString DrawError();
     static QString EncodeError();
 
-    // A picture file (the library writes PNG) encoded as JPEG with quality 99; empty on failure, with
-    // the reason in `error` (may be null).
+    // A picture, or a picture file, encoded as JPEG with quality 99; empty on failure, with the reason
+    // in `error` (may be null).
+    static QByteArray EncodeThumbnailJpeg(const QImage& picture, QString* error = nullptr);
     static QByteArray EncodeThumbnailJpeg(const QString& pictureFile, QString* error = nullptr);
 
 Q_SIGNALS:
@@ -46,15 +57,28 @@ Q_SIGNALS:
     void Finished();
 
 private:
-    QByteArray TakePicture(libvlc_instance_t* instance, const QString& path, const QString& snapshotFile,
-                           QString& error);
-    bool TakeSnapshot(libvlc_media_player_t* player, const QString& snapshotFile);
-    // Plays `path` from `seconds`; null when the library refuses it.
-    libvlc_media_player_t* StartAt(libvlc_instance_t* instance, const QString& path, double seconds);
-    void Release(libvlc_media_player_t* player);
+    struct Result
+    {
+        QByteArray jpeg;
+        QString error;
+    };
+
+    libvlc_instance_t* NewInstance(int players) const;
+    // A worker thread: takes the next file until there is none or the run is cancelled.
+    void Work(libvlc_instance_t* instance);
+    // On Run's thread: the signals of the files started and done, in list order, until the workers
+    // have ended.
+    void HandOut();
+    QByteArray TakePicture(libvlc_instance_t* instance, const QString& path, QString& error);
 
     const VlcFunctions m_Fn;
     const QStringList m_Paths;
     const QSize m_Size;
     std::atomic_bool m_Cancel{false};
+    // Shared between the workers and Run's thread.
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Taken = 0;   // files given to a worker, from the first
+    int m_Working = 0; // workers not ended
+    std::vector<std::optional<Result>> m_Results;
 };
