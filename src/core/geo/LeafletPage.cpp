@@ -13,6 +13,8 @@ constexpr int kZoom = 15;
 // The zoom the standard tiles go up to; closer the map would show no tiles.
 constexpr int kMaxZoom = 19;
 
+const QString kOffline = u"Die Kartenkacheln können nicht geladen werden: Der Kartendienst ist nicht "
+                         u"erreichbar. Bitte prüfen Sie die Internetverbindung."_s;
 const QString kNoLibrary = u"Die Karte kann nicht angezeigt werden: Die Kartenbibliothek Leaflet fehlt "
                            u"(Paket „libjs-leaflet“)."_s;
 
@@ -27,6 +29,11 @@ QString Opacity(double opacity)
 LeafletPage::LeafletPage(const MapService& service, const QString& libraryAddress)
     : m_Service(service), m_LibraryAddress(libraryAddress)
 {}
+
+QString LeafletPage::OfflineNotice()
+{
+    return kOffline;
+}
 
 QString LeafletPage::NoLibraryNotice()
 {
@@ -113,8 +120,8 @@ QString LeafletPage::Notices(const MetadataRecords& points)
 {
     return u"<div id=\"lumikatOhneKarte\" hidden>\n"
            u"<p id=\"lumikatNichtErreichbar\" hidden>"_s +
-           MapPage::OfflineNotice() + u"</p>\n<p id=\"lumikatOhneLeaflet\" hidden>"_s + kNoLibrary +
-           u"</p>\n"_s + MapPage::PointList(points) + u"</div>\n"_s;
+           kOffline + u"</p>\n<p id=\"lumikatOhneLeaflet\" hidden>"_s + kNoLibrary + u"</p>\n"_s +
+           MapPage::PointList(points) + u"</div>\n"_s;
 }
 
 QString LeafletPage::Script(const QStringList& latLngs, const MapOptions& options) const
@@ -138,13 +145,20 @@ QString LeafletPage::Script(const QStringList& latLngs, const MapOptions& option
     text += u"var kacheln = L.tileLayer("_s + ScriptString(m_Service.TileAddress(options.CheckedMapType())) +
             u", { maxZoom: %1, attribution: "_s.arg(kMaxZoom) + ScriptString(AttributionHtml()) + u" });\n"_s;
     // Tiles that never load mean the service is out of reach: the track is still drawn on the empty
-    // map, and the notice lists its points.
+    // map, and the notice lists its points; the track moves out from under the notice.
     text += u"var geladen = false;\n"
+            u"var abgerueckt = false;\n"
             u"kacheln.on('tileload', function () {\n"
             u"  geladen = true;\n"
             u"  hinweis.hidden = true;\n"
             u"});\n"
-            u"kacheln.on('tileerror', function () { if (!geladen) zeige('lumikatNichtErreichbar'); });\n"
+            u"kacheln.on('tileerror', function () {\n"
+            u"  if (geladen) return;\n"
+            u"  zeige('lumikatNichtErreichbar');\n"
+            u"  if (abgerueckt || punkte.length < 2) return;\n"
+            u"  abgerueckt = true;\n"
+            u"  karte.fitBounds(linie.getBounds(), { paddingTopRight: [hinweis.offsetWidth + 20, 20] });\n"
+            u"});\n"
             u"kacheln.addTo(karte);\n"
             u"L.control.scale({ imperial: false }).addTo(karte);\n"_s;
     text += u"var linie = L.polyline(punkte, { color: '#"_s + options.CheckedColour() + u"', opacity: "_s +

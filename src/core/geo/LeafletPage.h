@@ -31,7 +31,8 @@ public:
     // The attribution as Leaflet shows it: the text as plain text, linked to its address.
     QString AttributionHtml() const;
 
-    // The texts the page shows in place of tiles or of the map.
+    // The texts the page shows in place of the tiles or of the map.
+    static QString OfflineNotice();
     static QString NoLibraryNotice();
 
 private:

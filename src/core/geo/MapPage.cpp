@@ -261,11 +261,6 @@ QString MapPage::MapPageText(const QStringList& pairs, const MapOptions& options
            u"</html>\r\n"_s;
 }
 
-QString MapPage::OfflineNotice()
-{
-    return kOffline;
-}
-
 QString MapPage::PointList(const MetadataRecords& points)
 {
     QString rows;

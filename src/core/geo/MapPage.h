@@ -49,8 +49,6 @@ public:
 
     // The track as text: "Die Geodaten enthalten N Punkte:" and a table of the usable points.
     static QString PointList(const MetadataRecords& points);
-    // What the window's page says when the map service is not reachable.
-    static QString OfflineNotice();
 
 private:
     static QString MapProperties(const QString& center, const MapOptions& options);

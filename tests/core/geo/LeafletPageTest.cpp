@@ -78,7 +78,7 @@ TEST(LeafletPage, NoticesAndPointList)
     const QString page = PageOf(kThreePoints);
     EXPECT_TRUE(
         page.contains(u"<div id=\"lumikatOhneKarte\" hidden>\n<p id=\"lumikatNichtErreichbar\" hidden>"_s +
-                      MapPage::OfflineNotice() + u"</p>\n<p id=\"lumikatOhneLeaflet\" hidden>"_s +
+                      LeafletPage::OfflineNotice() + u"</p>\n<p id=\"lumikatOhneLeaflet\" hidden>"_s +
                       LeafletPage::NoLibraryNotice() + u"</p>\n"_s +
                       MapPage::PointList(GeoRecords(kThreePoints)) + u"</div>\n"_s));
     EXPECT_TRUE(LeafletPage::NoLibraryNotice().contains(u"libjs-leaflet"_s));

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -54,6 +55,18 @@ QJsonArray Pair(double lat, double lng)
 {
     return QJsonArray{lat, lng};
 }
+
+// Takes the addresses the program hands to the desktop's browser.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> m_Opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& url) { m_Opened.append(url); }
+};
 
 // The points of kTrackA as the map gets them.
 const QJsonArray kPathA{Pair(48.1173, 11.516667), Pair(48.117467, -11.517), Pair(-33.9, -0.5)};
@@ -182,7 +195,7 @@ TEST_F(TileMapWindow, ThePolylineHasTheTrackWithAndWithoutTiles)
         } else {
             EXPECT_EQ(r[u"tilesLoaded"_s].toInt(), 0);
             EXPECT_TRUE(r[u"notice"_s].toBool());
-            EXPECT_TRUE(body.contains(MapPage::OfflineNotice())) << body.toStdString();
+            EXPECT_TRUE(body.contains(LeafletPage::OfflineNotice())) << body.toStdString();
             EXPECT_TRUE(body.contains(u"Die Geodaten enthalten 3 Punkte:"_s));
             for (const QString& text : {u"48.117300 N"_s, u"11.517000 W"_s, u"33.900000 S"_s})
                 EXPECT_TRUE(body.contains(text)) << text.toStdString();
@@ -341,7 +354,7 @@ TEST_F(TileMapWindow, WithoutLeafletThePageSaysSoAndListsTheTrack)
     EXPECT_TRUE(run.bodyText.contains(LeafletPage::NoLibraryNotice())) << run.bodyText.toStdString();
     EXPECT_TRUE(run.bodyText.contains(u"Die Geodaten enthalten 3 Punkte:"_s));
     EXPECT_TRUE(run.bodyText.contains(u"33.900000 S"_s));
-    EXPECT_FALSE(run.bodyText.contains(MapPage::OfflineNotice()));
+    EXPECT_FALSE(run.bodyText.contains(LeafletPage::OfflineNotice()));
     EXPECT_TRUE(m_Tiles.Requests().isEmpty());
 }
 
@@ -360,3 +373,20 @@ TEST_F(TileMapWindow, ThePageCannotReadFiles)
     EXPECT_EQ(Evaluate(*m_Window->WebPage(), u"document.querySelector('script[src]').src"_s).toString(),
               MapPageScheme::LibraryAddress() + u"leaflet.js"_s);
 }
+
+TEST_F(TileMapWindow, TheAttributionLinksToTheServicesPage)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFor(0));
+    InspectWhenTilesLoaded();
+    const QUrl page = m_Window->WebPage()->url();
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(u"https"_s, &browser, "Open");
+    Evaluate(*m_Window->WebPage(),
+             u"document.querySelector('.leaflet-control-attribution a[href*=\"openstreetmap\"]').click()"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !browser.m_Opened.isEmpty(); }, kLoadTimeoutMs));
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    EXPECT_EQ(browser.m_Opened, QList<QUrl>({QUrl(u"https://www.openstreetmap.org/copyright"_s)}));
+    EXPECT_EQ(m_Window->WebPage()->url(), page);
+}
+
+#include "TileMapWindowTest.moc"
