@@ -157,7 +157,8 @@ QString LeafletPage::Script(const QStringList& latLngs, const MapOptions& option
             u"  zeige('lumikatNichtErreichbar');\n"
             u"  if (abgerueckt || punkte.length < 2) return;\n"
             u"  abgerueckt = true;\n"
-            u"  karte.fitBounds(linie.getBounds(), { paddingTopRight: [hinweis.offsetWidth + 20, 20] });\n"
+            u"  karte.fitBounds(linie.getBounds(), { paddingTopLeft: [20, 20],\n"
+            u"                                        paddingBottomRight: [hinweis.offsetWidth + 30, 20] });\n"
             u"});\n"
             u"kacheln.addTo(karte);\n"
             u"L.control.scale({ imperial: false }).addTo(karte);\n"_s;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
 
@@ -113,4 +114,36 @@ TEST(LeafletPageBrowser, HostileSettingsStayText)
     // the default one is used.
     service.m_TileAddress = u"http://127.0.0.1:9/{z}/{x}/{y}.png\"); alert(5); (\""_s;
     EXPECT_EQ(Draw({u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s}, service).alerts, QStringList());
+}
+
+TEST(LeafletPageBrowser, WithoutTilesTheTrackMovesOutFromUnderTheNotice)
+{
+    QWebEngineView view;
+    view.resize(900, 620);
+    view.show();
+    QWebEnginePage& page = *view.page();
+    QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+    const QStringList track = {u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s,
+                               u"48.117800 N| 11.517667 E| 548 m| -| -| -"_s};
+    page.setHtml(LeafletPage(Unreachable(), kLibrary).Page(GeoRecords(track), {}),
+                 QUrl(kLibrary + u"karte.html"_s));
+    ASSERT_TRUE(loaded.wait(kLoadTimeoutMs));
+    // Where the track's points and the notice lie in the map, once the map has moved.
+    const QString where =
+        u"JSON.stringify({ points: lumikatKarte.linie.getLatLngs().map(function (p) {"
+        u" return lumikatKarte.karte.latLngToContainerPoint(p).x; }),"
+        u" notice: document.getElementById('lumikatOhneKarte').getBoundingClientRect().left,"
+        u" width: lumikatKarte.karte.getSize().x })"_s;
+    QJsonObject placed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            placed =
+                QJsonDocument::fromJson(Evaluate(page, where, kLoadTimeoutMs).toString().toUtf8()).object();
+            const QJsonArray xs = placed[u"points"_s].toArray();
+            return xs.size() == 2 && placed[u"notice"_s].toDouble() > 0 &&
+                   std::max(xs[0].toDouble(), xs[1].toDouble()) < placed[u"notice"_s].toDouble();
+        },
+        10'000))
+        << QJsonDocument(placed).toJson().toStdString();
+    EXPECT_EQ(placed[u"width"_s].toInt(), 900);
 }
