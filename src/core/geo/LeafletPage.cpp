@@ -146,22 +146,23 @@ QString LeafletPage::Script(const QStringList& latLngs, const MapOptions& option
             u", { maxZoom: %1, attribution: "_s.arg(kMaxZoom) + ScriptString(AttributionHtml()) + u" });\n"_s;
     // Tiles that never load mean the service is out of reach: the track is still drawn on the empty
     // map, and the notice lists its points; the track moves out from under the notice.
-    text += u"var geladen = false;\n"
-            u"var abgerueckt = false;\n"
-            u"kacheln.on('tileload', function () {\n"
-            u"  geladen = true;\n"
-            u"  hinweis.hidden = true;\n"
-            u"});\n"
-            u"kacheln.on('tileerror', function () {\n"
-            u"  if (geladen) return;\n"
-            u"  zeige('lumikatNichtErreichbar');\n"
-            u"  if (abgerueckt || punkte.length < 2) return;\n"
-            u"  abgerueckt = true;\n"
-            u"  karte.fitBounds(linie.getBounds(), { paddingTopLeft: [20, 20],\n"
-            u"                                        paddingBottomRight: [hinweis.offsetWidth + 30, 20] });\n"
-            u"});\n"
-            u"kacheln.addTo(karte);\n"
-            u"L.control.scale({ imperial: false }).addTo(karte);\n"_s;
+    text +=
+        u"var geladen = false;\n"
+        u"var abgerueckt = false;\n"
+        u"kacheln.on('tileload', function () {\n"
+        u"  geladen = true;\n"
+        u"  hinweis.hidden = true;\n"
+        u"});\n"
+        u"kacheln.on('tileerror', function () {\n"
+        u"  if (geladen) return;\n"
+        u"  zeige('lumikatNichtErreichbar');\n"
+        u"  if (abgerueckt || punkte.length < 2) return;\n"
+        u"  abgerueckt = true;\n"
+        u"  karte.fitBounds(linie.getBounds(), { paddingTopLeft: [20, 20],\n"
+        u"                                        paddingBottomRight: [hinweis.offsetWidth + 30, 20] });\n"
+        u"});\n"
+        u"kacheln.addTo(karte);\n"
+        u"L.control.scale({ imperial: false }).addTo(karte);\n"_s;
     text += u"var linie = L.polyline(punkte, { color: '#"_s + options.CheckedColour() + u"', opacity: "_s +
             Opacity(options.m_Opacity) + u", weight: "_s + QString::number(qMax(0, options.m_LineWidth)) +
             u" }).addTo(karte);\n"_s;
