@@ -27,9 +27,11 @@ class QRadioButton;
 class QSlider;
 class QWebEngineView;
 
-// The modeless window "Geodaten": the track of one entry drawn on a map, with the map type and the
-// line's width, opacity and colour to choose. Every change, and every new size, draws the page anew;
-// while the window is open it follows the list's current entry.
+// The modeless window "Geodaten": the track of one entry drawn on a map, with the map type (those the
+// map service offers) and the line's width, opacity and colour to choose. The map comes from tiles
+// drawn by Leaflet, or from the script service while it is chosen and has its key. Every change draws
+// the page anew, and so does a new size of the script service's map, which has a fixed size; while
+// the window is open it follows the list's current entry.
 class MapDialog : public DialogBase
 {
     Q_OBJECT
