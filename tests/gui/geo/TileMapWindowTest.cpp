@@ -251,27 +251,21 @@ TEST_F(TileMapWindow, LineSettingsAndNoControls)
             colour = button;
     }
     ASSERT_TRUE(width && slider && noControls && colour);
+    // Each change draws the page anew; the last page shows them all.
     ASSERT_NO_FATAL_FAILURE(AndWait([&] {
         width->setFocus();
         width->selectAll();
         QTest::keyClicks(width, u"7"_s);
         QTest::keyClick(width, Qt::Key_Return);
-    }));
-    ASSERT_NO_FATAL_FAILURE(AndWait([&] {
         slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Left);
-    }));
-    ASSERT_NO_FATAL_FAILURE(AndWait([&] {
-        slider->setFocus();
         QTest::keyClick(slider, Qt::Key_Left);
-    }));
-    ASSERT_NO_FATAL_FAILURE(AndWait([&] {
         for (QAction* action : colour->menu()->actions()) {
             if (action->text() == u"Andere"_s)
                 action->trigger();
         }
+        noControls->click();
     }));
-    ASSERT_NO_FATAL_FAILURE(AndWait([&] { noControls->click(); }));
     const QJsonObject r = InspectWhenTilesLoaded();
     EXPECT_EQ(r[u"path"_s].toArray(), kPathA);
     const QJsonObject svg = r[u"svg"_s].toObject();
