@@ -16,6 +16,19 @@ bool IsWebAddress(const QUrl& url)
            !url.host().isEmpty();
 }
 
+// The map's page is a secure page: the browser loads plain http tiles for it only from this machine.
+bool IsTileServer(const QUrl& url)
+{
+    if (!IsWebAddress(url))
+        return false;
+    if (url.scheme() == u"https"_s)
+        return true;
+    const QString host = url.host().toLower();
+    static const QRegularExpression loopback(u"\\A127(\\.\\d{1,3}){3}\\z"_s);
+    return host == u"localhost"_s || host.endsWith(u".localhost"_s) || host == u"::1"_s ||
+           loopback.match(host).hasMatch();
+}
+
 } // namespace
 
 MapService MapService::Read(const Profile& profile)
@@ -87,7 +100,7 @@ bool MapService::IsTileAddress(const QString& address)
     sample.replace(placeholder, u"0"_s);
     if (sample.contains(u'{') || sample.contains(u'}'))
         return false;
-    return IsWebAddress(QUrl(sample, QUrl::StrictMode));
+    return IsTileServer(QUrl(sample, QUrl::StrictMode));
 }
 
 QString MapService::CheckedAttributionAddress() const

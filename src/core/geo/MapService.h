@@ -45,8 +45,8 @@ struct MapService
     // The tile address Leaflet gets for `mapType`: the type's own when the service offers it, the
     // map's otherwise; an address that is no tile address gives the default one.
     QString TileAddress(QStringView mapType) const;
-    // An address Leaflet can load tiles from: http or https with a host, {z}, {x} and {y} in it,
-    // and no placeholder besides those, {s} and {r}.
+    // An address Leaflet can load tiles from: https with a host (http only from this machine), {z},
+    // {x} and {y} in it, and no placeholder besides those, {s} and {r}.
     static bool IsTileAddress(const QString& address);
     // The attribution's link: its address when that is a web address, else none.
     QString CheckedAttributionAddress() const;

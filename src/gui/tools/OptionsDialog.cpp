@@ -168,9 +168,9 @@ void OptionsDialog::accept()
         m_AttributionAddress->setFocus();
         return;
     }
-    MessageBoxes::Inform(this,
-                         u"Die Kachel-Adresse „%1“ kann nicht verwendet werden. Sie beginnt mit https:// "
-                         u"oder http:// und enthält die Platzhalter {z}, {x} und {y} (dazu nur {s} und "
-                         u"{r})."_s.arg(field->text().trimmed()));
+    MessageBoxes::Inform(
+        this, u"Die Kachel-Adresse „%1“ kann nicht verwendet werden. Sie beginnt mit https:// "
+              u"(http:// nur für einen Kachelserver auf diesem Rechner) und enthält die Platzhalter "
+              u"{z}, {x} und {y} (dazu nur {s} und {r})."_s.arg(field->text().trimmed()));
     field->setFocus();
 }

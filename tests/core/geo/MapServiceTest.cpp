@@ -120,6 +120,12 @@ TEST(MapService, TileAddresses)
     } cases[] = {
         {kOsm, true},
         {u"http://127.0.0.1:8080/{z}/{x}/{y}.png"_s, true},
+        {u"http://localhost:8080/{z}/{x}/{y}.png"_s, true},
+        {u"http://[::1]:8080/{z}/{x}/{y}.png"_s, true},
+        // The secure page gets no plain http tiles from elsewhere.
+        {u"http://192.0.2.2:8080/{z}/{x}/{y}.png"_s, false},
+        {u"http://127.0.0.1.example/{z}/{x}/{y}.png"_s, false},
+        {u"http://tile.example/{z}/{x}/{y}.png"_s, false},
         {u"https://{s}.tile.example/{z}/{x}/{y}{r}.png?key=abc"_s, true},
         {u"https://tile.example/{z}/{x}.png"_s, false},            // no {y}
         {u"https://tile.example/{z}/{x}/{y}/{name}.png"_s, false}, // Leaflet has no value for it

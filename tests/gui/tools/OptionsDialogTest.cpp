@@ -142,6 +142,9 @@ TEST_F(OptionsCommand, AnAddressThatCannotBeUsedIsRefused)
     } cases[] = {
         {"map tiles", kMapTiles, u"https://kacheln.example/karte.png"_s,
          u"Die Kachel-Adresse „https://kacheln.example/karte.png“ kann nicht verwendet werden."_s},
+        {"plain http from elsewhere", kMapTiles, u"http://kacheln.example/{z}/{x}/{y}.png"_s,
+         u"Die Kachel-Adresse „http://kacheln.example/{z}/{x}/{y}.png“ kann nicht verwendet werden. Sie "
+         u"beginnt mit https:// (http:// nur für einen Kachelserver auf diesem Rechner)"_s},
         {"satellite tiles", kSatelliteTiles, u"luftbild/{z}/{x}/{y}"_s,
          u"Die Kachel-Adresse „luftbild/{z}/{x}/{y}“ kann nicht verwendet werden."_s},
         {"attribution", u"Adresse der Quellenangabe"_s, u"javascript:alert(1)"_s,
