@@ -366,6 +366,27 @@ TEST_F(TileMapWindow, ThePageCannotReadFiles)
               u"gesperrt"_s);
     EXPECT_EQ(Evaluate(*m_Window->WebPage(), u"document.querySelector('script[src]').src"_s).toString(),
               MapPageScheme::LibraryAddress() + u"leaflet.js"_s);
+
+    // Of Leaflet's folder the scheme serves only what the page needs, not whatever lies there.
+    const auto probe = [&](const QString& name) {
+        Evaluate(*m_Window->WebPage(),
+                 u"(function () { window.lumikatProbe = ''; var s = document.createElement('script');"
+                 u" s.onload = function () { window.lumikatProbe = 'geladen'; };"
+                 u" s.onerror = function () { window.lumikatProbe = 'verweigert'; };"
+                 u" s.src = '%1'; document.head.appendChild(s); })()"_s.arg(MapPageScheme::LibraryAddress() +
+                                                                            name));
+        QString result;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                result = Evaluate(*m_Window->WebPage(), u"window.lumikatProbe"_s).toString();
+                return !result.isEmpty();
+            },
+            kLoadTimeoutMs));
+        return result;
+    };
+    EXPECT_EQ(probe(u"leaflet.js"_s), u"geladen"_s);
+    EXPECT_EQ(probe(u"leaflet.min.js"_s), u"verweigert"_s);
+    EXPECT_EQ(probe(u"../../../../etc/passwd"_s), u"verweigert"_s);
 }
 
 TEST_F(TileMapWindow, TheAttributionLinksToTheServicesPage)
