@@ -9,6 +9,8 @@ packages=(
   # toolkit and panes
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev qt6-webengine-dev
   qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6 qt6-translations-l10n
+  # the map window's map library (Leaflet), served to its page from the installed files
+  libjs-leaflet
   # player, media properties, camera and geo data
   libvlc-dev vlc-plugin-base vlc-plugin-video-output libmediainfo-dev libimage-exiftool-perl
   # tests, fixtures, peers and benchmarks

@@ -24,10 +24,11 @@ expected_files=(
 for size in "${icon_sizes[@]}"; do
   expected_files+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-# The run-time packages of DESIGN.md's dependency table: each must be a declared dependency.
+# The run-time packages of DESIGN.md's dependency table, and the map page's Leaflet: each must be a
+# declared dependency.
 expected_depends=(
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6network6 libqt6printsupport6
-  libqt6concurrent6 libqt6multimedia6 libqt6multimediawidgets6 libqt6webenginewidgets6
+  libqt6concurrent6 libqt6multimedia6 libqt6multimediawidgets6 libqt6webenginewidgets6 libjs-leaflet
   libvlc5 vlc-plugin-base vlc-plugin-video-output libmediainfo0v5 libimage-exiftool-perl
 )
 

@@ -47,6 +47,9 @@ public:
     // The window caption: "Geodaten", and for an entry "   (" full path ")".
     static QString Caption(CatalogueEntry* entry, DriveProvider* drives);
 
+    // The track as text: "Die Geodaten enthalten N Punkte:" and a table of the usable points.
+    static QString PointList(const MetadataRecords& points);
+
 private:
     static QString MapProperties(const QString& center, const MapOptions& options);
     static QString Track(const QStringList& pairs, const MapOptions& options);
@@ -57,8 +60,6 @@ private:
     QString MapPageText(const QStringList& pairs, const MapOptions& options, QSize browserSize,
                         const QString& notice) const;
     static QStringList CoordinatePairs(const MetadataRecords& points);
-    // The track as text: "Die Geodaten enthalten N Punkte:" and a table of the usable points.
-    static QString PointList(const MetadataRecords& points);
     static QString NoKeyPage(const MetadataRecords& points);
 
     QString m_ScriptAddress;

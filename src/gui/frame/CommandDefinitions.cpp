@@ -82,6 +82,7 @@ const QList<CommandTable::Definition>& CommandDefinitions()
         {kPlayerDownloadLink, 410, nullptr, Kind::Link},
         {kDrives, 412, nullptr},
         {kNoScreensaver, 432, nullptr, Kind::CheckBox},
+        {kOptions, 447, nullptr},
         {kShowFileName, 434, nullptr, Kind::CheckBox},
         {kFileNameOptions, 435, nullptr},
         // The list's commands (menu 381); the list itself takes their keys while it has the focus.

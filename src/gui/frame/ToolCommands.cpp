@@ -1,12 +1,14 @@
 #include "gui/frame/ToolCommands.h"
 
 #include "core/catalogue/ProjectDocument.h"
+#include "core/geo/MapService.h"
 #include "core/platform/Profile.h"
 #include "core/player/VlcLibrary.h"
 #include "core/tools/ExternalProgramLaunch.h"
 #include "core/tools/ExternalProgramList.h"
 #include "core/tools/ToolKeys.h"
 #include "gui/frame/WindowCommands.h"
+#include "gui/geo/MapDialog.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxes.h"
@@ -14,6 +16,7 @@
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/kit/StringTable.h"
 #include "gui/list/CatalogueView.h"
+#include "gui/tools/OptionsDialog.h"
 #include "gui/tools/ProgramsDialog.h"
 #include "gui/tools/UpdateLink.h"
 
@@ -53,6 +56,7 @@ ToolCommands::ToolCommands(const CommandContext& context, ExternalProgramList& p
     m_Ctx.m_Commands.Bind(
         kPlayerDownloadLink, [this] { OpenPlayerDownload(); }, [] { return WindowCommands::IsOnline(); });
     m_Ctx.m_Commands.Bind(kAbout, [this] { ShowAbout(); });
+    m_Ctx.m_Commands.Bind(kOptions, [this] { EditOptions(); });
     m_PlayerLibrary = [player] {
         if (!player || !player->IsLoaded())
             return PlayerLibraryInfo{};
@@ -157,6 +161,20 @@ void ToolCommands::ShowAbout()
     AboutDialog dialog(content, &m_Ctx.m_Window);
     dialog.m_OpenUrl = m_OpenUrl;
     dialog.exec();
+}
+
+void ToolCommands::EditOptions()
+{
+    OptionsDialog dialog(MapService::Read(m_Ctx.m_Profile), &m_Ctx.m_Window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.Service().Write(m_Ctx.m_Profile);
+    if (!m_Ctx.m_Profile.Flush())
+        m_Ctx.m_Messages.ShowMessage(m_Ctx.m_Profile.ErrorText());
+    for (MapDialog* map : m_Ctx.m_Window.findChildren<MapDialog*>()) {
+        if (map->isVisible())
+            map->ServiceChanged();
+    }
 }
 
 void ToolCommands::FocusList()

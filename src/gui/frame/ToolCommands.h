@@ -12,7 +12,7 @@ class UpdateLink;
 class VlcLibrary;
 
 // The commands of the tools: the external programs with their menu and management dialog, the
-// software update, the player's download page and the about box.
+// software update, the player's download page, the options and the about box.
 class ToolCommands : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,8 @@ private:
     void StartUpdate();
     void OpenPlayerDownload();
     void ShowAbout();
+    // The dialog "Optionen"; an open map window draws its map anew with what it sets.
+    void EditOptions();
     void FocusList();
 
     const CommandContext m_Ctx;

@@ -1,6 +1,8 @@
 #include "gui/geo/MapDialog.h"
 
 #include "core/catalogue/CatalogueEntry.h"
+#include "core/geo/LeafletPage.h"
+#include "core/geo/MapService.h"
 #include "core/platform/TextForms.h"
 #include "gui/geo/MapPageScheme.h"
 #include "gui/geo/MapWebPage.h"
@@ -9,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <utility>
 
@@ -77,13 +81,13 @@ MapDialog::MapDialog(DriveProvider& drives, const Profile& profile, QWidget* par
 
 MapDialog::~MapDialog()
 {
-    WithdrawLargePage();
+    WithdrawServedPage();
 }
 
-void MapDialog::WithdrawLargePage()
+void MapDialog::WithdrawServedPage()
 {
-    if (!m_LargePage.isEmpty())
-        MapPageScheme::Instance().Withdraw(std::exchange(m_LargePage, QUrl()));
+    if (!m_ServedPage.isEmpty())
+        MapPageScheme::Instance().Withdraw(std::exchange(m_ServedPage, QUrl()));
 }
 
 MapDialog* MapDialog::Open(QWidget& parent, DriveProvider& drives, const Profile& profile,
@@ -241,34 +245,71 @@ void MapDialog::OnPaneMessage(PaneMessage message, PaneMessageArgs& args)
 
 bool MapDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_View && event->type() == QEvent::Resize && isVisible() && m_View->size() != m_PageSize)
+    // The tile map fills the browser by itself; the script service's map has the size of its page.
+    if (watched == m_View && event->type() == QEvent::Resize && isVisible() && m_RedrawOnResize &&
+        m_View->size() != m_PageSize)
         m_ResizeTimer.start();
     return DialogBase::eventFilter(watched, event);
+}
+
+void MapDialog::ServiceChanged()
+{
+    Regenerate();
 }
 
 void MapDialog::Regenerate()
 {
     m_ResizeTimer.stop();
     m_PageSize = m_View->size();
-    const MapPage maker = MapPage::FromProfile(m_Profile);
-    m_Page = maker.WindowPage(m_Points, m_Options, m_PageSize);
+    const MapService service = MapService::Read(m_Profile);
+    OfferMapTypes(service);
     m_WebPage->ClearScriptErrors();
-    Load(maker);
+    m_RedrawOnResize = service.UsesScript();
+    // Tile services ask to be told which program loads their tiles; the script service gets the
+    // browser's own user agent, which its script checks.
+    m_WebPage->profile()->setHttpUserAgent(
+        service.UsesScript() ? QString() : MapService::UserAgent(QCoreApplication::applicationVersion()));
+    if (service.UsesScript()) {
+        const MapPage maker = MapPage::FromProfile(m_Profile);
+        m_Page = maker.WindowPage(m_Points, m_Options, m_PageSize);
+        Load(maker);
+    } else {
+        m_Page = LeafletPage(service, MapPageScheme::LibraryAddress()).Page(m_Points, m_Options);
+        Serve();
+    }
     ++m_PageCount;
     Q_EMIT PageGenerated();
 }
 
+void MapDialog::OfferMapTypes(const MapService& service)
+{
+    if (!service.Offers(m_Options.m_MapType))
+        m_Options.m_MapType = MapOptions::kMapTypes[0].toString();
+    for (qsizetype i = 0; i < m_MapTypes.size(); ++i) {
+        const QStringView type = kMapTypeButtons[i].m_Type;
+        m_MapTypes[i]->setVisible(service.Offers(type));
+        const QSignalBlocker quiet(m_MapTypes[i]);
+        m_MapTypes[i]->setChecked(type == m_Options.m_MapType);
+    }
+}
+
 void MapDialog::Load(const MapPage& maker)
 {
-    const QByteArray utf8 = m_Page.toUtf8();
-    WithdrawLargePage();
-    if (utf8.size() < kLargestPageInMemory) {
-        m_WebPage->setHtml(m_Page, QUrl(maker.BaseUrl()));
+    if (m_Page.toUtf8().size() >= kLargestPageInMemory) {
+        Serve();
         return;
     }
-    // Never as a local file: a page that loads the service's scripts must not be able to read files.
-    m_LargePage = MapPageScheme::Instance().Publish(utf8);
-    m_WebPage->load(m_LargePage);
+    WithdrawServedPage();
+    m_WebPage->setHtml(m_Page, QUrl(maker.BaseUrl()));
+}
+
+void MapDialog::Serve()
+{
+    // Never as a local file: a page that loads the service's scripts or tiles must not be able to
+    // read files.
+    WithdrawServedPage();
+    m_ServedPage = MapPageScheme::Instance().Publish(m_Page.toUtf8());
+    m_WebPage->load(m_ServedPage);
 }
 
 void MapDialog::ReadLineWidth()

@@ -16,6 +16,7 @@
 class DriveProvider;
 class CatalogueEntry;
 class MapWebPage;
+struct MapService;
 class PaneMessageRelay;
 class Profile;
 class QCheckBox;
@@ -26,9 +27,11 @@ class QRadioButton;
 class QSlider;
 class QWebEngineView;
 
-// The modeless window "Geodaten": the track of one entry drawn on a map, with the map type and the
-// line's width, opacity and colour to choose. Every change, and every new size, draws the page anew;
-// while the window is open it follows the list's current entry.
+// The modeless window "Geodaten": the track of one entry drawn on a map, with the map type (those the
+// map service offers) and the line's width, opacity and colour to choose. The map comes from tiles
+// drawn by Leaflet, or from the script service while it is chosen and has its key. Every change draws
+// the page anew, and so does a new size of the script service's map, which has a fixed size; while
+// the window is open it follows the list's current entry.
 class MapDialog : public DialogBase
 {
     Q_OBJECT
@@ -48,6 +51,9 @@ public:
     // an entry removed from the list meanwhile is never read again.
     void ShowEntry(CatalogueEntry* entry);
     void OnPaneMessage(PaneMessage message, PaneMessageArgs& args);
+    // Draws the page anew after the map service's settings changed: the map types offered follow
+    // the service.
+    void ServiceChanged();
 
     CatalogueEntry* Entry() const { return m_Entry; }
     const MapOptions& Options() const { return m_Options; }
@@ -69,14 +75,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void WithdrawLargePage();
+    void WithdrawServedPage();
     void CreateControls();
     QWidget* CreateMapTypeGroup();
     void CreateLineControls();
     void CreateLayout();
     void Regenerate();
-    // Hands the page to the browser: in memory, or as a file when it is too large for that.
+    // Shows only the map types the service offers; a chosen one it lacks becomes the map.
+    void OfferMapTypes(const MapService& service);
+    // Hands the script service's page to the browser: as a data address, or served from memory
+    // when it is too large for that.
     void Load(const MapPage& maker);
+    // Hands the page to the browser served from memory.
+    void Serve();
     void SetColour(const QColor& colour);
     void ChooseOtherColour();
     void ReadLineWidth();
@@ -91,9 +102,10 @@ private:
     int m_PageCount = 0;
     QSize m_PageSize;
     QTimer m_ResizeTimer;
-    QUrl m_LargePage; // the page served by MapPageScheme, if the page is too large for setHtml
+    QUrl m_ServedPage; // the page served by MapPageScheme, if the page is not handed over by setHtml
+    bool m_RedrawOnResize = true;
 
-    QList<QRadioButton*> m_MapTypes;
+    QList<QRadioButton*> m_MapTypes; // in the order of kMapTypeButtons
     QLineEdit* m_LineWidth = nullptr;
     QSlider* m_Opacity = nullptr;
     QLabel* m_OpacityValue = nullptr;

@@ -67,6 +67,8 @@ inline constexpr int kShowAll = 32856;
 // Adding chosen files and folders as a drop does.
 inline constexpr int kAddFiles = 32901;
 inline constexpr int kAddFolder = 32902;
+// The dialog "Optionen" (the map window's service).
+inline constexpr int kOptions = 32910;
 
 // External programs.
 inline constexpr int kProgramManagement = 32790;

@@ -80,6 +80,7 @@ constexpr Picture kCommandPictures[] = {
     // "Extras".
     {kSoftwareUpdate, u"lumikat-software-update"},
     {kDrives, u"drive-harddisk"},
+    {kOptions, u"lumikat-options"},
     {kFileNameOptions, u"lumikat-file-name-options"},
     // The list's commands (list menu and context menu).
     {kMarkAll, u"lumikat-mark-all"},

@@ -1,9 +1,8 @@
-// The map window as the main window opens it with command 833: its page in a real browser engine
-// over a stand-in for the map script, each setting, the list's current entry, a new size, and the
-// pages for a missing key, an unreachable service and an entry without geo data.
-#include "support/FrameFixture.h"
+// The map window of the script service as the main window opens it with command 833: its page in a
+// real browser engine over a stand-in for the map script, each setting, the list's current entry, a
+// new size, and the pages for an unreachable service and an entry without geo data.
+#include "gui/geo/MapWindowFixture.h"
 #include "support/LocalHttpServer.h"
-#include "support/PageScript.h"
 
 #include "core/geo/GeoKeys.h"
 #include "gui/geo/MapDialog.h"
@@ -34,129 +33,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
-
-namespace {
-
-// Generous: the first page also starts the browser engine.
-constexpr int kLoadTimeoutMs = 120'000;
-
-const QStringList kTrackA = {
-    u"48.117300 N| 11.516667 E| 545 m| -| -| -"_s,
-    u"48.117467 N| 11.517000 W| 546 m| -| -| -"_s,
-    u"33.900000 S| 0.500000 W| 547 m| -| -| -"_s,
-};
-const QStringList kTrackB = {u"52.520000 N| 13.405000 E| 34 m| -| -| -"_s};
-
-// What the page did in the browser: the stand-in's record (empty when the map script never ran)
-// and the text the page shows.
-struct PageRun
-{
-    QJsonObject record;
-    QString bodyText;
-};
-
-QVariant Evaluate(QWebEnginePage& page, const QString& script)
-{
-    return Evaluate(page, script, kLoadTimeoutMs);
-}
-
-class MapWindow : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetService(QUrl::fromLocalFile(GeoTestFile(u"maps-stand-in.js"_s)).toString(), u"KEY"_s);
-        WriteProject({{u"a.mp4"_s, kTrackA}, {u"b.mp4"_s, kTrackB}, {u"ohne.mp4"_s, {}}});
-        m_Fixture.m_Frame->show();
-    }
-
-    void TearDown() override
-    {
-        if (m_Window)
-            m_Window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void SetService(const QString& address, const QString& key)
-    {
-        m_Fixture.m_Profile.WriteString(GeoKeys::kSkriptAdresse, address);
-        m_Fixture.m_Profile.WriteString(GeoKeys::kApiSchluessel, key);
-    }
-
-    void WriteProject(const QList<std::pair<QString, QStringList>>& namesAndTracks)
-    {
-        EntryList entries(true);
-        for (const auto& [name, track] : namesAndTracks) {
-            auto entry = std::make_unique<CatalogueEntry>();
-            entry->m_Verzeichnis = m_Fixture.m_Dir.path() + u'/';
-            entry->m_Dateiname = name;
-            entry->m_Typ = u"mp4"_s;
-            entry->m_Geodaten.SetRecords(GeoRecords(track));
-            entries.Add(std::move(entry));
-        }
-        QString error;
-        const QString path = m_Fixture.Path(u"karten.pkat"_s);
-        ASSERT_TRUE(ProjectFile::Save(path, entries, nullptr, error)) << error.toStdString();
-        ASSERT_TRUE(m_Fixture.m_Frame->GetDocumentCommands().OpenProject(path));
-    }
-
-    CatalogueView& View() { return m_Fixture.m_Frame->View(); }
-
-    // Marks `row` with a click, as the user does, which announces its entry.
-    void ClickRow(int row)
-    {
-        const QRect rect = View().visualRect(View().model()->index(row, 0));
-        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
-    // Runs `action` and waits until the page it makes has loaded.
-    template <typename Action> void AndWait(Action action)
-    {
-        ASSERT_TRUE(m_Window);
-        QSignalSpy loaded(m_Window->WebPage(), &QWebEnginePage::loadFinished);
-        const int before = m_Window->PageCount();
-        action();
-        ASSERT_GT(m_Window->PageCount(), before) << "no new page";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() && loaded.last().first().toBool(); },
-                                    kLoadTimeoutMs))
-            << "the page did not finish loading";
-    }
-
-    // Command 833 for `row`, and the window's first page loaded.
-    void OpenFor(int row)
-    {
-        ClickRow(row);
-        ASSERT_EQ(View().MarkedCount(), 1);
-        m_Fixture.m_Frame->Commands().UpdateCommandUI();
-        ASSERT_TRUE(m_Fixture.m_Frame->Commands().Action(kShowGeoData)->isEnabled());
-        m_Fixture.m_Frame->Commands().Execute(kShowGeoData);
-        m_Window = nullptr;
-        for (MapDialog* window : m_Fixture.m_Frame->findChildren<MapDialog*>()) {
-            if (window->isVisible())
-                m_Window = window;
-        }
-        ASSERT_TRUE(m_Window);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Window->WebPage()->isLoading(); }, kLoadTimeoutMs));
-        AndWait([&] { m_Window->ShowEntry(m_Window->Entry()); });
-    }
-
-    PageRun Run()
-    {
-        PageRun run;
-        QWebEnginePage& page = *m_Window->WebPage();
-        const QString json = Evaluate(page, u"JSON.stringify(window.lumikatRecord || {})"_s).toString();
-        run.record = QJsonDocument::fromJson(json.toUtf8()).object();
-        run.bodyText = Evaluate(page, u"document.body ? document.body.innerText : ''"_s).toString();
-        return run;
-    }
-
-    QJsonObject Line() { return Run().record[u"polylines"_s].toArray().first().toObject(); }
-
-    FrameFixture m_Fixture;
-    QPointer<MapDialog> m_Window;
-};
-
-} // namespace
+using namespace MapWindowTesting;
 
 TEST_F(MapWindow, OpensForTheMarkedEntryWithTheInitialSettings)
 {
@@ -313,7 +190,8 @@ TEST_F(MapWindow, FollowsTheCurrentEntryAndANewSize)
     EXPECT_EQ(Run().bodyText.trimmed(), u"Keine Geodaten vorhanden"_s);
 }
 
-TEST_F(MapWindow, WithoutKeyOrServiceThePageSaysSoAndListsTheTrack)
+// Without a key the tiles draw the map (TileMapWindow); the script service out of reach is told.
+TEST_F(MapWindow, WithoutServiceThePageSaysSoAndListsTheTrack)
 {
     const struct
     {
@@ -322,8 +200,6 @@ TEST_F(MapWindow, WithoutKeyOrServiceThePageSaysSoAndListsTheTrack)
         QString key;
         QString note;
     } cases[] = {
-        {"no key", QUrl::fromLocalFile(GeoTestFile(u"maps-stand-in.js"_s)).toString(), QString(),
-         u"Die Karte kann nicht angezeigt werden: Für den Kartendienst ist kein API-Schlüssel eingetragen"_s},
         {"service not reachable", QUrl::fromLocalFile(m_Fixture.Path(u"fehlt/maps.js"_s)).toString(),
          u"KEY"_s,
          u"Die Karte kann nicht angezeigt werden: Der Kartendienst ist nicht erreichbar. Bitte prüfen Sie "

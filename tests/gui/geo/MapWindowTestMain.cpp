@@ -17,5 +17,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tannwerk"));
     QApplication::setApplicationName(QStringLiteral("LumikatTest"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     return RUN_ALL_TESTS();
 }

@@ -83,7 +83,7 @@ const QList<RibbonLayout::Category>& RibbonLayout::Categories()
              {411, // "Informationen"
               {{Kind::SmallButton, kDrives, 412}}},
              {431, // "Optionen"
-              {{Kind::CheckBox, kNoScreensaver, 432}}},
+              {{Kind::CheckBox, kNoScreensaver, 432}, {Kind::SmallButton, kOptions, 447}}},
              {433, // "VLC Player"
               {{Kind::CheckBox, kShowFileName, 434}, {Kind::SmallButton, kFileNameOptions, 435}}},
          }},
