@@ -98,7 +98,11 @@ case $mode in
     libraries=()
     for program in "$root"/usr/bin/*; do
       for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
-        path=$(ldd "$program" | awk -v library="$library" '$1 == library && $2 == "=>" { print $3 }')
+        # The dynamic loader itself is listed by its path alone ("/lib64/ld-linux-x86-64.so.2").
+        path=$(ldd "$program" | awk -v library="$library" '
+          $1 == library && $2 == "=>" { print $3; exit }
+          $1 ~ "/" library "$" { print $1; exit }')
+        [ -n "$path" ] || { fail "ldd finds no $library for $(basename "$program")"; continue; }
         libraries+=("*${path#/usr}")
       done
     done
