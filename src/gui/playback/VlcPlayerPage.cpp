@@ -1,5 +1,7 @@
 #include "gui/playback/VlcPlayerPage.h"
 
+#include "gui/playback/PlayerButton.h"
+
 #include "core/player/VlcLibrary.h"
 #include "gui/playback/FullScreenPlayerDialog.h"
 #include "gui/playback/VlcPlayerControls.h"
@@ -26,6 +28,9 @@ VlcPlayerPage::VlcPlayerPage(const PlayerServices& services, QWidget* parent)
             &VlcPlayerControls::OnContextsCreated);
     setMinimumSize(440, 120);
     setFocusPolicy(Qt::StrongFocus);
+    // The page draws no focus of its own: the focus it takes (F6, a click on the picture) goes to
+    // play/pause, whose frame shows it and whose Space plays and pauses.
+    setFocusProxy(m_Controls->m_PlayPause);
     m_Controls->LayoutControls(width(), height(), kBarTop);
 }
 

@@ -107,6 +107,22 @@ TEST_F(VlcPlayerPane, AClickOrSpaceOnTheOnlyMarkedRowLetsTheFilmPlayOn)
     EXPECT_EQ(started, QStringList{u"b.mp4"_s}) << "another row still plays at once";
 }
 
+TEST_F(VlcPlayerPane, F6ReachesPlayPauseWhoseFrameShowsAndSpacePausesAndPlays)
+{
+    OpenProject({{u"a.mp4"_s, u"h264-aac.mp4"_s, 1000}});
+    ClickRow(0);
+    ASSERT_TRUE(WaitForState(libvlc_Playing));
+    Frame().View().setFocus();
+    while (!Pane()->isAncestorOf(QApplication::focusWidget()))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), Controls().m_PlayPause);
+    EXPECT_TRUE(Frame().testAttribute(Qt::WA_KeyboardFocusChange)) << "the button draws its focus frame";
+    QTest::keyClick(Controls().m_PlayPause, Qt::Key_Space);
+    EXPECT_TRUE(WaitForState(libvlc_Paused));
+    QTest::keyClick(Controls().m_PlayPause, Qt::Key_Space);
+    EXPECT_TRUE(WaitForState(libvlc_Playing) || State() == libvlc_Ended);
+}
+
 // The first layout: the list in the middle, one player and "Text" on its left, thumbnails and properties
 // on its right; the system's player waits hidden as a tab of the VLC pane until it is ticked.
 TEST_F(VlcPlayerPane, TheFirstLayoutShowsOnePlayerBesideTheList)
