@@ -28,12 +28,15 @@ bool IsTextColumn(int column)
 
 double NumberKey(const CatalogueEntry& entry, int column)
 {
+    // The date and the geo data need no media record: it stays stored as it was read.
+    if (column == 4)
+        return entry.m_Datum.m_dt;
+    if (column == 12)
+        return entry.GeoCount();
     const MediaProperties& media = Media(entry);
     switch (column) {
     case 3:
         return double(media.m_Duration);
-    case 4:
-        return entry.m_Datum.m_dt;
     case 6:
         return media.m_Width;
     case 7:

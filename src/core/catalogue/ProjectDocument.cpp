@@ -1,6 +1,7 @@
 #include "core/catalogue/ProjectDocument.h"
 
 #include "core/catalogue/ProjectFile.h"
+#include "core/catalogue/ProjectLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,24 @@ bool ProjectDocument::OnOpenDocument(const QString& path, QString& error, std::u
     if (m_KeepsLocks)
         m_Lock = std::move(lock);
     return true;
+}
+
+void ProjectDocument::TakeOpened(LoadedProject& loaded, std::unique_ptr<ProjectLock> lock, bool readOnly)
+{
+    Q_ASSERT(loaded.Succeeded());
+    Reset();
+    m_MasterList.Swap(*loaded.m_Entries);
+    m_PathName = loaded.m_Path;
+    m_Stamp = loaded.m_Stamp;
+    m_ReadOnly = readOnly;
+    if (m_KeepsLocks)
+        m_Lock = std::move(lock);
+}
+
+void ProjectDocument::KeepLock(std::unique_ptr<ProjectLock> lock)
+{
+    if (m_KeepsLocks && !m_Lock && lock && lock->FilePath() == ProjectLock::LockPath(m_PathName))
+        m_Lock = std::move(lock);
 }
 
 bool ProjectDocument::HoldsLockOf(const QString& path) const
