@@ -194,25 +194,36 @@ int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* dri
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+SortKeys KeysOf(const QList<CatalogueEntry*>& entries, int column, DriveProvider* drives)
+{
+    SortKeys keys;
+    keys.m_Text = IsTextColumn(column);
+    if (keys.m_Text) {
+        keys.m_Texts.reserve(entries.size());
+        for (CatalogueEntry* entry : entries)
+            keys.m_Texts.append(ListColumns::CellText(*entry, column, drives));
+    } else {
+        keys.m_Numbers.reserve(entries.size());
+        for (const CatalogueEntry* entry : entries)
+            keys.m_Numbers.append(NumberKey(*entry, column));
+    }
+    return keys;
+}
+
+QList<qsizetype> OrderOf(const SortKeys& keys, bool ascending)
+{
+    if (!keys.m_Text)
+        return OrderByNumbers(keys.m_Numbers, ascending);
+    // Case-folded once, then compared code unit by code unit: the same order as a case-insensitive
+    // comparison, without folding both texts on every comparison.
+    return OrderByTexts(
+        keys.m_Texts.size(), [&](qsizetype i) -> const QString& { return keys.m_Texts[i]; }, ascending);
+}
+
 QList<qsizetype> SortedOrder(const QList<CatalogueEntry*>& entries, int column, bool ascending,
                              DriveProvider* drives)
 {
-    if (IsTextColumn(column)) {
-        // Case-folded once, then compared code unit by code unit: the same order as a
-        // case-insensitive comparison, without folding both texts on every comparison.
-        QString text;
-        return OrderByTexts(
-            entries.size(),
-            [&](qsizetype i) -> const QString& {
-                return text = ListColumns::CellText(*entries[i], column, drives);
-            },
-            ascending);
-    }
-    QList<double> keys;
-    keys.reserve(entries.size());
-    for (const CatalogueEntry* entry : entries)
-        keys.append(NumberKey(*entry, column));
-    return OrderByNumbers(keys, ascending);
+    return OrderOf(KeysOf(entries, column, drives), ascending);
 }
 
 } // namespace ListSort

@@ -1,5 +1,6 @@
 #include "gui/list/CatalogueView.h"
 
+#include "core/catalogue/ExistenceChecker.h"
 #include "core/catalogue/ListSort.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/UserMessages.h"
@@ -18,13 +19,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
 CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidget* parent)
     : QTableView(parent), m_Doc(doc), m_Messages(messages), m_Model(new ListModel(doc, this)),
-      m_Delegate(new ListDelegate(this)), m_Operations(doc, *this)
+      m_Delegate(new ListDelegate(this)), m_Operations(doc, *this), m_Existence(new ExistenceChecker(this)),
+      m_Sorting(new QFutureWatcher<QList<qsizetype>>(this))
 {
+    connect(m_Existence, &ExistenceChecker::Checked, this, &CatalogueView::ApplyExistence);
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);
     setAccessibleDescription(EmptyHint());
@@ -170,6 +174,8 @@ void CatalogueView::FitColumnWidths()
 
 void CatalogueView::OnInitialUpdate(bool testExistence)
 {
+    // The answers of a test still running are about the entries before.
+    m_Existence->Cancel();
     m_Doc.RebuildDriveList();
     m_Doc.Broadcast(PaneMessage::ResetDlg);
     SetRowCount(0);
@@ -182,33 +188,103 @@ void CatalogueView::OnInitialUpdate(bool testExistence)
             m_Doc.DisplayedList().Assign(
                 QList<CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
     }
-    if (testExistence && !m_Doc.MasterList().IsEmpty())
-        m_Operations.ExistenceTest();
     SetRowCount(m_Doc.DisplayedList().GetSize());
+    if (testExistence && !m_Doc.MasterList().IsEmpty())
+        TestExistence();
     Sort(0, true);
     FitColumnWidths();
 }
 
+void CatalogueView::TestExistence()
+{
+    const EntryList& displayed = m_Doc.DisplayedList();
+    if (displayed.GetSize() <= kExistenceAtOnce) {
+        m_Existence->Cancel();
+        m_Operations.ExistenceTest();
+        return;
+    }
+    m_ExistenceRows = m_Model->Generation();
+    m_LiveEntries.clear();
+    m_Existence->Start(QList<CatalogueEntry*>(displayed.begin(), displayed.end()), &m_Doc);
+}
+
+bool CatalogueView::TestsExistence() const
+{
+    return m_Existence->IsRunning();
+}
+
+void CatalogueView::ApplyExistence(const ExistenceResults& results)
+{
+    if (results.m_Job != m_Existence->Job())
+        return;
+    // While the rows are those the test started with, every entry answered is still there; after
+    // a removal or another search, only the entries the project still holds take their answer.
+    const bool sameRows = m_Model->Generation() == m_ExistenceRows;
+    if (!sameRows && (m_LiveEntries.isEmpty() || m_LiveRows != m_Model->Generation())) {
+        m_LiveEntries = QSet<const CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end());
+        m_LiveRows = m_Model->Generation();
+    }
+    for (size_t i = 0; i < results.m_Entries.size(); ++i) {
+        const CatalogueEntry* entry = results.m_Entries[i];
+        if (sameRows || m_LiveEntries.contains(entry))
+            const_cast<CatalogueEntry*>(entry)->m_Exists = results.m_Exists[i];
+    }
+    RedrawAll();
+}
+
 void CatalogueView::Sort(int column, bool ascending)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_SortColumn = column;
     m_SortAscending = ascending;
+    const quint64 job = ++m_SortJob;
     EntryList& displayed = m_Doc.DisplayedList();
-    if (displayed.GetSize() > 1) {
-        const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
-        const QList<qsizetype> order = ListSort::SortedOrder(before, column, ascending, &m_Doc);
+    if (displayed.GetSize() <= 1) {
+        m_Doc.Broadcast(PaneMessage::ListeChange);
+        return;
+    }
+    const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
+    if (displayed.GetSize() <= kSortAtOnce) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ApplyOrder(ListSort::SortedOrder(before, column, ascending, &m_Doc));
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    // The keys are taken here, where the entries live; the worker sees only them.
+    m_SortRows = m_Model->Generation();
+    viewport()->setCursor(Qt::BusyCursor);
+    m_Sorting->disconnect(this);
+    connect(m_Sorting, &QFutureWatcher<QList<qsizetype>>::finished, this, [this, job] {
+        if (job != m_SortJob)
+            return;
+        viewport()->unsetCursor();
+        // Rows removed, added or chosen anew meanwhile: the order is about rows that are gone.
+        if (m_SortRows == m_Model->Generation() && m_Sorting->future().resultCount() > 0)
+            ApplyOrder(m_Sorting->result());
+    });
+    m_Sorting->setFuture(QtConcurrent::run([keys = ListSort::KeysOf(before, column, &m_Doc), ascending] {
+        return ListSort::OrderOf(keys, ascending);
+    }));
+}
+
+bool CatalogueView::IsSorting() const
+{
+    return m_Sorting->isRunning();
+}
+
+void CatalogueView::ApplyOrder(const QList<qsizetype>& order)
+{
+    EntryList& displayed = m_Doc.DisplayedList();
+    if (order.size() == displayed.GetSize()) {
         QList<CatalogueEntry*> sorted;
         sorted.reserve(order.size());
         for (qsizetype index : order)
-            sorted.append(before[index]);
+            sorted.append(displayed[index]);
         displayed.Assign(std::move(sorted));
         m_Model->Reorder(order);
         m_Anchor = -1;
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
-    QApplication::restoreOverrideCursor();
 }
 
 void CatalogueView::ClearSortIndicator()

@@ -6,10 +6,14 @@
 
 #include <functional>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QPoint>
+#include <QSet>
 #include <QTableView>
 
+class ExistenceChecker;
 class ListDelegate;
+struct ExistenceResults;
 class ListModel;
 class ProjectDocument;
 class UserMessages;
@@ -57,10 +61,19 @@ public:
     // without a chooser), tests which files exist when asked to and sorts by file name. The columns
     // and their order stay as they are.
     void OnInitialUpdate(bool testExistence);
+    // Tests which displayed entries' files exist. A short list is tested at once; a long one on a
+    // worker, whose answers paint the rows red as they come (the counters follow them).
+    void TestExistence();
+    bool TestsExistence() const;
+    static constexpr qsizetype kExistenceAtOnce = 5000;
     // Chooses the entries shown after a project with entries was opened: the search dialog.
     std::function<void()> m_ChooseShownEntries;
-    // Sorts the displayed list by a column; the same entries stay marked.
+    // Sorts the displayed list by a column; the same entries stay marked. A long list takes its
+    // keys here and is put in order on a worker; the rows change once the order is there, unless
+    // they changed meanwhile.
     void Sort(int column, bool ascending);
+    static constexpr qsizetype kSortAtOnce = 200000;
+    bool IsSorting() const;
     // The column the rows are sorted by; -1 once rows were appended after the last sort.
     int SortColumn() const { return m_SortColumn; }
     bool SortAscending() const { return m_SortAscending; }
@@ -115,6 +128,11 @@ private:
     bool StartDragIfMoved(const QPoint& position);
     bool AcceptsDrop(const QDropEvent& event) const;
 
+    // Puts the rows in `order` (row i gets the entry of row order[i]) and tells the panes.
+    void ApplyOrder(const QList<qsizetype>& order);
+    // Takes a share of the worker's answers; answers for entries gone meanwhile are dropped.
+    void ApplyExistence(const ExistenceResults& results);
+
     ProjectDocument& m_Doc;
     UserMessages& m_Messages;
     ListModel* m_Model;
@@ -128,4 +146,13 @@ private:
     bool m_KeyMoving = false; // the current cell moves by a navigation key
     int m_SortColumn = 0;
     bool m_SortAscending = true;
+    ExistenceChecker* m_Existence;
+    // The rows when the running test started; once they changed, the entries still in the project.
+    quint64 m_ExistenceRows = 0;
+    quint64 m_LiveRows = 0;
+    QSet<const CatalogueEntry*> m_LiveEntries;
+    // The order being worked out on a worker, and the rows it is for.
+    QFutureWatcher<QList<qsizetype>>* m_Sorting;
+    quint64 m_SortJob = 0;
+    quint64 m_SortRows = 0;
 };

@@ -1,0 +1,99 @@
+#include "core/catalogue/ExistenceChecker.h"
+
+#include "core/catalogue/CatalogueEntry.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+// A share goes out after this many files or this long, whichever comes first: the rows turn red
+// while the test runs, and the window gets few enough calls.
+constexpr size_t kShareSize = 20000;
+constexpr qint64 kShareMs = 100;
+
+struct PathCopy
+{
+    const CatalogueEntry* m_Entry;
+    QString m_Folder;
+    QString m_Name;
+};
+
+} // namespace
+
+struct ExistenceChecker::Work
+{
+    std::vector<PathCopy> m_Paths;
+};
+
+ExistenceChecker::ExistenceChecker(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<ExistenceResults>();
+}
+
+ExistenceChecker::~ExistenceChecker()
+{
+    Cancel();
+}
+
+void ExistenceChecker::StopThread()
+{
+    if (m_Cancel)
+        *m_Cancel = true;
+    if (m_Thread)
+        m_Thread->wait();
+    m_Thread.reset();
+}
+
+void ExistenceChecker::Cancel()
+{
+    StopThread();
+    m_Running = false;
+    ++m_Job;
+}
+
+void ExistenceChecker::Start(const QList<CatalogueEntry*>& entries, DriveProvider* drives)
+{
+    Cancel();
+    const quint64 job = m_Job;
+    auto work = std::make_shared<Work>();
+    work->m_Paths.reserve(size_t(entries.size()));
+    // Resolving a folder may re-base it onto its drive, which changes the entry: done here.
+    for (CatalogueEntry* entry : entries)
+        work->m_Paths.push_back({entry, entry->GetResolvedFolder(drives), entry->m_Dateiname});
+    m_Cancel = std::make_shared<std::atomic_bool>(false);
+    m_Running = true;
+    m_Thread.reset(QThread::create([this, job, work, cancel = m_Cancel] {
+        ExistenceResults share;
+        share.m_Job = job;
+        QElapsedTimer sinceShare;
+        sinceShare.start();
+        const auto send = [&] {
+            if (share.m_Entries.empty())
+                return;
+            Q_EMIT Checked(share);
+            share.m_Entries.clear();
+            share.m_Exists.clear();
+            sinceShare.restart();
+        };
+        for (const PathCopy& path : work->m_Paths) {
+            if (cancel->load(std::memory_order_relaxed))
+                return;
+            share.m_Entries.push_back(path.m_Entry);
+            share.m_Exists.push_back(QFileInfo::exists(path.m_Folder + path.m_Name) ? 1 : 0);
+            if (share.m_Entries.size() >= kShareSize || sinceShare.elapsed() >= kShareMs)
+                send();
+        }
+        send();
+        Q_EMIT Finished(job);
+    }));
+    m_Thread->setObjectName(QStringLiteral("ExistenceChecker"));
+    connect(m_Thread.get(), &QThread::finished, this, [this, job] {
+        if (job == m_Job)
+            m_Running = false;
+    });
+    // Behind everything the window waits for (a sort, a search): the files are tested when the
+    // processors have nothing else to do.
+    m_Thread->start(QThread::IdlePriority);
+}
