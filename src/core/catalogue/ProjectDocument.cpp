@@ -112,7 +112,9 @@ bool ProjectDocument::OnSaveDocument(const QString& path, QString& error)
 bool ProjectDocument::SaveLocked(const QString& path, QString& error)
 {
     Broadcast(PaneMessage::DlgToListe);
-    if (!ProjectFile::Save(path, m_MasterList, this, error))
+    const bool saved = m_Writer ? m_Writer(path, m_MasterList, this, error)
+                                : ProjectFile::Save(path, m_MasterList, this, error);
+    if (!saved)
         return false;
     m_PathName = path;
     m_Modified = false;

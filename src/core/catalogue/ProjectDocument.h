@@ -52,6 +52,12 @@ public:
     // loading to saving); a second lock object on the same file would wait for the first.
     bool SaveLocked(const QString& path, QString& error);
 
+    // Writes the entries to the file; the window puts a save with a progress window here. Without
+    // one, ProjectFile::Save.
+    using ProjectWriter = std::function<bool(const QString& path, const EntryList& entries,
+                                             DriveProvider* drives, QString& error)>;
+    void SetProjectWriter(ProjectWriter writer) { m_Writer = std::move(writer); }
+
     // Whether the kept lock is the one of `path`.
     bool HoldsLockOf(const QString& path) const;
     void ReleaseLock() { m_Lock.reset(); }
@@ -86,4 +92,5 @@ private:
     bool m_ReadOnly = false;
     std::unique_ptr<ProjectLock> m_Lock;
     ProjectFileStamp m_Stamp;
+    ProjectWriter m_Writer;
 };

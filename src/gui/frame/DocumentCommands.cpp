@@ -2,12 +2,15 @@
 
 #include "core/catalogue/EntryList.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "core/catalogue/ProjectFile.h"
 #include "core/catalogue/ProjectLoader.h"
+#include "core/catalogue/ProjectSaver.h"
 #include "core/platform/Profile.h"
 #include "core/platform/ProgramOptions.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ProgressDialog.h"
 #include "gui/kit/ProgressLine.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/kit/StringTable.h"
@@ -93,6 +96,10 @@ DocumentCommands::DocumentCommands(const CommandContext& context)
         }
     };
     m_Ctx.m_Doc.KeepLocks();
+    m_Ctx.m_Doc.SetProjectWriter(
+        [this](const QString& path, const EntryList& entries, DriveProvider* drives, QString& error) {
+            return WriteProject(path, entries, drives, error);
+        });
 
     m_Ctx.m_Commands.Bind(kFileNew, [this] { NewProject(); });
     m_Ctx.m_Commands.Bind(kFileOpen, [this] { ChooseAndOpen(); });
@@ -300,6 +307,34 @@ bool DocumentCommands::SaveTo(const QString& path)
     UpdateRecentFiles();
     m_Ctx.m_Commands.ScheduleUpdate();
     return true;
+}
+
+bool DocumentCommands::WriteProject(const QString& path, const EntryList& entries, DriveProvider* drives,
+                                    QString& error)
+{
+    if (entries.GetSize() < kSaveAtOnce)
+        return ProjectFile::Save(path, entries, drives, error);
+    // The progress window is modal: nothing changes the entries while they are encoded, and only
+    // this thread reads them; the writing thread sees the encoded bytes.
+    ProjectSaver saver(path, entries, drives);
+    ProgressRecord record;
+    record.m_Line1 = u"Projekt wird gespeichert …"_s;
+    record.m_Line2 = QDir::toNativeSeparators(path);
+    record.m_Total = entries.GetSize();
+    ProgressDialog dialog(
+        record,
+        [&saver](ProgressRecord& progress) {
+            const bool more = saver.Step();
+            progress.m_Done = saver.Done();
+            return more;
+        },
+        &m_Ctx.m_Window);
+    dialog.exec();
+    // Closed before the last step ("Abbrechen", Escape): the old file stays.
+    saver.Cancel();
+    saver.Wait();
+    error = saver.Error();
+    return saver.Succeeded();
 }
 
 void DocumentCommands::SaveRecentFiles() const

@@ -14,6 +14,8 @@
 // reported and nothing is lost. The window keeps an opened project's lock until it closes it: a
 // project another program has open is offered read-only, and a file something else wrote since it
 // was loaded is not overwritten without asking.
+class DriveProvider;
+class EntryList;
 class ProgressLine;
 class ProjectLoader;
 struct LoadedProject;
@@ -39,6 +41,8 @@ public:
     void CancelLoading();
     ProgressLine& LoadProgress() { return *m_ProgressLine; }
     ProjectLoader& Loader() { return *m_Loader; }
+    // From this many entries on, saving shows a progress window.
+    static constexpr qsizetype kSaveAtOnce = 20000;
     bool Save();
     bool SaveAs();
     void SaveRecentFiles() const;
@@ -69,6 +73,8 @@ private:
     // Reads `path` on the worker and waits for it in a local event loop.
     void ReadOnWorker(const QString& path, LoadedProject& loaded);
     void SetWindowBusy(bool busy);
+    // Writes a big project through ProjectSaver behind a modal progress window, a small one at once.
+    bool WriteProject(const QString& path, const EntryList& entries, DriveProvider* drives, QString& error);
     void AfterOpen();
     void UpdateRecentFiles();
 

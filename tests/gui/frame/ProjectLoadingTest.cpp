@@ -7,6 +7,7 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/catalogue/ProjectLoader.h"
 #include "core/catalogue/ProjectLock.h"
+#include "gui/kit/ProgressDialog.h"
 #include "gui/kit/ProgressLine.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 
@@ -183,4 +184,70 @@ TEST(ProjectLoader, HandsTheEntriesAndTheStampOverOnItsOwnThread)
     EXPECT_FALSE(missing.Succeeded());
     EXPECT_FALSE(missing.m_Cancelled);
     EXPECT_TRUE(missing.m_Error.contains(u"fehlt.pkat"_s)) << missing.m_Error.toStdString();
+}
+
+namespace {
+
+// Notes each progress window that shows, and closes it at once when asked to.
+class ProgressWindowWatch : public QObject
+{
+public:
+    explicit ProgressWindowWatch(bool cancel) : m_Cancel(cancel) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<ProgressDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            m_Lines.append(dialog->Record().m_Line1);
+            if (m_Cancel)
+                QMetaObject::invokeMethod(dialog, &ProgressDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    bool m_Cancel;
+    QStringList m_Lines;
+};
+
+} // namespace
+
+TEST_F(ProjectLoadingTest, SavingABigProjectShowsItsProgressAndCanBeCancelled)
+{
+    // Entries enough for the progress window, with pictures enough for several steps.
+    EntryList& master = Doc().MasterList();
+    for (qsizetype i = master.GetSize(); i < DocumentCommands::kSaveAtOnce; ++i) {
+        auto entry = std::make_unique<CatalogueEntry>();
+        entry->m_Verzeichnis = m_Dir.path() + u'/';
+        entry->m_Dateiname = u"%1.mp4"_s.arg(i);
+        entry->m_Thumbnail = QByteArray(1500, 'j');
+        master.Add(std::move(entry));
+    }
+    Doc().SetModifiedFlag();
+    const QString path = Path(u"gross.pkat"_s);
+    Commands().m_AskSavePath = [&](const QString&) {
+        return path;
+    };
+    {
+        ProgressWindowWatch watch(true);
+        BoxAnswerer answerer(u"OK"_s);
+        EXPECT_FALSE(Commands().SaveAs());
+        EXPECT_EQ(watch.m_Lines, QStringList{u"Projekt wird gespeichert …"_s});
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().constFirst().contains(u"abgebrochen"_s));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_TRUE(Doc().GetPathName().endsWith(u"erstes.pkat"_s));
+    }
+    ProgressWindowWatch watch(false);
+    ASSERT_TRUE(Commands().SaveAs());
+    EXPECT_EQ(watch.m_Lines.size(), 1);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetPathName(), path);
+    EXPECT_TRUE(Doc().HoldsLockOf(path));
+    EntryList read(true);
+    QString error;
+    ASSERT_TRUE(ProjectFile::Load(path, read, error)) << error.toStdString();
+    ASSERT_EQ(read.GetSize(), master.GetSize());
+    EXPECT_EQ(read.GetAt(read.GetSize() - 1)->m_Dateiname, master.GetAt(master.GetSize() - 1)->m_Dateiname);
+    EXPECT_EQ(read.GetAt(5)->m_Thumbnail, master.GetAt(5)->m_Thumbnail);
 }
