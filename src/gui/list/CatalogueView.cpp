@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -189,10 +190,17 @@ void CatalogueView::OnInitialUpdate(bool testExistence)
                 QList<CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
     }
     SetRowCount(m_Doc.DisplayedList().GetSize());
-    if (testExistence && !m_Doc.MasterList().IsEmpty())
-        TestExistence();
+    // The sort of a long list starts first: the rows wait for it, the existence test does not.
     Sort(0, true);
     FitColumnWidths();
+    if (testExistence && !m_Doc.MasterList().IsEmpty()) {
+        // A long list's paths are gathered on the next turn of the event loop, so that the window
+        // answers in between.
+        if (m_Doc.DisplayedList().GetSize() <= kExistenceAtOnce)
+            TestExistence();
+        else
+            QTimer::singleShot(0, this, &CatalogueView::TestExistence);
+    }
 }
 
 void CatalogueView::TestExistence()
@@ -224,12 +232,20 @@ void CatalogueView::ApplyExistence(const ExistenceResults& results)
         m_LiveEntries = QSet<const CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end());
         m_LiveRows = m_Model->Generation();
     }
+    qsizetype missingChange = 0;
     for (size_t i = 0; i < results.m_Entries.size(); ++i) {
-        const CatalogueEntry* entry = results.m_Entries[i];
-        if (sameRows || m_LiveEntries.contains(entry))
-            const_cast<CatalogueEntry*>(entry)->m_Exists = results.m_Exists[i];
+        auto* entry = const_cast<CatalogueEntry*>(results.m_Entries[i]);
+        if (!sameRows && !m_LiveEntries.contains(entry))
+            continue;
+        missingChange += (entry->m_Exists != 0) - (results.m_Exists[i] != 0);
+        entry->m_Exists = results.m_Exists[i];
     }
-    RedrawAll();
+    // With the rows the test started with, every answered entry is a displayed one.
+    if (sameRows)
+        m_Model->RedrawExistence(missingChange);
+    else
+        m_Model->RedrawAll();
+    viewport()->update();
 }
 
 void CatalogueView::Sort(int column, bool ascending)

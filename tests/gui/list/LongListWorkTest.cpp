@@ -57,7 +57,9 @@ TEST_F(LongListWorkTest, ALongListTurnsRedOnAWorkerAndTheCounterFollows)
 {
     Fill(kLong, 50);
     View().OnInitialUpdate(true);
-    EXPECT_TRUE(View().TestsExistence()) << "the window's thread does not wait for the files";
+    // The window's thread does not wait for the files.
+    EXPECT_EQ(View().Model().MissingCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return View().TestsExistence(); }));
     WaitForExistenceTest();
     QCoreApplication::processEvents(); // the last share
     qsizetype missing = 0;
@@ -76,7 +78,8 @@ TEST_F(LongListWorkTest, ALongListTurnsRedOnAWorkerAndTheCounterFollows)
 TEST_F(LongListWorkTest, AnswersFindTheirEntriesAfterTheRowsChanged)
 {
     Fill(kLong, 3);
-    View().OnInitialUpdate(true);
+    View().OnInitialUpdate(false);
+    View().TestExistence();
     ASSERT_TRUE(View().TestsExistence());
     // Before any answer arrives, only every second row stays shown: rows now hold other entries.
     for (qsizetype row = 0; row < View().RowCount(); row += 2)
@@ -92,7 +95,8 @@ TEST_F(LongListWorkTest, AnswersFindTheirEntriesAfterTheRowsChanged)
 TEST_F(LongListWorkTest, ANewProjectTakesNoAnswerAboutTheOneBefore)
 {
     Fill(kLong, 0); // no file exists
-    View().OnInitialUpdate(true);
+    View().OnInitialUpdate(false);
+    View().TestExistence();
     ASSERT_TRUE(View().TestsExistence());
     Doc().OnNewDocument();
     Fill(kLong, 1); // every file exists
