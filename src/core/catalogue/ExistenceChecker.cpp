@@ -13,19 +13,7 @@ namespace {
 constexpr size_t kShareSize = 20000;
 constexpr qint64 kShareMs = 100;
 
-struct PathCopy
-{
-    const CatalogueEntry* m_Entry;
-    QString m_Folder;
-    QString m_Name;
-};
-
 } // namespace
-
-struct ExistenceChecker::Work
-{
-    std::vector<PathCopy> m_Paths;
-};
 
 ExistenceChecker::ExistenceChecker(QObject* parent) : QObject(parent)
 {
@@ -53,15 +41,26 @@ void ExistenceChecker::Cancel()
     ++m_Job;
 }
 
+void ExistenceChecker::CopyPaths(const QList<CatalogueEntry*>& entries, DriveProvider* drives,
+                                 PathCopies& paths)
+{
+    paths.reserve(paths.size() + size_t(entries.size()));
+    for (CatalogueEntry* entry : entries)
+        paths.push_back({entry, entry->GetResolvedFolder(drives), entry->m_Dateiname});
+}
+
 void ExistenceChecker::Start(const QList<CatalogueEntry*>& entries, DriveProvider* drives)
+{
+    PathCopies paths;
+    CopyPaths(entries, drives, paths);
+    Start(std::move(paths));
+}
+
+void ExistenceChecker::Start(PathCopies paths)
 {
     Cancel();
     const quint64 job = m_Job;
-    auto work = std::make_shared<Work>();
-    work->m_Paths.reserve(size_t(entries.size()));
-    // Resolving a folder may re-base it onto its drive, which changes the entry: done here.
-    for (CatalogueEntry* entry : entries)
-        work->m_Paths.push_back({entry, entry->GetResolvedFolder(drives), entry->m_Dateiname});
+    auto work = std::make_shared<PathCopies>(std::move(paths));
     m_Cancel = std::make_shared<std::atomic_bool>(false);
     m_Running = true;
     m_Thread.reset(QThread::create([this, job, work, cancel = m_Cancel] {
@@ -77,7 +76,7 @@ void ExistenceChecker::Start(const QList<CatalogueEntry*>& entries, DriveProvide
             share.m_Exists.clear();
             sinceShare.restart();
         };
-        for (const PathCopy& path : work->m_Paths) {
+        for (const PathCopy& path : *work) {
             if (cancel->load(std::memory_order_relaxed))
                 return;
             share.m_Entries.push_back(path.m_Entry);

@@ -35,7 +35,20 @@ public:
     explicit ExistenceChecker(QObject* parent = nullptr);
     ~ExistenceChecker() override;
 
+    // What the thread tests of one entry: its resolved folder and its file name, copied.
+    struct PathCopy
+    {
+        const CatalogueEntry* m_Entry;
+        QString m_Folder;
+        QString m_Name;
+    };
+    using PathCopies = std::vector<PathCopy>;
+    // Appends the copies of `entries` to `paths`; resolving a folder may re-base it onto its
+    // drive, which changes the entry: the caller's thread does it.
+    static void CopyPaths(const QList<CatalogueEntry*>& entries, DriveProvider* drives, PathCopies& paths);
+
     void Start(const QList<CatalogueEntry*>& entries, DriveProvider* drives);
+    void Start(PathCopies paths);
     void Cancel();
     bool IsRunning() const { return m_Running; }
     quint64 Job() const { return m_Job; }
@@ -46,7 +59,6 @@ Q_SIGNALS:
     void Finished(quint64 job);
 
 private:
-    struct Work;
     void StopThread();
 
     quint64 m_Job = 0;

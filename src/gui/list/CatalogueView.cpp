@@ -30,6 +30,9 @@ CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidg
       m_Sorting(new QFutureWatcher<QList<qsizetype>>(this))
 {
     connect(m_Existence, &ExistenceChecker::Checked, this, &CatalogueView::ApplyExistence);
+    // A long list's paths are copied in slices, one per turn of the event loop.
+    m_GatherTimer.setInterval(0);
+    connect(&m_GatherTimer, &QTimer::timeout, this, &CatalogueView::GatherPaths);
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);
     setAccessibleDescription(EmptyHint());
@@ -177,6 +180,8 @@ void CatalogueView::OnInitialUpdate(bool testExistence)
 {
     // The answers of a test still running are about the entries before.
     m_Existence->Cancel();
+    m_GatherTimer.stop();
+    m_ExistenceAfterSort = false;
     m_Doc.RebuildDriveList();
     m_Doc.Broadcast(PaneMessage::ResetDlg);
     SetRowCount(0);
@@ -194,31 +199,57 @@ void CatalogueView::OnInitialUpdate(bool testExistence)
     Sort(0, true);
     FitColumnWidths();
     if (testExistence && !m_Doc.MasterList().IsEmpty()) {
-        // A long list's paths are gathered on the next turn of the event loop, so that the window
-        // answers in between.
+        // A long list's paths are gathered once its rows are sorted, a little later, so that the
+        // window answers in between and the sort has the processors first.
         if (m_Doc.DisplayedList().GetSize() <= kExistenceAtOnce)
             TestExistence();
+        else if (IsSorting())
+            m_ExistenceAfterSort = true;
         else
-            QTimer::singleShot(0, this, &CatalogueView::TestExistence);
+            QTimer::singleShot(kExistenceDelayMs, this, &CatalogueView::TestExistence);
     }
 }
 
 void CatalogueView::TestExistence()
 {
+    m_GatherTimer.stop();
     const EntryList& displayed = m_Doc.DisplayedList();
     if (displayed.GetSize() <= kExistenceAtOnce) {
         m_Existence->Cancel();
         m_Operations.ExistenceTest();
         return;
     }
-    m_ExistenceRows = m_Model->Generation();
+    m_Existence->Cancel();
     m_LiveEntries.clear();
-    m_Existence->Start(QList<CatalogueEntry*>(displayed.begin(), displayed.end()), &m_Doc);
+    m_ExistenceRows = m_Model->Generation();
+    m_Gathered.clear();
+    m_Gathered.reserve(size_t(displayed.GetSize()));
+    m_GatherTimer.start();
+}
+
+void CatalogueView::GatherPaths()
+{
+    const EntryList& displayed = m_Doc.DisplayedList();
+    // The rows changed between two slices: the paths gathered so far may be of entries gone.
+    if (m_Model->Generation() != m_ExistenceRows) {
+        TestExistence();
+        return;
+    }
+    const qsizetype first = qsizetype(m_Gathered.size());
+    const qsizetype count = qMin(kGatherSlice, displayed.GetSize() - first);
+    ExistenceChecker::CopyPaths(
+        QList<CatalogueEntry*>(displayed.begin() + first, displayed.begin() + first + count), &m_Doc,
+        m_Gathered);
+    if (qsizetype(m_Gathered.size()) < displayed.GetSize())
+        return;
+    m_GatherTimer.stop();
+    m_Existence->Start(std::move(m_Gathered));
+    m_Gathered = {};
 }
 
 bool CatalogueView::TestsExistence() const
 {
-    return m_Existence->IsRunning();
+    return m_GatherTimer.isActive() || m_Existence->IsRunning();
 }
 
 void CatalogueView::ApplyExistence(const ExistenceResults& results)
@@ -277,6 +308,10 @@ void CatalogueView::Sort(int column, bool ascending)
         // Rows removed, added or chosen anew meanwhile: the order is about rows that are gone.
         if (m_SortRows == m_Model->Generation() && m_Sorting->future().resultCount() > 0)
             ApplyOrder(m_Sorting->result());
+        if (m_ExistenceAfterSort) {
+            m_ExistenceAfterSort = false;
+            QTimer::singleShot(kExistenceDelayMs, this, &CatalogueView::TestExistence);
+        }
     });
     m_Sorting->setFuture(QtConcurrent::run([keys = ListSort::KeysOf(before, column, &m_Doc), ascending] {
         return ListSort::OrderOf(keys, ascending);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue/ExistenceChecker.h"
 #include "core/catalogue/ListOperations.h"
 #include "core/catalogue/ListViewPort.h"
 #include "core/catalogue/PaneMessage.h"
@@ -10,10 +11,9 @@
 #include <QPoint>
 #include <QSet>
 #include <QTableView>
+#include <QTimer>
 
-class ExistenceChecker;
 class ListDelegate;
-struct ExistenceResults;
 class ListModel;
 class ProjectDocument;
 class UserMessages;
@@ -130,6 +130,8 @@ private:
 
     // Puts the rows in `order` (row i gets the entry of row order[i]) and tells the panes.
     void ApplyOrder(const QList<qsizetype>& order);
+    // Copies the next slice of the displayed entries' paths; the test starts with the last one.
+    void GatherPaths();
     // Takes a share of the worker's answers; answers for entries gone meanwhile are dropped.
     void ApplyExistence(const ExistenceResults& results);
 
@@ -155,4 +157,11 @@ private:
     QFutureWatcher<QList<qsizetype>>* m_Sorting;
     quint64 m_SortJob = 0;
     quint64 m_SortRows = 0;
+    // The paths copied so far for the test to start.
+    QTimer m_GatherTimer;
+    std::vector<ExistenceChecker::PathCopy> m_Gathered;
+    static constexpr qsizetype kGatherSlice = 200000;
+    // The existence test of an opened project waits for its first sort.
+    bool m_ExistenceAfterSort = false;
+    static constexpr int kExistenceDelayMs = 15;
 };

@@ -81,6 +81,7 @@ TEST_F(LongListWorkTest, AnswersFindTheirEntriesAfterTheRowsChanged)
     View().OnInitialUpdate(false);
     View().TestExistence();
     ASSERT_TRUE(View().TestsExistence());
+    QCoreApplication::processEvents(); // the paths are copied, the worker tests them
     // Before any answer arrives, only every second row stays shown: rows now hold other entries.
     for (qsizetype row = 0; row < View().RowCount(); row += 2)
         View().SetMarked(row, true);
@@ -98,6 +99,7 @@ TEST_F(LongListWorkTest, ANewProjectTakesNoAnswerAboutTheOneBefore)
     View().OnInitialUpdate(false);
     View().TestExistence();
     ASSERT_TRUE(View().TestsExistence());
+    QCoreApplication::processEvents(); // the paths are copied, the worker tests them
     Doc().OnNewDocument();
     Fill(kLong, 1); // every file exists
     View().OnInitialUpdate(false);
