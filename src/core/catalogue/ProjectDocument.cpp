@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,13 @@ void ProjectDocument::RebuildDriveList()
 void ProjectDocument::Reset()
 {
     m_DisplayedList.RemoveAll();
+    if (m_MasterList.GetSize() >= kDeletedAside) {
+        // Nothing points into the entries any more; a thread of its own deletes them, which for a
+        // million entries would hold the caller for the better part of a second.
+        auto old = std::make_unique<EntryList>(true);
+        old->Swap(m_MasterList);
+        std::thread([old = std::move(old)]() mutable { old.reset(); }).detach();
+    }
     m_MasterList.RemoveAll();
     m_PathName.clear();
     m_Modified = false;

@@ -78,6 +78,9 @@ public:
 
     void Broadcast(PaneMessage message, CatalogueEntry* entry = nullptr, void* request = nullptr);
 
+    // From this many entries on, those of a project closed are deleted beside the caller's thread.
+    static constexpr qsizetype kDeletedAside = 100000;
+
 private:
     void Reset();
 
