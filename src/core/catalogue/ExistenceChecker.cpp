@@ -92,7 +92,6 @@ void ExistenceChecker::Start(PathCopies paths)
         if (job == m_Job)
             m_Running = false;
     });
-    // Behind everything the window waits for (a sort, a search): the files are tested when the
-    // processors have nothing else to do.
-    m_Thread->start(QThread::IdlePriority);
+    // At the normal priority: an idle one would wait for ever behind a busy machine's other work.
+    m_Thread->start();
 }
