@@ -336,6 +336,7 @@ void CatalogueView::ApplyOrder(const QList<qsizetype>& order)
         m_Anchor = -1;
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
+    Q_EMIT Sorted();
 }
 
 void CatalogueView::ClearSortIndicator()

@@ -99,6 +99,8 @@ Q_SIGNALS:
     void PaneMessageReceived(PaneMessage message);
     // A list key was pressed (Entf, Strg+M/D/T/S/C): the command to run.
     void CommandRequested(int id);
+    // The rows are in the order of the last Sort (also when it ran on a worker).
+    void Sorted();
 
 protected:
     bool event(QEvent* event) override;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -118,11 +119,12 @@ TEST_F(LongListWorkTest, AVeryLongListIsSortedOnAWorkerAndTheMarksFollow)
     CatalogueEntry* marked = View().Model().EntryAt(17);
     View().SetMarked(17, true);
 
+    QSignalSpy sorted(&View(), &CatalogueView::Sorted);
     View().Sort(0, false);
     EXPECT_TRUE(View().IsSorting());
     EXPECT_EQ(View().Model().EntryAt(17), marked) << "the rows change once the order is there";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !View().IsSorting(); }, 20000));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(sorted.wait(20000));
+    EXPECT_EQ(sorted.size(), 1);
     const EntryList& rows = Doc().DisplayedList();
     for (qsizetype row = 1; row < rows.GetSize(); ++row)
         ASSERT_GT(rows[row - 1]->m_Dateiname, rows[row]->m_Dateiname) << row;
