@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <random>
 
@@ -139,7 +140,12 @@ void BM_SortMillionRowsInWindow(benchmark::State& state)
     view.SetMarked(10, true);
     int column = 0;
     for (auto _ : state) {
+        // A list this long is put in order on a worker: the time runs until the rows are sorted.
+        QEventLoop sorted;
+        QObject::connect(&view, &CatalogueView::Sorted, &sorted, &QEventLoop::quit);
         view.Sort(column, true);
+        if (view.IsSorting())
+            sorted.exec();
         column = (column + 3) % 13;
     }
 }

@@ -37,6 +37,12 @@ void EntryList::Assign(QList<CatalogueEntry*> entries)
     m_Entries = std::move(entries);
 }
 
+void EntryList::Swap(EntryList& other)
+{
+    Q_ASSERT(m_OwnsElements == other.m_OwnsElements);
+    m_Entries.swap(other.m_Entries);
+}
+
 void EntryList::RemoveEntries(const QSet<const CatalogueEntry*>& entries)
 {
     qsizetype kept = 0;

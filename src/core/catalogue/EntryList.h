@@ -50,6 +50,8 @@ public:
     void InsertEntries(const QList<Placed>& placed);
     // Replaces the pointers of a non-owning list.
     void Assign(QList<CatalogueEntry*> entries);
+    // Exchanges the entries of two lists of the same kind, in one step however many they are.
+    void Swap(EntryList& other);
 
     QList<CatalogueEntry*>::const_iterator begin() const { return m_Entries.cbegin(); }
     QList<CatalogueEntry*>::const_iterator end() const { return m_Entries.cend(); }

@@ -48,7 +48,6 @@ bool IsRightAligned(int column)
 
 QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
 {
-    const MediaProperties& media = entry.m_Media ? *entry.m_Media : kNoMedia;
     switch (column) {
     case 0:
         // Shown only: the stored entry keeps its empty file name.
@@ -58,10 +57,17 @@ QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
         return entry.GetResolvedFolder(drives);
     case 2:
         return entry.m_Typ;
-    case 3:
-        return FormatSceneTime(media.m_Duration);
     case 4:
         return FormatListDate(entry.m_Datum);
+    case 12:
+        return QString::number(entry.GeoCount());
+    }
+    // Only the media columns decode the entry's stored media record: sorting a million rows by
+    // name must not decode a million of them.
+    const MediaProperties& media = entry.m_Media ? *entry.m_Media : kNoMedia;
+    switch (column) {
+    case 3:
+        return FormatSceneTime(media.m_Duration);
     case 5:
         return media.m_DisplayAspectRatio;
     case 6:
@@ -76,8 +82,6 @@ QString CellText(CatalogueEntry& entry, int column, DriveProvider* drives)
         return QString::number(media.m_FrameCount);
     case 11:
         return Kbps(media.m_AudioBitRate);
-    case 12:
-        return QString::number(entry.GeoCount());
     }
     return {};
 }

@@ -28,12 +28,15 @@ bool IsTextColumn(int column)
 
 double NumberKey(const CatalogueEntry& entry, int column)
 {
+    // The date and the geo data need no media record: it stays stored as it was read.
+    if (column == 4)
+        return entry.m_Datum.m_dt;
+    if (column == 12)
+        return entry.GeoCount();
     const MediaProperties& media = Media(entry);
     switch (column) {
     case 3:
         return double(media.m_Duration);
-    case 4:
-        return entry.m_Datum.m_dt;
     case 6:
         return media.m_Width;
     case 7:
@@ -68,17 +71,22 @@ QList<qsizetype> OrderByNumbers(const QList<double>& keys, bool ascending)
 // others through Qt's tables (the same folding as QString::toCaseFolded).
 void AppendFolded(std::u16string& buffer, const QString& text)
 {
+    // Folding keeps the length: a letter of a pair of surrogates folds to another pair.
+    const size_t start = buffer.size();
+    buffer.resize(start + size_t(text.size()));
+    char16_t* out = buffer.data() + start;
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80)
-            buffer.push_back(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
-        else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
-            buffer.push_back(QChar::highSurrogate(folded));
-            buffer.push_back(QChar::lowSurrogate(folded));
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            out[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(in[i + 1])) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, in[i + 1]));
+            out[i] = QChar::highSurrogate(folded);
+            out[i + 1] = QChar::lowSurrogate(folded);
             ++i;
         } else {
-            buffer.push_back(QChar::toCaseFolded(c));
+            out[i] = QChar::toCaseFolded(c);
         }
     }
 }
@@ -95,6 +103,7 @@ struct FoldedKey
 };
 
 constexpr qsizetype kParallelSortSize = 100000;
+constexpr qsizetype kPrefetchAhead = 16;
 
 quint64 PackFour(const char16_t* text, qsizetype length)
 {
@@ -140,21 +149,29 @@ QList<qsizetype> RankKeys(QList<FoldedKey>& keys, const std::u16string& buffer)
     return rank;
 }
 
-template <typename TextOf> QList<qsizetype> OrderByTexts(qsizetype count, TextOf textOf, bool ascending)
+QList<qsizetype> OrderByTexts(const QList<QString>& texts, bool ascending)
 {
     // Neighbours often share a text (the files of one folder), so each run of equal texts is
     // folded and sorted once.
+    const qsizetype count = texts.size();
+    size_t characters = 0;
+    for (const QString& text : texts)
+        characters += size_t(text.size());
     std::u16string buffer;
+    buffer.reserve(characters);
     QList<FoldedKey> keys;
+    keys.reserve(count);
     QList<qsizetype> keyOf(count);
-    QString previous;
     for (qsizetype i = 0; i < count; ++i) {
-        const QString& text = textOf(i);
-        if (i > 0 && text == previous) {
+        // The texts lie scattered in memory: asking for the ones a few steps ahead early keeps the
+        // loop from waiting for each in turn.
+        if (i + kPrefetchAhead < count)
+            __builtin_prefetch(texts[i + kPrefetchAhead].constData());
+        const QString& text = texts[i];
+        if (i > 0 && text == texts[i - 1]) {
             keyOf[i] = keyOf[i - 1];
             continue;
         }
-        previous = text;
         FoldedKey key;
         key.m_Offset = quint32(buffer.size());
         AppendFolded(buffer, text);
@@ -191,25 +208,38 @@ int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* dri
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+SortKeys KeysOf(const QList<CatalogueEntry*>& entries, int column, DriveProvider* drives)
+{
+    SortKeys keys;
+    keys.m_Text = IsTextColumn(column);
+    if (keys.m_Text) {
+        keys.m_Texts.reserve(entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (i + kPrefetchAhead < entries.size())
+                __builtin_prefetch(entries[i + kPrefetchAhead]);
+            keys.m_Texts.append(ListColumns::CellText(*entries[i], column, drives));
+        }
+    } else {
+        keys.m_Numbers.reserve(entries.size());
+        for (const CatalogueEntry* entry : entries)
+            keys.m_Numbers.append(NumberKey(*entry, column));
+    }
+    return keys;
+}
+
+QList<qsizetype> OrderOf(const SortKeys& keys, bool ascending)
+{
+    if (!keys.m_Text)
+        return OrderByNumbers(keys.m_Numbers, ascending);
+    // Case-folded once, then compared code unit by code unit: the same order as a case-insensitive
+    // comparison, without folding both texts on every comparison.
+    return OrderByTexts(keys.m_Texts, ascending);
+}
+
 QList<qsizetype> SortedOrder(const QList<CatalogueEntry*>& entries, int column, bool ascending,
                              DriveProvider* drives)
 {
-    if (IsTextColumn(column)) {
-        // Case-folded once, then compared code unit by code unit: the same order as a
-        // case-insensitive comparison, without folding both texts on every comparison.
-        QString text;
-        return OrderByTexts(
-            entries.size(),
-            [&](qsizetype i) -> const QString& {
-                return text = ListColumns::CellText(*entries[i], column, drives);
-            },
-            ascending);
-    }
-    QList<double> keys;
-    keys.reserve(entries.size());
-    for (const CatalogueEntry* entry : entries)
-        keys.append(NumberKey(*entry, column));
-    return OrderByNumbers(keys, ascending);
+    return OrderOf(KeysOf(entries, column, drives), ascending);
 }
 
 } // namespace ListSort

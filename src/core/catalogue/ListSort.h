@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class DriveProvider;
 class CatalogueEntry;
@@ -17,6 +18,18 @@ double NumberKey(const CatalogueEntry& entry, int column);
 
 // Negative when x comes before y in ascending order.
 int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* drives);
+
+// The sort keys of a column, taken on the thread the entries live on: the cells' texts (shared
+// copies) of a text column, the numbers of the others.
+struct SortKeys
+{
+    bool m_Text = false;
+    QList<QString> m_Texts;
+    QList<double> m_Numbers;
+};
+SortKeys KeysOf(const QList<CatalogueEntry*>& entries, int column, DriveProvider* drives);
+// The order the keys sort to (as SortedOrder); it touches no entry, so it may run on any thread.
+QList<qsizetype> OrderOf(const SortKeys& keys, bool ascending);
 
 // The order of `entries` sorted by `column`: element i of the result is the index in `entries` of
 // the entry that goes to row i. Each sort key is computed once per entry, so a million rows sort in

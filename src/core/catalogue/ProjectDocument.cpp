@@ -1,9 +1,11 @@
 #include "core/catalogue/ProjectDocument.h"
 
 #include "core/catalogue/ProjectFile.h"
+#include "core/catalogue/ProjectLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +29,13 @@ void ProjectDocument::Reset()
 {
     m_History.Clear(true);
     m_DisplayedList.RemoveAll();
+    if (m_MasterList.GetSize() >= kDeletedAside) {
+        // Nothing points into the entries any more; a thread of its own deletes them, which for a
+        // million entries would hold the caller for the better part of a second.
+        auto old = std::make_unique<EntryList>(true);
+        old->Swap(m_MasterList);
+        std::thread([old = std::move(old)]() mutable { old.reset(); }).detach();
+    }
     m_MasterList.RemoveAll();
     m_PathName.clear();
     m_Modified = false;
@@ -59,6 +68,24 @@ bool ProjectDocument::OnOpenDocument(const QString& path, QString& error, std::u
     if (m_KeepsLocks)
         m_Lock = std::move(lock);
     return true;
+}
+
+void ProjectDocument::TakeOpened(LoadedProject& loaded, std::unique_ptr<ProjectLock> lock, bool readOnly)
+{
+    Q_ASSERT(loaded.Succeeded());
+    Reset();
+    m_MasterList.Swap(*loaded.m_Entries);
+    m_PathName = loaded.m_Path;
+    m_Stamp = loaded.m_Stamp;
+    m_ReadOnly = readOnly;
+    if (m_KeepsLocks)
+        m_Lock = std::move(lock);
+}
+
+void ProjectDocument::KeepLock(std::unique_ptr<ProjectLock> lock)
+{
+    if (m_KeepsLocks && !m_Lock && lock && lock->FilePath() == ProjectLock::LockPath(m_PathName))
+        m_Lock = std::move(lock);
 }
 
 bool ProjectDocument::HoldsLockOf(const QString& path) const
@@ -94,7 +121,9 @@ bool ProjectDocument::OnSaveDocument(const QString& path, QString& error)
 bool ProjectDocument::SaveLocked(const QString& path, QString& error)
 {
     Broadcast(PaneMessage::DlgToListe);
-    if (!ProjectFile::Save(path, m_MasterList, this, error))
+    const bool saved = m_Writer ? m_Writer(path, m_MasterList, this, error)
+                                : ProjectFile::Save(path, m_MasterList, this, error);
+    if (!saved)
         return false;
     m_PathName = path;
     m_Modified = false;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <QString>
 
+struct LoadedProject;
+
 // One project: the master list that owns every entry, the displayed list the catalogue shows, the
 // mounted drives, and whether anything changed since the last save. The window keeps the project's
 // lock while the project is open (KeepLocks); without it, as in lumikat-cli, only a save takes it.
@@ -43,6 +45,9 @@ public:
     bool OnOpenDocument(const QString& path, QString& error);
     bool OnOpenDocument(const QString& path, QString& error, std::unique_ptr<ProjectLock> lock,
                         bool readOnly);
+    // The same for a project read elsewhere (ProjectLoader) that succeeded: its entries become the
+    // master list in one step, the project before goes.
+    void TakeOpened(LoadedProject& loaded, std::unique_ptr<ProjectLock> lock, bool readOnly);
     // Asks the panes for pending edits, then writes the project under its lock (see ProjectLock);
     // the old file survives a failure. Another program holding the lock longer than a few seconds
     // makes the save fail, and so does saving a read-only project under its own name.
@@ -51,9 +56,17 @@ public:
     // loading to saving); a second lock object on the same file would wait for the first.
     bool SaveLocked(const QString& path, QString& error);
 
+    // Writes the entries to the file; the window puts a save with a progress window here. Without
+    // one, ProjectFile::Save.
+    using ProjectWriter = std::function<bool(const QString& path, const EntryList& entries,
+                                             DriveProvider* drives, QString& error)>;
+    void SetProjectWriter(ProjectWriter writer) { m_Writer = std::move(writer); }
+
     // Whether the kept lock is the one of `path`.
     bool HoldsLockOf(const QString& path) const;
     void ReleaseLock() { m_Lock.reset(); }
+    // Gives back a lock let go with ReleaseLock, when opening the project again did not happen.
+    void KeepLock(std::unique_ptr<ProjectLock> lock);
     // Opened while another program had it: saving under its name is refused, "Speichern unter" works.
     bool IsReadOnly() const { return m_ReadOnly; }
     // Whether the file at `path`, the project's own, was written by something else since this
@@ -68,6 +81,9 @@ public:
     QString GetTitle() const;
 
     void Broadcast(PaneMessage message, CatalogueEntry* entry = nullptr, void* request = nullptr);
+
+    // From this many entries on, those of a project closed are deleted beside the caller's thread.
+    static constexpr qsizetype kDeletedAside = 100000;
 
 private:
     void Reset();
@@ -84,4 +100,5 @@ private:
     bool m_ReadOnly = false;
     std::unique_ptr<ProjectLock> m_Lock;
     ProjectFileStamp m_Stamp;
+    ProjectWriter m_Writer;
 };

@@ -50,6 +50,34 @@ void WriteScenes(ArchiveWriter& out, const SceneList& scenes)
     }
 }
 
+// Reports the share of `total` that `done` is whenever it reached the next percent; checked every
+// few hundred entries, so that the reports cost nothing beside the reading.
+class PercentSteps
+{
+public:
+    PercentSteps(const Progress* progress, qint64 total) : m_Progress(progress), m_Total(total) {}
+
+    static constexpr qint32 kEntriesPerCheck = 256;
+
+    // False once the caller is to stop.
+    bool Step(qint64 done)
+    {
+        if (!m_Progress)
+            return true;
+        const int percent = m_Total > 0 ? int(qMin<qint64>(100, done * 100 / m_Total)) : 100;
+        if (percent > m_Reported && m_Progress->m_Percent) {
+            m_Reported = percent;
+            m_Progress->m_Percent(percent);
+        }
+        return !m_Progress->Cancelled();
+    }
+
+private:
+    const Progress* m_Progress;
+    qint64 m_Total;
+    int m_Reported = -1;
+};
+
 QString CorruptMessage(const QString& path, qint64 position)
 {
     return QStringLiteral("Die Datei „%1“ ist beschädigt oder kein Lumikat-Projekt.\n"
@@ -127,9 +155,11 @@ void WriteEntry(ArchiveWriter& out, CatalogueEntry& entry, DriveProvider* drives
     MetadataBlockFormat::Write(out, entry.m_Geodaten);
 }
 
-bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
+bool Read(QIODevice& device, EntryList& entries, qint64* failedAt, const Progress* progress)
 {
     ArchiveReader in(device);
+    PercentSteps steps(progress, device.isSequential() ? 0 : device.size());
+    bool cancelled = !steps.Step(0);
     in.ReadInt32(); // list version
     const qint32 count = in.ReadInt32();
     if (count > 0 && in.CanHold(count, kMinEntryBytes)) {
@@ -137,7 +167,9 @@ bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
         PackingPipeline packing;
         SlabArena arena;
         const CatalogueEntry* previous = nullptr;
-        for (qint32 i = 0; i < count && !in.Failed(); ++i) {
+        for (qint32 i = 0; i < count && !in.Failed() && !cancelled; ++i) {
+            if (i % PercentSteps::kEntriesPerCheck == 0 && i > 0)
+                cancelled = !steps.Step(in.Position());
             auto entry = std::make_unique<CatalogueEntry>();
             ReadEntry(in, *entry, packing, previous, &arena);
             // Files of one kind usually follow each other: one copy of their type.
@@ -146,8 +178,12 @@ bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
             previous = entry.get();
             entries.Add(std::move(entry));
         }
-        if (!in.Failed())
+        if (!in.Failed() && !cancelled)
             packing.Finish();
+    }
+    if (cancelled) {
+        entries.RemoveAll();
+        return false;
     }
     if (in.Failed()) {
         entries.RemoveAll();
@@ -155,20 +191,30 @@ bool Read(QIODevice& device, EntryList& entries, qint64* failedAt)
             *failedAt = in.Position();
         return false;
     }
+    steps.Step(device.isSequential() ? 0 : device.size());
     return true;
 }
 
-bool Write(QIODevice& device, const EntryList& entries, DriveProvider* drives)
+bool Write(QIODevice& device, const EntryList& entries, DriveProvider* drives, const Progress* progress)
 {
     ArchiveWriter out(device);
+    PercentSteps steps(progress, entries.GetSize());
+    if (!steps.Step(0))
+        return false;
     out.WriteInt32(kListVersion);
     out.WriteInt32(qint32(entries.GetSize()));
-    for (CatalogueEntry* entry : entries)
-        WriteEntry(out, *entry, drives);
-    return out.Flush();
+    for (qsizetype i = 0; i < entries.GetSize(); ++i) {
+        if (i % PercentSteps::kEntriesPerCheck == 0 && i > 0 && !steps.Step(i))
+            return false;
+        WriteEntry(out, *entries[i], drives);
+    }
+    if (!out.Flush())
+        return false;
+    steps.Step(entries.GetSize());
+    return true;
 }
 
-bool Load(const QString& path, EntryList& entries, QString& error)
+bool Load(const QString& path, EntryList& entries, QString& error, const Progress* progress)
 {
     // Checked before opening: a FIFO would block in open() and /dev/zero would be read for ever.
     if (!FileKinds::IsRegularFileOrMissing(path)) {
@@ -183,14 +229,15 @@ bool Load(const QString& path, EntryList& entries, QString& error)
         return false;
     }
     qint64 position = 0;
-    if (!Read(file, entries, &position)) {
-        error = CorruptMessage(path, position);
+    if (!Read(file, entries, &position, progress)) {
+        error = progress && progress->Cancelled() ? QString() : CorruptMessage(path, position);
         return false;
     }
     return true;
 }
 
-bool Save(const QString& path, const EntryList& entries, DriveProvider* drives, QString& error)
+bool Save(const QString& path, const EntryList& entries, DriveProvider* drives, QString& error,
+          const Progress* progress)
 {
     // QSaveFile would rename its temporary file over a device node or a FIFO.
     if (!FileKinds::IsRegularFileOrMissing(path)) {
@@ -201,10 +248,12 @@ bool Save(const QString& path, const EntryList& entries, DriveProvider* drives, 
     QSaveFile file(path);
     // Unbuffered: a buffered QSaveFile may report a short final write as a successful commit, which
     // would replace the project with a cut-off copy. The writer buffers on its own.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write(file, entries, drives) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !Write(file, entries, drives, progress) ||
         !file.commit()) {
-        error = QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        const bool cancelled = progress && progress->Cancelled();
+        error = cancelled ? QString()
+                          : QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.\n%2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString());
         file.cancelWriting();
         return false;
     }

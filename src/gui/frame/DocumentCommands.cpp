@@ -1,22 +1,31 @@
 #include "gui/frame/DocumentCommands.h"
 
+#include "core/catalogue/EntryList.h"
 #include "core/catalogue/ProjectDocument.h"
+#include "core/catalogue/ProjectFile.h"
+#include "core/catalogue/ProjectLoader.h"
+#include "core/catalogue/ProjectSaver.h"
 #include "core/platform/Profile.h"
 #include "core/platform/ProgramOptions.h"
 #include "gui/kit/CommandIds.h"
 #include "gui/kit/CommandTable.h"
 #include "gui/kit/MessageBoxUserMessages.h"
+#include "gui/kit/ProgressDialog.h"
+#include "gui/kit/ProgressLine.h"
 #include "gui/kit/ribbon/RibbonBar.h"
 #include "gui/kit/StringTable.h"
 #include "gui/list/CatalogueView.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -43,8 +52,14 @@ int AskWithButtons(QWidget* parent, const QString& text, const QStringList& butt
 
 } // namespace
 
-DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&context.m_Window), m_Ctx(context)
+DocumentCommands::DocumentCommands(const CommandContext& context)
+    : QObject(&context.m_Window), m_Ctx(context), m_Loader(new ProjectLoader(this)),
+      m_ProgressLine(new ProgressLine(context.m_Window.statusBar()))
 {
+    m_Ctx.m_Window.statusBar()->insertWidget(0, m_ProgressLine);
+    m_ProgressLine->hide();
+    connect(m_Loader, &ProjectLoader::Progressed, m_ProgressLine, &ProgressLine::SetPercent);
+    connect(m_ProgressLine, &ProgressLine::Cancelled, this, &DocumentCommands::CancelLoading);
     m_AskOpenPath = [this] {
         return QFileDialog::getOpenFileName(&m_Ctx.m_Window, u"Öffnen"_s, QString(), kFilter);
     };
@@ -81,6 +96,10 @@ DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&con
         }
     };
     m_Ctx.m_Doc.KeepLocks();
+    m_Ctx.m_Doc.SetProjectWriter(
+        [this](const QString& path, const EntryList& entries, DriveProvider* drives, QString& error) {
+            return WriteProject(path, entries, drives, error);
+        });
 
     m_Ctx.m_Commands.Bind(kFileNew, [this] { NewProject(); });
     m_Ctx.m_Commands.Bind(kFileOpen, [this] { ChooseAndOpen(); });
@@ -94,6 +113,8 @@ DocumentCommands::DocumentCommands(const CommandContext& context) : QObject(&con
 
 bool DocumentCommands::SaveModified()
 {
+    if (m_Loading)
+        return false;
     ProjectDocument& doc = m_Ctx.m_Doc;
     // Pending edits of the panes count as changes too.
     doc.Broadcast(PaneMessage::DlgToListe);
@@ -113,7 +134,7 @@ bool DocumentCommands::SaveModified()
 
 void DocumentCommands::NewProject()
 {
-    if (!SaveModified())
+    if (m_Loading || !SaveModified())
         return;
     ProjectDocument& doc = m_Ctx.m_Doc;
     doc.Broadcast(PaneMessage::ResetDlg);
@@ -124,7 +145,7 @@ void DocumentCommands::NewProject()
 
 void DocumentCommands::ChooseAndOpen()
 {
-    if (!SaveModified())
+    if (m_Loading || !SaveModified())
         return;
     const QString path = m_AskOpenPath();
     if (!path.isEmpty())
@@ -160,7 +181,7 @@ std::unique_ptr<ProjectLock> DocumentCommands::LockForOpening(const QString& pat
 
 bool DocumentCommands::OpenProject(const QString& path, bool ask)
 {
-    if (ask && !SaveModified())
+    if (m_Loading || (ask && !SaveModified()))
         return false;
     bool readOnly = false;
     bool cancelled = false;
@@ -168,19 +189,71 @@ bool DocumentCommands::OpenProject(const QString& path, bool ask)
     if (cancelled)
         return false;
     ProjectDocument& doc = m_Ctx.m_Doc;
+    LoadedProject loaded;
+    ReadOnWorker(path, loaded);
+    if (loaded.m_Cancelled) {
+        // The project open before stays, with its lock when it was this one.
+        doc.KeepLock(std::move(lock));
+        m_Ctx.m_Commands.ScheduleUpdate();
+        return false;
+    }
     doc.Broadcast(PaneMessage::ResetDlg);
     m_Ctx.m_View.SetRowCount(0);
-    QString error;
-    const bool opened = doc.OnOpenDocument(path, error, std::move(lock), readOnly);
+    const bool opened = loaded.Succeeded();
     if (opened) {
+        doc.TakeOpened(loaded, std::move(lock), readOnly);
         m_Recent.Add(path);
     } else {
+        doc.OnNewDocument();
         m_Recent.Remove(QFileInfo(path).absoluteFilePath());
-        m_Ctx.m_Messages.ShowMessage(error);
+        m_Ctx.m_Messages.ShowMessage(loaded.m_Error);
     }
     UpdateRecentFiles();
     AfterOpen();
     return opened;
+}
+
+void DocumentCommands::ReadOnWorker(const QString& path, LoadedProject& loaded)
+{
+    // The window answers while the worker reads: it paints, shows the share read and lets
+    // "Abbrechen" be pressed; everything else is disabled, so that the project open before stays
+    // as it is until the new one takes its place.
+    m_Loading = true;
+    SetWindowBusy(true);
+    m_ProgressLine->Begin(u"Projekt wird geladen … %1 %"_s, true);
+    QEventLoop wait;
+    const QMetaObject::Connection finished =
+        connect(m_Loader, &ProjectLoader::Finished, &wait, [&](const LoadedProject& project) {
+            loaded = project;
+            wait.quit();
+        });
+    m_Loader->Start(path);
+    wait.exec();
+    disconnect(finished);
+    m_ProgressLine->End();
+    SetWindowBusy(false);
+    m_Loading = false;
+}
+
+void DocumentCommands::CancelLoading()
+{
+    if (!m_Loading)
+        return;
+    m_ProgressLine->CancelButton()->setEnabled(false);
+    m_Loader->Cancel();
+}
+
+void DocumentCommands::SetWindowBusy(bool busy)
+{
+    QMainWindow& window = m_Ctx.m_Window;
+    if (window.menuWidget())
+        window.menuWidget()->setEnabled(!busy);
+    if (window.centralWidget())
+        window.centralWidget()->setEnabled(!busy);
+    for (QDockWidget* pane : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        pane->setEnabled(!busy);
+    if (busy)
+        m_ProgressLine->CancelButton()->setFocus();
 }
 
 void DocumentCommands::AfterOpen()
@@ -192,6 +265,8 @@ void DocumentCommands::AfterOpen()
 
 bool DocumentCommands::Save()
 {
+    if (m_Loading)
+        return false;
     const QString path = m_Ctx.m_Doc.GetPathName();
     if (path.isEmpty() || m_Ctx.m_Doc.IsReadOnly())
         return SaveAs();
@@ -212,6 +287,8 @@ bool DocumentCommands::Save()
 
 bool DocumentCommands::SaveAs()
 {
+    if (m_Loading)
+        return false;
     const QString current = m_Ctx.m_Doc.GetPathName();
     const QString path = m_AskSavePath(current.isEmpty() ? QDir::homePath() : current);
     return !path.isEmpty() && SaveTo(path);
@@ -230,6 +307,34 @@ bool DocumentCommands::SaveTo(const QString& path)
     UpdateRecentFiles();
     m_Ctx.m_Commands.ScheduleUpdate();
     return true;
+}
+
+bool DocumentCommands::WriteProject(const QString& path, const EntryList& entries, DriveProvider* drives,
+                                    QString& error)
+{
+    if (entries.GetSize() < kSaveAtOnce)
+        return ProjectFile::Save(path, entries, drives, error);
+    // The progress window is modal: nothing changes the entries while they are encoded, and only
+    // this thread reads them; the writing thread sees the encoded bytes.
+    ProjectSaver saver(path, entries, drives);
+    ProgressRecord record;
+    record.m_Line1 = u"Projekt wird gespeichert …"_s;
+    record.m_Line2 = QDir::toNativeSeparators(path);
+    record.m_Total = entries.GetSize();
+    ProgressDialog dialog(
+        record,
+        [&saver](ProgressRecord& progress) {
+            const bool more = saver.Step();
+            progress.m_Done = saver.Done();
+            return more;
+        },
+        &m_Ctx.m_Window);
+    dialog.exec();
+    // Closed before the last step ("Abbrechen", Escape): the old file stays.
+    saver.Cancel();
+    saver.Wait();
+    error = saver.Error();
+    return saver.Succeeded();
 }
 
 void DocumentCommands::SaveRecentFiles() const

@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace CommandIds;
@@ -422,6 +423,13 @@ void MainFrame::OpenStartProject(const QString& path)
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_DocumentCommands->IsLoading()) {
+        // The project being read is let go; the window closes once the reading has stopped.
+        m_DocumentCommands->CancelLoading();
+        event->ignore();
+        QTimer::singleShot(50, this, &QWidget::close);
+        return;
+    }
     if (!m_DocumentCommands->SaveModified()) {
         event->ignore();
         return;

@@ -112,7 +112,7 @@ void ViewCommands::BindListOperations()
     m_Ctx.m_Commands.Bind(
         kExistenceTest,
         [this] {
-            m_Ctx.m_View.Operations().ExistenceTest();
+            m_Ctx.m_View.TestExistence();
             FocusList();
         },
         [&view] { return view.RowCount() > 0; });

@@ -1,5 +1,6 @@
 #include "gui/list/CatalogueView.h"
 
+#include "core/catalogue/ExistenceChecker.h"
 #include "core/catalogue/ListSort.h"
 #include "core/catalogue/ProjectDocument.h"
 #include "core/platform/UserMessages.h"
@@ -19,14 +20,21 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 CatalogueView::CatalogueView(ProjectDocument& doc, UserMessages& messages, QWidget* parent)
     : QTableView(parent), m_Doc(doc), m_Messages(messages), m_Model(new ListModel(doc, this)),
-      m_Delegate(new ListDelegate(this)), m_Operations(doc, *this)
+      m_Delegate(new ListDelegate(this)), m_Operations(doc, *this), m_Existence(new ExistenceChecker(this)),
+      m_Sorting(new QFutureWatcher<QList<qsizetype>>(this))
 {
     CatalogueViewAccessible::InstallFactory();
+    connect(m_Existence, &ExistenceChecker::Checked, this, &CatalogueView::ApplyExistence);
+    // A long list's paths are copied in slices, one per turn of the event loop.
+    m_GatherTimer.setInterval(0);
+    connect(&m_GatherTimer, &QTimer::timeout, this, &CatalogueView::GatherPaths);
     setObjectName(u"Liste"_s);
     setAccessibleName(u"Liste"_s);
     setAccessibleDescription(EmptyHint());
@@ -172,6 +180,10 @@ void CatalogueView::FitColumnWidths()
 
 void CatalogueView::OnInitialUpdate(bool testExistence)
 {
+    // The answers of a test still running are about the entries before.
+    m_Existence->Cancel();
+    m_GatherTimer.stop();
+    m_ExistenceAfterSort = false;
     m_Doc.RebuildDriveList();
     m_Doc.Broadcast(PaneMessage::ResetDlg);
     SetRowCount(0);
@@ -184,33 +196,149 @@ void CatalogueView::OnInitialUpdate(bool testExistence)
             m_Doc.DisplayedList().Assign(
                 QList<CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end()));
     }
-    if (testExistence && !m_Doc.MasterList().IsEmpty())
-        m_Operations.ExistenceTest();
     SetRowCount(m_Doc.DisplayedList().GetSize());
+    // The sort of a long list starts first: the rows wait for it, the existence test does not.
     Sort(0, true);
     FitColumnWidths();
+    if (testExistence && !m_Doc.MasterList().IsEmpty()) {
+        // A long list's paths are gathered once its rows are sorted, a little later, so that the
+        // window answers in between and the sort has the processors first.
+        if (m_Doc.DisplayedList().GetSize() <= kExistenceAtOnce)
+            TestExistence();
+        else if (IsSorting())
+            m_ExistenceAfterSort = true;
+        else
+            QTimer::singleShot(kExistenceDelayMs, this, &CatalogueView::TestExistence);
+    }
+}
+
+void CatalogueView::TestExistence()
+{
+    m_GatherTimer.stop();
+    const EntryList& displayed = m_Doc.DisplayedList();
+    if (displayed.GetSize() <= kExistenceAtOnce) {
+        m_Existence->Cancel();
+        m_Operations.ExistenceTest();
+        return;
+    }
+    m_Existence->Cancel();
+    m_LiveEntries.clear();
+    m_ExistenceRows = m_Model->Generation();
+    m_Gathered.clear();
+    m_Gathered.reserve(size_t(displayed.GetSize()));
+    m_GatherTimer.start();
+}
+
+void CatalogueView::GatherPaths()
+{
+    const EntryList& displayed = m_Doc.DisplayedList();
+    // The rows changed between two slices: the paths gathered so far may be of entries gone.
+    if (m_Model->Generation() != m_ExistenceRows) {
+        TestExistence();
+        return;
+    }
+    const qsizetype first = qsizetype(m_Gathered.size());
+    const qsizetype count = qMin(kGatherSlice, displayed.GetSize() - first);
+    ExistenceChecker::CopyPaths(
+        QList<CatalogueEntry*>(displayed.begin() + first, displayed.begin() + first + count), &m_Doc,
+        m_Gathered);
+    if (qsizetype(m_Gathered.size()) < displayed.GetSize())
+        return;
+    m_GatherTimer.stop();
+    m_Existence->Start(std::move(m_Gathered));
+    m_Gathered = {};
+}
+
+bool CatalogueView::TestsExistence() const
+{
+    return m_GatherTimer.isActive() || m_Existence->IsRunning();
+}
+
+void CatalogueView::ApplyExistence(const ExistenceResults& results)
+{
+    if (results.m_Job != m_Existence->Job())
+        return;
+    // While the rows are those the test started with, every entry answered is still there; after
+    // a removal or another search, only the entries the project still holds take their answer.
+    const bool sameRows = m_Model->Generation() == m_ExistenceRows;
+    if (!sameRows && (m_LiveEntries.isEmpty() || m_LiveRows != m_Model->Generation())) {
+        m_LiveEntries = QSet<const CatalogueEntry*>(m_Doc.MasterList().begin(), m_Doc.MasterList().end());
+        m_LiveRows = m_Model->Generation();
+    }
+    qsizetype missingChange = 0;
+    for (size_t i = 0; i < results.m_Entries.size(); ++i) {
+        auto* entry = const_cast<CatalogueEntry*>(results.m_Entries[i]);
+        if (!sameRows && !m_LiveEntries.contains(entry))
+            continue;
+        missingChange += (entry->m_Exists != 0) - (results.m_Exists[i] != 0);
+        entry->m_Exists = results.m_Exists[i];
+    }
+    // With the rows the test started with, every answered entry is a displayed one.
+    if (sameRows)
+        m_Model->RedrawExistence(missingChange);
+    else
+        m_Model->RedrawAll();
+    viewport()->update();
 }
 
 void CatalogueView::Sort(int column, bool ascending)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_SortColumn = column;
     m_SortAscending = ascending;
+    const quint64 job = ++m_SortJob;
     EntryList& displayed = m_Doc.DisplayedList();
-    if (displayed.GetSize() > 1) {
-        const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
-        const QList<qsizetype> order = ListSort::SortedOrder(before, column, ascending, &m_Doc);
+    if (displayed.GetSize() <= 1) {
+        m_Doc.Broadcast(PaneMessage::ListeChange);
+        return;
+    }
+    const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
+    if (displayed.GetSize() <= kSortAtOnce) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ApplyOrder(ListSort::SortedOrder(before, column, ascending, &m_Doc));
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    // The keys are taken here, where the entries live; the worker sees only them.
+    m_SortRows = m_Model->Generation();
+    viewport()->setCursor(Qt::BusyCursor);
+    m_Sorting->disconnect(this);
+    connect(m_Sorting, &QFutureWatcher<QList<qsizetype>>::finished, this, [this, job] {
+        if (job != m_SortJob)
+            return;
+        viewport()->unsetCursor();
+        // Rows removed, added or chosen anew meanwhile: the order is about rows that are gone.
+        if (m_SortRows == m_Model->Generation() && m_Sorting->future().resultCount() > 0)
+            ApplyOrder(m_Sorting->result());
+        if (m_ExistenceAfterSort) {
+            m_ExistenceAfterSort = false;
+            QTimer::singleShot(kExistenceDelayMs, this, &CatalogueView::TestExistence);
+        }
+    });
+    m_Sorting->setFuture(QtConcurrent::run([keys = ListSort::KeysOf(before, column, &m_Doc), ascending] {
+        return ListSort::OrderOf(keys, ascending);
+    }));
+}
+
+bool CatalogueView::IsSorting() const
+{
+    return m_Sorting->isRunning();
+}
+
+void CatalogueView::ApplyOrder(const QList<qsizetype>& order)
+{
+    EntryList& displayed = m_Doc.DisplayedList();
+    if (order.size() == displayed.GetSize()) {
         QList<CatalogueEntry*> sorted;
         sorted.reserve(order.size());
         for (qsizetype index : order)
-            sorted.append(before[index]);
+            sorted.append(displayed[index]);
         displayed.Assign(std::move(sorted));
         m_Model->Reorder(order);
         m_Anchor = -1;
     }
     m_Doc.Broadcast(PaneMessage::ListeChange);
-    QApplication::restoreOverrideCursor();
+    Q_EMIT Sorted();
 }
 
 void CatalogueView::ClearSortIndicator()

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/catalogue/ExistenceChecker.h"
 #include "core/catalogue/ListOperations.h"
 #include "core/catalogue/ListViewPort.h"
 #include "core/catalogue/PaneMessage.h"
 
 #include <functional>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QPoint>
+#include <QSet>
 #include <QTableView>
+#include <QTimer>
 
 class ListDelegate;
 class ListModel;
@@ -57,10 +61,19 @@ public:
     // without a chooser), tests which files exist when asked to and sorts by file name. The columns
     // and their order stay as they are.
     void OnInitialUpdate(bool testExistence);
+    // Tests which displayed entries' files exist. A short list is tested at once; a long one on a
+    // worker, whose answers paint the rows red as they come (the counters follow them).
+    void TestExistence();
+    bool TestsExistence() const;
+    static constexpr qsizetype kExistenceAtOnce = 5000;
     // Chooses the entries shown after a project with entries was opened: the search dialog.
     std::function<void()> m_ChooseShownEntries;
-    // Sorts the displayed list by a column; the same entries stay marked.
+    // Sorts the displayed list by a column; the same entries stay marked. A long list takes its
+    // keys here and is put in order on a worker; the rows change once the order is there, unless
+    // they changed meanwhile.
     void Sort(int column, bool ascending);
+    static constexpr qsizetype kSortAtOnce = 200000;
+    bool IsSorting() const;
     // The column the rows are sorted by; -1 once rows were appended after the last sort.
     int SortColumn() const { return m_SortColumn; }
     bool SortAscending() const { return m_SortAscending; }
@@ -86,6 +99,8 @@ Q_SIGNALS:
     void PaneMessageReceived(PaneMessage message);
     // A list key was pressed (Entf, Strg+M/D/T/S/C): the command to run.
     void CommandRequested(int id);
+    // The rows are in the order of the last Sort (also when it ran on a worker).
+    void Sorted();
 
 protected:
     bool event(QEvent* event) override;
@@ -115,6 +130,13 @@ private:
     bool StartDragIfMoved(const QPoint& position);
     bool AcceptsDrop(const QDropEvent& event) const;
 
+    // Puts the rows in `order` (row i gets the entry of row order[i]) and tells the panes.
+    void ApplyOrder(const QList<qsizetype>& order);
+    // Copies the next slice of the displayed entries' paths; the test starts with the last one.
+    void GatherPaths();
+    // Takes a share of the worker's answers; answers for entries gone meanwhile are dropped.
+    void ApplyExistence(const ExistenceResults& results);
+
     ProjectDocument& m_Doc;
     UserMessages& m_Messages;
     ListModel* m_Model;
@@ -128,4 +150,20 @@ private:
     bool m_KeyMoving = false; // the current cell moves by a navigation key
     int m_SortColumn = 0;
     bool m_SortAscending = true;
+    ExistenceChecker* m_Existence;
+    // The rows when the running test started; once they changed, the entries still in the project.
+    quint64 m_ExistenceRows = 0;
+    quint64 m_LiveRows = 0;
+    QSet<const CatalogueEntry*> m_LiveEntries;
+    // The order being worked out on a worker, and the rows it is for.
+    QFutureWatcher<QList<qsizetype>>* m_Sorting;
+    quint64 m_SortJob = 0;
+    quint64 m_SortRows = 0;
+    // The paths copied so far for the test to start.
+    QTimer m_GatherTimer;
+    std::vector<ExistenceChecker::PathCopy> m_Gathered;
+    static constexpr qsizetype kGatherSlice = 200000;
+    // The existence test of an opened project waits for its first sort.
+    bool m_ExistenceAfterSort = false;
+    static constexpr int kExistenceDelayMs = 15;
 };

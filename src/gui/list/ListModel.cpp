@@ -147,3 +147,11 @@ void ListModel::RedrawAll()
     if (RowCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(int(RowCount() - 1), ListColumns::kCount - 1));
 }
+
+void ListModel::RedrawExistence(qsizetype missingChange)
+{
+    const bool valid = m_MissingValid;
+    RedrawAll();
+    m_MissingCount += missingChange;
+    m_MissingValid = valid;
+}

@@ -49,6 +49,9 @@ public:
     qsizetype MissingCount() const;
     void RedrawRow(qsizetype row);
     void RedrawAll();
+    // Redraws every row after an existence test changed `missingChange` more displayed entries to
+    // missing than back to found: the counter follows without counting the rows again.
+    void RedrawExistence(qsizetype missingChange);
 
 Q_SIGNALS:
     void MarksChanged();
