@@ -252,6 +252,8 @@ void DocumentCommands::SetWindowBusy(bool busy)
         window.centralWidget()->setEnabled(!busy);
     for (QDockWidget* pane : window.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         pane->setEnabled(!busy);
+    // The commands' keys belong to the window itself, which stays enabled for "Abbrechen".
+    m_Ctx.m_Commands.SetBlocked(busy);
     if (busy)
         m_ProgressLine->CancelButton()->setFocus();
 }

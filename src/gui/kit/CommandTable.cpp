@@ -106,14 +106,31 @@ void CommandTable::Execute(int id)
 {
     // The rule is asked now: a command posted by a key may arrive before the next update pass.
     const auto it = m_Commands.constFind(id);
-    if (it != m_Commands.cend() && (!it->m_Enabled || it->m_Enabled()))
+    if (!m_Blocked && it != m_Commands.cend() && (!it->m_Enabled || it->m_Enabled()))
         OnTriggered(id);
+}
+
+void CommandTable::SetBlocked(bool blocked)
+{
+    if (blocked == m_Blocked)
+        return;
+    m_Blocked = blocked;
+    for (const Command& command : std::as_const(m_Commands)) {
+        // Those without a rule are enabled again as they were; the rules decide for the others.
+        if (!command.m_Enabled && !blocked)
+            command.m_Action->setEnabled(m_EnabledBeforeBlock.contains(command.m_Action));
+        else if (!command.m_Enabled && command.m_Action->isEnabled())
+            m_EnabledBeforeBlock.insert(command.m_Action);
+    }
+    if (!blocked)
+        m_EnabledBeforeBlock.clear();
+    UpdateCommandUI();
 }
 
 void CommandTable::OnTriggered(int id)
 {
     const auto it = m_Commands.constFind(id);
-    if (it == m_Commands.cend())
+    if (m_Blocked || it == m_Commands.cend())
         return;
     // A copy: the handler may rebuild the table (file types, programs) and drop this command.
     const Handler handler = it->m_Handler;
@@ -129,7 +146,9 @@ void CommandTable::UpdateCommandUI()
 {
     m_UpdateTimer.stop();
     for (const Command& command : std::as_const(m_Commands)) {
-        if (command.m_Enabled)
+        if (m_Blocked)
+            command.m_Action->setEnabled(false);
+        else if (command.m_Enabled)
             command.m_Action->setEnabled(command.m_Enabled());
         if (command.m_Checked)
             command.m_Action->setChecked(command.m_Checked());

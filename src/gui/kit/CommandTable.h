@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -75,6 +76,10 @@ public:
     // Runs a command as its action would (only when enabled).
     void Execute(int id);
 
+    // While blocked no command runs, by key, button or Execute, and every action shows disabled;
+    // for work during which the window answers but nothing may change, such as reading a project.
+    void SetBlocked(bool blocked);
+
     // Evaluates every rule now.
     void UpdateCommandUI();
     // Asks for one UpdateCommandUI pass once the current event is handled.
@@ -107,4 +112,6 @@ private:
     const StringTable& m_Strings;
     QHash<int, Command> m_Commands;
     QTimer m_UpdateTimer;
+    bool m_Blocked = false;
+    QSet<QAction*> m_EnabledBeforeBlock;
 };

@@ -7,6 +7,8 @@
 #include "core/catalogue/ProjectDocument.h"
 #include "core/catalogue/ProjectLoader.h"
 #include "core/catalogue/ProjectLock.h"
+#include "gui/kit/CommandIds.h"
+#include "gui/kit/CommandTable.h"
 #include "gui/kit/ProgressDialog.h"
 #include "gui/kit/ProgressLine.h"
 #include "gui/kit/ribbon/RibbonBar.h"
@@ -97,6 +99,28 @@ TEST_F(ProjectLoadingTest, TheWindowShowsTheShareReadAndWaitsDisabled)
     EXPECT_FALSE(Commands().IsLoading());
     EXPECT_TRUE(Doc().HoldsLockOf(m_Second));
     EXPECT_FALSE(QFile::exists(m_First + u".lock"_s)) << "the project before let go of its lock";
+}
+
+TEST_F(ProjectLoadingTest, NoCommandRunsByItsKeyWhileAProjectIsRead)
+{
+    m_Frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_Frame.get()));
+    QSignalSpy executed(&m_Frame->Commands(), &CommandTable::Executed);
+    const bool opened = OpenWhileDoing(m_Second, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Commands().LoadProgress().isVisible(); }));
+        // Keys of the window: adding a folder, undo, print, save; and the commands' own way in.
+        for (const QKeyCombination key : {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::CTRL | Qt::Key_Z,
+                                          Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_S})
+            QTest::keyClick(m_Frame.get(), key.key(), key.keyboardModifiers());
+        m_Frame->Commands().Execute(CommandIds::kMarkAll);
+        EXPECT_FALSE(m_Frame->Commands().Action(CommandIds::kAddFolder)->isEnabled());
+        EXPECT_EQ(executed.count(), 0);
+        m_Go.release();
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(m_Frame->Commands().Action(CommandIds::kAddFolder)->isEnabled());
+    m_Frame->Commands().Execute(CommandIds::kMarkAll);
+    EXPECT_EQ(executed.count(), 1) << "once the project is in, the commands run again";
 }
 
 TEST_F(ProjectLoadingTest, CancellingKeepsTheProjectOpenBefore)
