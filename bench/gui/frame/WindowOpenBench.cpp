@@ -137,6 +137,10 @@ void BM_OpenStartProject(benchmark::State& state)
     const int settleMs = qEnvironmentVariableIsSet("LUMIKAT_BENCH_SETTLE_MS")
                              ? qEnvironmentVariableIntValue("LUMIKAT_BENCH_SETTLE_MS")
                              : 3000;
+    // A column to sort by once the rows are listed ("3" is "Spieldauer"), as a user clicks its header.
+    const int sortColumn = qEnvironmentVariableIsSet("LUMIKAT_BENCH_SORT_COLUMN")
+                               ? qEnvironmentVariableIntValue("LUMIKAT_BENCH_SORT_COLUMN")
+                               : -1;
     for (auto _ : state) {
         StallProbe probe;
         DialogAnswer answer;
@@ -144,11 +148,28 @@ void BM_OpenStartProject(benchmark::State& state)
         PaintWatch watch(app.Frame());
         probe.Start();
         app.Start({u"lumikat"_s, path});
-        // Runs until the rows were painted, then a little longer for the work behind them.
+        // Runs until the rows were painted, then a little longer for the work behind them; then,
+        // where asked, sorts by one more column with a probe of its own.
+        StallProbe sortProbe;
+        double sortStartMs = -1;
+        double sortedMs = -1;
+        QObject::connect(&app.Frame().View(), &CatalogueView::Sorted, &app.Frame(), [&] {
+            if (sortStartMs >= 0 && sortedMs < 0)
+                sortedMs = MsSinceStart() - sortStartMs;
+        });
         QTimer done;
         done.setInterval(5);
         QObject::connect(&done, &QTimer::timeout, &done, [&] {
             if (watch.m_RowsMs < 0 || MsSinceStart() < watch.m_RowsMs + settleMs)
+                return;
+            if (sortColumn >= 0 && sortStartMs < 0) {
+                probe.Stop();
+                sortProbe.Start();
+                sortStartMs = MsSinceStart();
+                app.Frame().View().Sort(sortColumn, true);
+                return;
+            }
+            if (sortColumn >= 0 && sortedMs < 0)
                 return;
             // The window goes without asking about unsaved changes.
             app.Frame().Document().SetModifiedFlag(false);
@@ -157,6 +178,11 @@ void BM_OpenStartProject(benchmark::State& state)
         done.start();
         QApplication::exec();
         probe.Stop();
+        sortProbe.Stop();
+        if (sortColumn >= 0) {
+            state.counters["sort_ms"] = sortedMs;
+            state.counters["sort_longest_stall_ms"] = sortProbe.LongestMs();
+        }
         state.counters["first_paint_ms"] = watch.m_FirstPaintMs;
         state.counters["search_dialog_ms"] = answer.m_ShownMs;
         state.counters["rows_ms"] = watch.m_RowsMs;

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/ListColumns.h"
+#include "core/catalogue/MediaRecordFormat.h"
 
 #include <algorithm>
 #include <numeric>
@@ -19,21 +20,13 @@ const MediaProperties& Media(const CatalogueEntry& entry)
     return entry.m_Media ? *entry.m_Media : kNoMedia;
 }
 
-} // namespace
-
-bool IsTextColumn(int column)
+bool UsesMedia(int column)
 {
-    return column == 0 || column == 1 || column == 2 || column == 5;
+    return column == 3 || (column >= 5 && column <= 11);
 }
 
-double NumberKey(const CatalogueEntry& entry, int column)
+double MediaNumber(const MediaProperties& media, int column)
 {
-    // The date and the geo data need no media record: it stays stored as it was read.
-    if (column == 4)
-        return entry.m_Datum.m_dt;
-    if (column == 12)
-        return entry.GeoCount();
-    const MediaProperties& media = Media(entry);
     switch (column) {
     case 3:
         return double(media.m_Duration);
@@ -50,8 +43,25 @@ double NumberKey(const CatalogueEntry& entry, int column)
     case 11:
         return media.m_AudioBitRate;
     default:
-        return entry.GeoCount();
+        return 0;
     }
+}
+
+} // namespace
+
+bool IsTextColumn(int column)
+{
+    return column == 0 || column == 1 || column == 2 || column == 5;
+}
+
+double NumberKey(const CatalogueEntry& entry, int column)
+{
+    // The date and the geo data need no media record: it stays stored as it was read.
+    if (column == 4)
+        return entry.m_Datum.m_dt;
+    if (!UsesMedia(column))
+        return entry.GeoCount();
+    return MediaNumber(Media(entry), column);
 }
 
 namespace {
@@ -208,27 +218,65 @@ int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* dri
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+namespace {
+
+// Whether the key of `entry` waits for its stored media record; the record's bytes are noted then.
+bool DeferToStoredMedia(SortKeys& keys, qsizetype index, const CatalogueEntry& entry)
+{
+    const MediaRecord& record = entry.m_Media;
+    if (!UsesMedia(keys.m_Column) || record.Decoded() || record.Stored().isEmpty())
+        return false;
+    keys.m_StoredMedia.append({index, record.Stored()});
+    // Neighbouring entries were read into the same slab.
+    if (keys.m_Slabs.empty() || keys.m_Slabs.back() != record.Slab())
+        keys.m_Slabs.push_back(record.Slab());
+    return true;
+}
+
+void DecodeStoredMedia(SortKeys& keys)
+{
+    MediaProperties scratch;
+    for (const SortKeys::StoredMedia& stored : std::as_const(keys.m_StoredMedia)) {
+        MediaRecordFormat::DecodeInto(stored.m_Bytes, scratch);
+        if (keys.m_Text)
+            keys.m_Texts[stored.m_Index] = scratch.m_DisplayAspectRatio;
+        else
+            keys.m_Numbers[stored.m_Index] = MediaNumber(scratch, keys.m_Column);
+    }
+    keys.m_StoredMedia.clear();
+}
+
+} // namespace
+
 SortKeys KeysOf(const QList<CatalogueEntry*>& entries, int column, DriveProvider* drives)
 {
     SortKeys keys;
+    keys.m_Column = column;
     keys.m_Text = IsTextColumn(column);
-    if (keys.m_Text) {
+    if (keys.m_Text)
         keys.m_Texts.reserve(entries.size());
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            if (i + kPrefetchAhead < entries.size())
-                __builtin_prefetch(entries[i + kPrefetchAhead]);
-            keys.m_Texts.append(ListColumns::CellText(*entries[i], column, drives));
-        }
-    } else {
+    else
         keys.m_Numbers.reserve(entries.size());
-        for (const CatalogueEntry* entry : entries)
-            keys.m_Numbers.append(NumberKey(*entry, column));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i + kPrefetchAhead < entries.size())
+            __builtin_prefetch(entries[i + kPrefetchAhead]);
+        CatalogueEntry& entry = *entries[i];
+        const bool deferred = DeferToStoredMedia(keys, i, entry);
+        if (keys.m_Text)
+            keys.m_Texts.append(deferred ? QString() : ListColumns::CellText(entry, column, drives));
+        else
+            keys.m_Numbers.append(deferred ? 0.0 : NumberKey(entry, column));
     }
     return keys;
 }
 
 QList<qsizetype> OrderOf(const SortKeys& keys, bool ascending)
 {
+    if (!keys.m_StoredMedia.isEmpty()) {
+        SortKeys decoded = keys;
+        DecodeStoredMedia(decoded);
+        return OrderOf(decoded, ascending);
+    }
     if (!keys.m_Text)
         return OrderByNumbers(keys.m_Numbers, ascending);
     // Case-folded once, then compared code unit by code unit: the same order as a case-insensitive

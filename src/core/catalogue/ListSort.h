@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class DriveProvider;
 class CatalogueEntry;
+class StoredSlab;
 
 // Sorting the catalogue list by one of its thirteen columns. Texts compare ignoring case, numbers
 // and dates by value; an entry without media properties counts as 0 or an empty text. The sort is
@@ -23,9 +27,21 @@ int Compare(CatalogueEntry& x, CatalogueEntry& y, int column, DriveProvider* dri
 // copies) of a text column, the numbers of the others.
 struct SortKeys
 {
+    // An entry's media record still in its stored form: it is decoded where the order is made, not
+    // into the entry, so sorting a million rows by a media column keeps them stored and the window's
+    // thread free. The slabs keep the bytes alive.
+    struct StoredMedia
+    {
+        qsizetype m_Index;
+        QByteArrayView m_Bytes;
+    };
+
+    int m_Column = 0;
     bool m_Text = false;
     QList<QString> m_Texts;
     QList<double> m_Numbers;
+    QList<StoredMedia> m_StoredMedia;
+    std::vector<std::shared_ptr<const StoredSlab>> m_Slabs;
 };
 SortKeys KeysOf(const QList<CatalogueEntry*>& entries, int column, DriveProvider* drives);
 // The order the keys sort to (as SortedOrder); it touches no entry, so it may run on any thread.

@@ -33,9 +33,13 @@ public:
     void Set(MediaProperties properties);
     void Clear();
 
+    // The properties if they are decoded or set already, else null; decodes nothing.
+    const MediaProperties* Decoded() const { return m_Decoded.Value(); }
     // The bytes the record was read from (see MediaRecordFormat); empty when it is written from its
     // properties.
     QByteArrayView Stored() const { return m_Stored; }
+    // The slab the stored bytes lie in: whoever keeps it may read them on another thread.
+    const std::shared_ptr<const StoredSlab>& Slab() const { return m_Slab; }
     // Takes bytes that the project reader has checked, lying in `slab`.
     void SetStored(std::shared_ptr<const StoredSlab> slab, QByteArrayView bytes);
 

@@ -293,13 +293,14 @@ void CatalogueView::Sort(int column, bool ascending)
         return;
     }
     const QList<CatalogueEntry*> before(displayed.begin(), displayed.end());
-    if (displayed.GetSize() <= kSortAtOnce) {
+    // The keys are taken here, where the entries live; a worker sees only them.
+    ListSort::SortKeys keys = ListSort::KeysOf(before, column, &m_Doc);
+    if (displayed.GetSize() <= kSortAtOnce && keys.m_StoredMedia.size() <= kDecodeAtOnce) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ApplyOrder(ListSort::SortedOrder(before, column, ascending, &m_Doc));
+        ApplyOrder(ListSort::OrderOf(keys, ascending));
         QApplication::restoreOverrideCursor();
         return;
     }
-    // The keys are taken here, where the entries live; the worker sees only them.
     m_SortRows = m_Model->Generation();
     viewport()->setCursor(Qt::BusyCursor);
     m_Sorting->disconnect(this);
@@ -315,9 +316,8 @@ void CatalogueView::Sort(int column, bool ascending)
             QTimer::singleShot(kExistenceDelayMs, this, &CatalogueView::TestExistence);
         }
     });
-    m_Sorting->setFuture(QtConcurrent::run([keys = ListSort::KeysOf(before, column, &m_Doc), ascending] {
-        return ListSort::OrderOf(keys, ascending);
-    }));
+    m_Sorting->setFuture(QtConcurrent::run(
+        [keys = std::move(keys), ascending] { return ListSort::OrderOf(keys, ascending); }));
 }
 
 bool CatalogueView::IsSorting() const

@@ -73,6 +73,8 @@ public:
     // they changed meanwhile.
     void Sort(int column, bool ascending);
     static constexpr qsizetype kSortAtOnce = 200000;
+    // Stored media records a sort on this thread may decode for its keys (some 40 ms' worth).
+    static constexpr qsizetype kDecodeAtOnce = 20000;
     bool IsSorting() const;
     // The column the rows are sorted by; -1 once rows were appended after the last sort.
     int SortColumn() const { return m_SortColumn; }

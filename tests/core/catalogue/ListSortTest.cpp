@@ -1,8 +1,11 @@
 #include "core/catalogue/ListSort.h"
 #include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/EntryList.h"
+#include "core/catalogue/ProjectFile.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QTemporaryDir>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -84,4 +87,52 @@ TEST(ListSort, LargeListsAgreeWithTheComparison)
             }
         }
     }
+}
+
+// A project read from its file keeps the entries' media records stored: sorting by a media column
+// decodes them for its keys only, and the order is that of the values.
+TEST(ListSort, MediaColumnsOfAReadProjectSortWithoutDecodingItsRecords)
+{
+    const struct
+    {
+        QString m_Name;
+        qint64 m_Duration;
+        QString m_Ratio;
+    } films[] = {{u"mitte"_s, 5000, u"4:3"_s}, {u"lang"_s, 9000, u"16:9"_s}, {u"kurz"_s, 10, u"1.222"_s}};
+    EntryList written(true);
+    for (const auto& film : films) {
+        auto entry = std::make_unique<CatalogueEntry>();
+        entry->m_Dateiname = film.m_Name;
+        entry->m_Verzeichnis = u"/filme/"_s;
+        entry->m_Media.Edit().m_Duration = film.m_Duration;
+        entry->m_Media.Edit().m_DisplayAspectRatio = film.m_Ratio;
+        written.Add(std::move(entry));
+    }
+    written.Add(std::make_unique<CatalogueEntry>()); // one without a record
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(ProjectFile::Save(dir.filePath(u"p.pkat"_s), written, nullptr, error)) << error.toStdString();
+    EntryList read(true);
+    ASSERT_TRUE(ProjectFile::Load(dir.filePath(u"p.pkat"_s), read, error)) << error.toStdString();
+    const QList<CatalogueEntry*> entries(read.begin(), read.end());
+    ASSERT_EQ(entries.size(), 4);
+
+    const auto names = [&](int column, bool ascending) {
+        QStringList sorted;
+        for (qsizetype index : ListSort::SortedOrder(entries, column, ascending, nullptr))
+            sorted.append(entries[index]->m_Dateiname);
+        return sorted;
+    };
+    EXPECT_EQ(names(3, true), (QStringList{QString(), u"kurz"_s, u"mitte"_s, u"lang"_s}));
+    EXPECT_EQ(names(3, false), (QStringList{u"lang"_s, u"mitte"_s, u"kurz"_s, QString()}));
+    // "1.222" < "16:9" < "4:3" as texts.
+    EXPECT_EQ(names(5, true), (QStringList{QString(), u"kurz"_s, u"lang"_s, u"mitte"_s}));
+    for (const CatalogueEntry* entry : entries)
+        EXPECT_EQ(entry->m_Media.Decoded(), nullptr) << "the record stays stored";
+
+    // A record decoded meanwhile gives its key at once; the others wait for the worker's decoding.
+    ASSERT_NE(entries[1]->m_Media.Get(), nullptr);
+    const ListSort::SortKeys keys = ListSort::KeysOf(entries, 3, nullptr);
+    EXPECT_EQ(keys.m_StoredMedia.size(), 2);
+    EXPECT_EQ(keys.m_Numbers[1], 9000.0);
 }
