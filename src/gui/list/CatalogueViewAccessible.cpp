@@ -19,18 +19,12 @@ QRect GlobalRect(const QWidget* widget, const QRect& local)
     return QRect(widget->mapToGlobal(local.topLeft()), local.size());
 }
 
-// One cell of the list; it reads its row afresh on every question, so it never holds on to an entry.
-class CellAccessible : public QAccessibleInterface,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleActionInterface
+// A part of the table without a widget or parts of its own: a cell or a header.
+class TablePartAccessible : public QAccessibleInterface
 {
 public:
-    CellAccessible(CatalogueView* view, int row, int column) : m_View(view), m_Row(row), m_Column(column) {}
+    explicit TablePartAccessible(CatalogueView* view) : m_View(view) {}
 
-    bool isValid() const override
-    {
-        return m_View && m_Row < m_View->model()->rowCount() && m_Column < m_View->model()->columnCount();
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_View ? m_View->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_View); }
@@ -38,6 +32,25 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+protected:
+    QPointer<CatalogueView> m_View;
+};
+
+// One cell of the list; it reads its row afresh on every question, so it never holds on to an entry.
+class CellAccessible : public TablePartAccessible,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface
+{
+public:
+    CellAccessible(CatalogueView* view, int row, int column)
+        : TablePartAccessible(view), m_Row(row), m_Column(column)
+    {}
+
+    bool isValid() const override
+    {
+        return m_View && m_Row < m_View->model()->rowCount() && m_Column < m_View->model()->columnCount();
+    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -123,17 +136,16 @@ public:
     int Column() const { return m_Column; }
 
 private:
-    QPointer<CatalogueView> m_View;
     int m_Row;
     int m_Column;
 };
 
 // A column header, a (hidden) row header, or the (hidden) corner button for a section of -1.
-class HeaderAccessible : public QAccessibleInterface
+class HeaderAccessible : public TablePartAccessible
 {
 public:
     HeaderAccessible(CatalogueView* view, Qt::Orientation orientation, int section)
-        : m_View(view), m_Orientation(orientation), m_Section(section)
+        : TablePartAccessible(view), m_Orientation(orientation), m_Section(section)
     {}
 
     bool isValid() const override
@@ -145,13 +157,6 @@ public:
         return m_Section < (m_Orientation == Qt::Horizontal ? m_View->model()->columnCount()
                                                             : m_View->model()->rowCount());
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_View ? m_View->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_View); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
 
     QAccessible::Role role() const override
@@ -205,7 +210,6 @@ private:
         return m_Orientation == Qt::Horizontal ? m_View->horizontalHeader() : m_View->verticalHeader();
     }
 
-    QPointer<CatalogueView> m_View;
     Qt::Orientation m_Orientation;
     int m_Section;
 };
