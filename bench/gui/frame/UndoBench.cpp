@@ -104,15 +104,21 @@ void BM_RedoReplace100k(benchmark::State& state)
 }
 BENCHMARK(BM_RedoReplace100k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Fills the list with `rows` entries and removes every other one, as a step of the history.
+void RemoveEveryOtherOf(MainFrame& frame, qsizetype rows)
+{
+    Fill(frame, rows);
+    for (qsizetype row = 0; row < rows; row += 2)
+        frame.View().SetMarked(row, true);
+    NoMessages messages;
+    frame.View().Operations().RemoveMarked(false, messages);
+}
+
 // Every other row of 200,000 removed; undoing puts them back between the others, marked.
 void BM_UndoRemove100kOf200k(benchmark::State& state)
 {
     BenchFrame bench;
-    Fill(bench.m_Frame, 2 * kReplaced);
-    for (qsizetype row = 0; row < 2 * kReplaced; row += 2)
-        bench.m_Frame.View().SetMarked(row, true);
-    NoMessages messages;
-    bench.m_Frame.View().Operations().RemoveMarked(false, messages);
+    RemoveEveryOtherOf(bench.m_Frame, 2 * kReplaced);
     RunPair(state, bench.m_Frame, CommandIds::kUndo, CommandIds::kRedo);
     bench.m_Frame.Commands().Execute(CommandIds::kUndo);
     state.counters["rows"] = double(bench.m_Frame.View().RowCount());
@@ -122,11 +128,7 @@ BENCHMARK(BM_UndoRemove100kOf200k)->Unit(benchmark::kMillisecond)->Iterations(5)
 void BM_RedoRemove100kOf200k(benchmark::State& state)
 {
     BenchFrame bench;
-    Fill(bench.m_Frame, 2 * kReplaced);
-    for (qsizetype row = 0; row < 2 * kReplaced; row += 2)
-        bench.m_Frame.View().SetMarked(row, true);
-    NoMessages messages;
-    bench.m_Frame.View().Operations().RemoveMarked(false, messages);
+    RemoveEveryOtherOf(bench.m_Frame, 2 * kReplaced);
     bench.m_Frame.Commands().Execute(CommandIds::kUndo);
     RunPair(state, bench.m_Frame, CommandIds::kRedo, CommandIds::kUndo);
 }
