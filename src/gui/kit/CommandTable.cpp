@@ -115,15 +115,18 @@ void CommandTable::SetBlocked(bool blocked)
     if (blocked == m_Blocked)
         return;
     m_Blocked = blocked;
+    // The rules decide for the others; those without a rule come back as they were, and one added
+    // meanwhile enabled.
     for (const Command& command : std::as_const(m_Commands)) {
-        // Those without a rule are enabled again as they were; the rules decide for the others.
-        if (!command.m_Enabled && !blocked)
-            command.m_Action->setEnabled(m_EnabledBeforeBlock.contains(command.m_Action));
-        else if (!command.m_Enabled && command.m_Action->isEnabled())
-            m_EnabledBeforeBlock.insert(command.m_Action);
+        if (command.m_Enabled)
+            continue;
+        if (blocked && !command.m_Action->isEnabled())
+            m_DisabledBeforeBlock.insert(command.m_Action);
+        else if (!blocked)
+            command.m_Action->setEnabled(!m_DisabledBeforeBlock.contains(command.m_Action));
     }
     if (!blocked)
-        m_EnabledBeforeBlock.clear();
+        m_DisabledBeforeBlock.clear();
     UpdateCommandUI();
 }
 

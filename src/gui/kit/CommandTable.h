@@ -113,5 +113,5 @@ private:
     QHash<int, Command> m_Commands;
     QTimer m_UpdateTimer;
     bool m_Blocked = false;
-    QSet<QAction*> m_EnabledBeforeBlock;
+    QSet<QAction*> m_DisabledBeforeBlock;
 };
