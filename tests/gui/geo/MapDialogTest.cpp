@@ -218,10 +218,7 @@ TEST_F(MapWindow, WithoutServiceThePageSaysSoAndListsTheTrack)
         for (const QString& text : {u"48.117300 N"_s, u"11.517000 W"_s, u"33.900000 S"_s})
             EXPECT_TRUE(run.bodyText.contains(text)) << text.toStdString();
         EXPECT_FALSE(run.bodyText.contains(u"abgelehnt"_s));
-        EXPECT_TRUE(m_Window->WebPage()->ScriptErrors().isEmpty())
-            << m_Window->WebPage()->ScriptErrors().join(u'\n').toStdString();
-        m_Window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAfterCleanRun();
     }
 }
 

@@ -69,6 +69,15 @@ protected:
     }
 
     // The script service at `address` with `key`.
+    // Closes the window of a run that is over; its page must have run without script errors.
+    void CloseAfterCleanRun()
+    {
+        EXPECT_TRUE(m_Window->WebPage()->ScriptErrors().isEmpty())
+            << m_Window->WebPage()->ScriptErrors().join(u'\n').toStdString();
+        m_Window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void SetService(const QString& address, const QString& key)
     {
         m_Fixture.m_Profile.WriteString(GeoKeys::kKartendienst, MapService::kScriptName.toString());

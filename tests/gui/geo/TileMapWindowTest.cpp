@@ -201,10 +201,7 @@ TEST_F(TileMapWindow, ThePolylineHasTheTrackWithAndWithoutTiles)
                 EXPECT_TRUE(body.contains(text)) << text.toStdString();
             EXPECT_FALSE(body.contains(LeafletPage::NoLibraryNotice()));
         }
-        EXPECT_TRUE(m_Window->WebPage()->ScriptErrors().isEmpty())
-            << m_Window->WebPage()->ScriptErrors().join(u'\n').toStdString();
-        m_Window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAfterCleanRun();
     }
 }
 
